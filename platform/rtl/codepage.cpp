@@ -1,0 +1,274 @@
+#include "platform/rtl/codepage.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <vector>
+#include <memory>
+#include <mutex>
+#include <stdexcept>
+#include <unicode/normalizer2.h>
+#include <unicode/uchar.h>
+#include <unicode/ucnv.h>
+#include <unordered_map>
+
+#include "platform/rtl/environment.h"
+
+namespace vx::rtl {
+namespace {
+
+// Upper halves (80h-FFh) of the OEM code pages; the lower halves are ASCII as Windows
+// maps them (CharToOemA leaves 00h-7Fh alone).
+constexpr char32_t kCp437High[128] = {
+    0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7, 0x00EA, 0x00EB, 0x00E8,
+    0x00EF, 0x00EE, 0x00EC, 0x00C4, 0x00C5, 0x00C9, 0x00E6, 0x00C6, 0x00F4, 0x00F6, 0x00F2,
+    0x00FB, 0x00F9, 0x00FF, 0x00D6, 0x00DC, 0x00A2, 0x00A3, 0x00A5, 0x20A7, 0x0192, 0x00E1,
+    0x00ED, 0x00F3, 0x00FA, 0x00F1, 0x00D1, 0x00AA, 0x00BA, 0x00BF, 0x2310, 0x00AC, 0x00BD,
+    0x00BC, 0x00A1, 0x00AB, 0x00BB, 0x2591, 0x2592, 0x2593, 0x2502, 0x2524, 0x2561, 0x2562,
+    0x2556, 0x2555, 0x2563, 0x2551, 0x2557, 0x255D, 0x255C, 0x255B, 0x2510, 0x2514, 0x2534,
+    0x252C, 0x251C, 0x2500, 0x253C, 0x255E, 0x255F, 0x255A, 0x2554, 0x2569, 0x2566, 0x2560,
+    0x2550, 0x256C, 0x2567, 0x2568, 0x2564, 0x2565, 0x2559, 0x2558, 0x2552, 0x2553, 0x256B,
+    0x256A, 0x2518, 0x250C, 0x2588, 0x2584, 0x258C, 0x2590, 0x2580, 0x03B1, 0x00DF, 0x0393,
+    0x03C0, 0x03A3, 0x03C3, 0x00B5, 0x03C4, 0x03A6, 0x0398, 0x03A9, 0x03B4, 0x221E, 0x03C6,
+    0x03B5, 0x2229, 0x2261, 0x00B1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00F7, 0x2248, 0x00B0,
+    0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0};
+
+constexpr char32_t kCp850High[128] = {
+    0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7, 0x00EA, 0x00EB, 0x00E8,
+    0x00EF, 0x00EE, 0x00EC, 0x00C4, 0x00C5, 0x00C9, 0x00E6, 0x00C6, 0x00F4, 0x00F6, 0x00F2,
+    0x00FB, 0x00F9, 0x00FF, 0x00D6, 0x00DC, 0x00F8, 0x00A3, 0x00D8, 0x00D7, 0x0192, 0x00E1,
+    0x00ED, 0x00F3, 0x00FA, 0x00F1, 0x00D1, 0x00AA, 0x00BA, 0x00BF, 0x00AE, 0x00AC, 0x00BD,
+    0x00BC, 0x00A1, 0x00AB, 0x00BB, 0x2591, 0x2592, 0x2593, 0x2502, 0x2524, 0x00C1, 0x00C2,
+    0x00C0, 0x00A9, 0x2563, 0x2551, 0x2557, 0x255D, 0x00A2, 0x00A5, 0x2510, 0x2514, 0x2534,
+    0x252C, 0x251C, 0x2500, 0x253C, 0x00E3, 0x00C3, 0x255A, 0x2554, 0x2569, 0x2566, 0x2560,
+    0x2550, 0x256C, 0x00A4, 0x00F0, 0x00D0, 0x00CA, 0x00CB, 0x00C8, 0x0131, 0x00CD, 0x00CE,
+    0x00CF, 0x2518, 0x250C, 0x2588, 0x2584, 0x00A6, 0x00CC, 0x2580, 0x00D3, 0x00DF, 0x00D4,
+    0x00D2, 0x00F5, 0x00D5, 0x00B5, 0x00FE, 0x00DE, 0x00DA, 0x00DB, 0x00D9, 0x00FD, 0x00DD,
+    0x00AF, 0x00B4, 0x00AD, 0x00B1, 0x2017, 0x00BE, 0x00B6, 0x00A7, 0x00F7, 0x00B8, 0x00B0,
+    0x00A8, 0x00B7, 0x00B9, 0x00B3, 0x00B2, 0x25A0, 0x00A0};
+
+std::array<char32_t, 256> makeOem(const char32_t (&high)[128]) {
+    std::array<char32_t, 256> t{};
+    for (unsigned i = 0; i < 128; ++i) t[i] = i;
+    for (unsigned i = 0; i < 128; ++i) t[128 + i] = high[i];
+    return t;
+}
+
+// The byte a character is given when its code page lacks it: the same letter without its
+// accent, a plain line character for box drawing, else "?" (as best-fit conversion does).
+int bestFit(char32_t u, const std::unordered_map<char32_t, int>& bytes) {
+    if (auto it = bytes.find(u); it != bytes.end()) return it->second;
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* nfd = icu::Normalizer2::getNFDInstance(status);
+    if (U_SUCCESS(status)) {
+        UChar32 decomposed[8];
+        icu::UnicodeString s;
+        s.append(static_cast<UChar32>(u));
+        icu::UnicodeString d = nfd->normalize(s, status);
+        if (U_SUCCESS(status) && d.length() > 0) {
+            decomposed[0] = d.char32At(0);
+            if (static_cast<char32_t>(decomposed[0]) != u) {
+                if (auto it = bytes.find(static_cast<char32_t>(decomposed[0])); it != bytes.end())
+                    return it->second;
+            }
+        }
+    }
+    if (u >= 0x2500 && u <= 0x257F) { // box drawing
+        static constexpr char32_t horizontal[] = {0x2500, 0x2501, 0x2550};
+        static constexpr char32_t vertical[] = {0x2502, 0x2503, 0x2551};
+        for (char32_t h : horizontal)
+            if (u == h) return '-';
+        for (char32_t v : vertical)
+            if (u == v) return '|';
+        return '+';
+    }
+    if (u >= 0x2580 && u <= 0x259F) return '#'; // blocks and shades
+    if (u == 0x25A0) return '#';
+    return '?';
+}
+
+void buildAnsi(int ansi, std::array<char32_t, 256>& unicode) {
+    std::string name = "windows-" + std::to_string(ansi);
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<UConverter, void (*)(UConverter*)> conv(ucnv_open(name.c_str(), &status),
+                                                             ucnv_close);
+    if (U_FAILURE(status)) throw std::invalid_argument("no such ANSI code page: " + name);
+    ucnv_setToUCallBack(conv.get(), UCNV_TO_U_CALLBACK_STOP, nullptr, nullptr, nullptr,
+                        &status);
+    for (unsigned b = 0; b < 256; ++b) {
+        char in = static_cast<char>(b);
+        UChar out[4];
+        status = U_ZERO_ERROR;
+        ucnv_reset(conv.get());
+        int32_t n = ucnv_toUChars(conv.get(), out, 4, &in, 1, &status);
+        if (U_FAILURE(status) || n != 1)
+            unicode[b] = b; // undefined byte: the C1 control of the same number
+        else
+            unicode[b] = out[0];
+    }
+}
+
+} // namespace
+
+const std::array<char32_t, 256>& CodePage::oemUnicode(int oem) {
+    static const std::array<char32_t, 256> cp437 = makeOem(kCp437High);
+    static const std::array<char32_t, 256> cp850 = makeOem(kCp850High);
+    if (oem == 437) return cp437;
+    if (oem == 850) return cp850;
+    throw std::invalid_argument("no such OEM code page: " + std::to_string(oem));
+}
+
+CodePage::CodePage(int ansi, int oem) : ansi_(ansi), oem_(oem) {
+    buildAnsi(ansi, unicode_);
+    const auto& oemChars = oemUnicode(oem);
+
+    std::unordered_map<char32_t, int> ansiBytes, oemBytes;
+    for (unsigned b = 0; b < 256; ++b) {
+        ansiBytes.emplace(unicode_[b], static_cast<int>(b));
+        oemBytes.emplace(oemChars[b], static_cast<int>(b));
+    }
+    for (unsigned b = 0; b < 256; ++b) {
+        char32_t u = unicode_[b];
+        std::uint8_t cls = 0;
+        if (u_isalpha(static_cast<UChar32>(u))) cls |= kAlpha;
+        if (u_isupper(static_cast<UChar32>(u))) cls |= kUpper;
+        if (u_islower(static_cast<UChar32>(u))) cls |= kLower;
+        if (u_isdigit(static_cast<UChar32>(u))) cls |= kDigit;
+        class_[b] = cls;
+        auto mapCase = [&](UChar32 mapped) {
+            auto it = ansiBytes.find(static_cast<char32_t>(mapped));
+            return static_cast<unsigned char>(it == ansiBytes.end() ? b : it->second);
+        };
+        upper_[b] = mapCase(u_toupper(static_cast<UChar32>(u)));
+        lower_[b] = mapCase(u_tolower(static_cast<UChar32>(u)));
+        toOem_[b] = static_cast<unsigned char>(b < 128 ? b : bestFit(u, oemBytes));
+        toAnsi_[b] = static_cast<unsigned char>(b < 128 ? b : bestFit(oemChars[b], ansiBytes));
+    }
+}
+
+std::string CodePage::toOem(std::string_view text) const {
+    std::string out(text);
+    for (char& c : out) c = static_cast<char>(toOem_[static_cast<unsigned char>(c)]);
+    return out;
+}
+
+std::string CodePage::toAnsi(std::string_view text) const {
+    std::string out(text);
+    for (char& c : out) c = static_cast<char>(toAnsi_[static_cast<unsigned char>(c)]);
+    return out;
+}
+
+int CodePage::fromUnicode(char32_t u) const {
+    if (u < 0x80) return static_cast<int>(u);
+    for (unsigned b = 0x80; b < 256; ++b)
+        if (unicode_[b] == u) return static_cast<int>(b);
+    return -1;
+}
+
+std::string CodePage::toUtf8(std::string_view text) const {
+    std::string out;
+    out.reserve(text.size() + text.size() / 4);
+    for (char ch : text) {
+        char32_t u = unicode_[static_cast<unsigned char>(ch)];
+        if (u < 0x80) {
+            out += static_cast<char>(u);
+        } else if (u < 0x800) {
+            out += static_cast<char>(0xC0 | (u >> 6));
+            out += static_cast<char>(0x80 | (u & 0x3F));
+        } else {
+            out += static_cast<char>(0xE0 | (u >> 12));
+            out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (u & 0x3F));
+        }
+    }
+    return out;
+}
+
+std::string CodePage::fromUtf8(std::string_view utf8, char replacement) const {
+    std::string out;
+    out.reserve(utf8.size());
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        auto b = static_cast<unsigned char>(utf8[i]);
+        char32_t u;
+        std::size_t len;
+        if (b < 0x80) {
+            u = b;
+            len = 1;
+        } else if ((b & 0xE0) == 0xC0) {
+            u = b & 0x1F;
+            len = 2;
+        } else if ((b & 0xF0) == 0xE0) {
+            u = b & 0x0F;
+            len = 3;
+        } else if ((b & 0xF8) == 0xF0) {
+            u = b & 0x07;
+            len = 4;
+        } else {
+            out += replacement;
+            ++i;
+            continue;
+        }
+        bool ok = i + len <= utf8.size();
+        for (std::size_t k = 1; ok && k < len; ++k) {
+            auto c = static_cast<unsigned char>(utf8[i + k]);
+            if ((c & 0xC0) != 0x80)
+                ok = false;
+            else
+                u = (u << 6) | (c & 0x3F);
+        }
+        if (!ok) {
+            out += replacement;
+            ++i;
+            continue;
+        }
+        i += len;
+        int byte = fromUnicode(u);
+        out += byte < 0 ? replacement : static_cast<char>(byte);
+    }
+    return out;
+}
+
+namespace {
+// Every code page chosen in this process stays alive: references handed out earlier remain
+// valid after another is chosen.
+std::mutex gCodePageMutex;
+std::vector<std::unique_ptr<CodePage>> gCodePages;
+std::atomic<const CodePage*> gCodePage{nullptr};
+
+int settingOr(const char* name, int fallback) {
+    const char* v = std::getenv(name);
+    if (!v || !*v) return fallback;
+    char* end = nullptr;
+    long n = std::strtol(v, &end, 10);
+    return (end && *end == '\0' && n > 0) ? static_cast<int>(n) : fallback;
+}
+
+const CodePage& install(std::unique_ptr<CodePage> page) {
+    gCodePages.push_back(std::move(page));
+    gCodePage.store(gCodePages.back().get(), std::memory_order_release);
+    return *gCodePages.back();
+}
+} // namespace
+
+const CodePage& codePage() {
+    if (const CodePage* p = gCodePage.load(std::memory_order_acquire)) return *p;
+    std::lock_guard lock(gCodePageMutex);
+    if (const CodePage* p = gCodePage.load(std::memory_order_acquire)) return *p;
+    try {
+        return install(std::make_unique<CodePage>(settingOr("VX_CODEPAGE", 1252),
+                                                  settingOr("VX_OEMCP", 850)));
+    } catch (const std::invalid_argument&) {
+        return install(std::make_unique<CodePage>(1252, 850));
+    }
+}
+
+void setCodePage(int ansi, int oem) {
+    auto next = std::make_unique<CodePage>(ansi, oem);
+    {
+        std::lock_guard lock(gCodePageMutex);
+        install(std::move(next));
+    }
+    resetEnvironment();
+}
+
+} // namespace vx::rtl

@@ -1,0 +1,71 @@
+// The single-byte code pages that every text of the suite is held in.
+//
+// A text is a std::string of bytes in the ANSI code page in force (Windows-1252 unless
+// VX_CODEPAGE or setCodePage() chooses another). Case mapping and classification follow the
+// meaning Windows gives them for that code page (CharUpperA, IsCharAlphaA, ...), never the C
+// locale. The OEM code page (850 unless VX_OEMCP or setCodePage() chooses 437) converts
+// through two 256-byte tables of our own.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace vx::rtl {
+
+class CodePage {
+public:
+    // Builds the tables of an ANSI code page ("windows-<ansi>") and an OEM code page (850
+    // or 437). Throws std::invalid_argument for a code page we have no table for.
+    CodePage(int ansi, int oem);
+
+    int ansi() const { return ansi_; }
+    int oem() const { return oem_; }
+
+    unsigned char upper(unsigned char c) const { return upper_[c]; }
+    unsigned char lower(unsigned char c) const { return lower_[c]; }
+    bool isAlpha(unsigned char c) const { return (class_[c] & kAlpha) != 0; }
+    bool isUpper(unsigned char c) const { return (class_[c] & kUpper) != 0; }
+    bool isLower(unsigned char c) const { return (class_[c] & kLower) != 0; }
+    bool isDigit(unsigned char c) const { return (class_[c] & kDigit) != 0; }
+    bool isAlphaNumeric(unsigned char c) const { return (class_[c] & (kAlpha | kDigit)) != 0; }
+
+    unsigned char toOem(unsigned char c) const { return toOem_[c]; }
+    unsigned char toAnsi(unsigned char c) const { return toAnsi_[c]; }
+    std::string toOem(std::string_view text) const;
+    std::string toAnsi(std::string_view text) const;
+
+    // The Unicode character a byte stands for (bytes the code page leaves undefined stand
+    // for the C1 control of the same number, as Windows maps them).
+    char32_t toUnicode(unsigned char c) const { return unicode_[c]; }
+    // The byte of a Unicode character, or -1 when the code page cannot hold it.
+    int fromUnicode(char32_t u) const;
+
+    // Conversions at the display and file-format boundary. A character the code page
+    // cannot hold becomes `replacement`; malformed UTF-8 bytes do too.
+    std::string toUtf8(std::string_view text) const;
+    std::string fromUtf8(std::string_view utf8, char replacement = '?') const;
+
+    // The Unicode characters of an OEM code page's bytes (850 or 437).
+    static const std::array<char32_t, 256>& oemUnicode(int oem);
+
+private:
+    enum : std::uint8_t { kAlpha = 1, kUpper = 2, kLower = 4, kDigit = 8 };
+    int ansi_;
+    int oem_;
+    std::array<char32_t, 256> unicode_{};
+    std::array<unsigned char, 256> upper_{};
+    std::array<unsigned char, 256> lower_{};
+    std::array<std::uint8_t, 256> class_{};
+    std::array<unsigned char, 256> toOem_{};
+    std::array<unsigned char, 256> toAnsi_{};
+};
+
+// The code page in force for this process.
+const CodePage& codePage();
+// Chooses the code pages in force. Resets the case tables of the environment to those of
+// the new code page.
+void setCodePage(int ansi, int oem = 850);
+
+} // namespace vx::rtl

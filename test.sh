@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Builds and runs every test: a normal build, the fuzz targets for a bounded time, the
+# threaded tests under ThreadSanitizer, then every test again under AddressSanitizer and
+# UndefinedBehaviorSanitizer.
+#   VX_JOBS          parallel jobs (default: number of cores)
+#   VX_FUZZ_SECONDS  seconds per fuzz target (default 15; 0 skips fuzzing)
+#   VX_QUICK=1       only the normal build and its tests
+set -euo pipefail
+cd "$(dirname "$0")"
+./scripts/setup
+
+jobs="${VX_JOBS:-$(nproc)}"
+fuzz_seconds="${VX_FUZZ_SECONDS:-15}"
+export QT_QPA_PLATFORM=offscreen
+export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
+
+configure() { # dir, extra cmake arguments...
+    local dir=$1; shift
+    cmake -S . -B "$dir" -G Ninja -DCMAKE_EXPORT_COMPILE_COMMANDS=ON "$@" >/dev/null
+}
+
+echo "== build"
+configure build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build -j "$jobs"
+echo "== tests"
+ctest --test-dir build -j "$jobs" --output-on-failure --timeout 300
+
+if [ "${VX_QUICK:-0}" = 1 ]; then exit 0; fi
+
+if [ "$fuzz_seconds" != 0 ]; then
+    echo "== fuzz (${fuzz_seconds}s a target)"
+    configure build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
+        -DCMAKE_CXX_COMPILER=clang++ -DVX_FUZZ=ON -DVX_BUILD_TESTS=OFF
+    cmake --build build-fuzz -j "$jobs" --target fuzz_targets
+    for target in build-fuzz/tests/fuzz/fuzz_*; do
+        [ -x "$target" ] || continue
+        name=$(basename "$target")
+        corpus="build-fuzz/corpus/$name"
+        mkdir -p "$corpus"
+        seeds="tests/fuzz/seeds/${name#fuzz_}"
+        [ -d "$seeds" ] || seeds=""
+        "$target" -max_total_time="$fuzz_seconds" -print_final_stats=0 $corpus $seeds \
+            >"build-fuzz/$name.log" 2>&1 || { tail -50 "build-fuzz/$name.log"; exit 1; }
+        echo "$name: $(grep -E '^#[0-9]+ +DONE' "build-fuzz/$name.log" | tail -1)"
+    done
+fi
+
+echo "== threaded tests under ThreadSanitizer"
+configure build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVX_SANITIZE=thread
+cmake --build build-tsan -j "$jobs"
+TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
+    ctest --test-dir build-tsan -j "$jobs" --output-on-failure --timeout 600 -L threads
+
+echo "== every test under AddressSanitizer and UndefinedBehaviorSanitizer"
+configure build-asan -DCMAKE_BUILD_TYPE=Debug -DVX_SANITIZE="address;undefined"
+cmake --build build-asan -j "$jobs"
+ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
+    ctest --test-dir build-asan -j "$jobs" --output-on-failure --timeout 600

@@ -1,0 +1,111 @@
+#include "platform/rtl/codepage.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <unicode/ucnv.h>
+
+using vx::rtl::CodePage;
+
+namespace {
+
+// ICU's own tables agree with ours on the upper halves (ICU swaps a few control bytes of
+// the lower half and drops the soft hyphen, which is why we keep tables of our own).
+class OemTableTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(OemTableTest, UpperHalfMatchesIcu) {
+    int oem = GetParam();
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<UConverter, void (*)(UConverter*)> conv(
+        ucnv_open(("ibm-" + std::to_string(oem)).c_str(), &status), ucnv_close);
+    ASSERT_TRUE(U_SUCCESS(status));
+    const auto& ours = CodePage::oemUnicode(oem);
+    for (unsigned b = 0x80; b < 0x100; ++b) {
+        if (oem == 850 && b == 0xF0) continue; // soft hyphen
+        if (oem == 437 && b == 0xE6) continue; // micro sign: ICU says Greek mu, Windows U+00B5
+        char in = static_cast<char>(b);
+        UChar out[2];
+        status = U_ZERO_ERROR;
+        ASSERT_EQ(ucnv_toUChars(conv.get(), out, 2, &in, 1, &status), 1);
+        EXPECT_EQ(ours[b], static_cast<char32_t>(out[0])) << "byte " << b;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Oem, OemTableTest, ::testing::Values(437, 850));
+
+TEST(CodePage, Windows1252CaseAndClasses) {
+    CodePage cp(1252, 850);
+    struct Case {
+        unsigned char lower, upper;
+    };
+    // Latin letters, accented letters and the pairs only Windows-1252 has (š, œ, ž, ÿ).
+    const Case pairs[] = {{'a', 'A'},   {'z', 'Z'},   {0xE0, 0xC0}, {0xFE, 0xDE},
+                          {0x9A, 0x8A}, {0x9C, 0x8C}, {0x9E, 0x8E}, {0xFF, 0x9F}};
+    for (auto [l, u] : pairs) {
+        EXPECT_EQ(cp.upper(l), u) << int(l);
+        EXPECT_EQ(cp.lower(u), l) << int(u);
+        EXPECT_TRUE(cp.isAlpha(l) && cp.isLower(l) && cp.isUpper(u));
+    }
+    // No upper case in the code page: unchanged, still letters.
+    for (unsigned c : {0xDFu /* ß */, 0xB5u /* µ */}) {
+        EXPECT_EQ(cp.upper(c), c);
+        EXPECT_TRUE(cp.isAlpha(c));
+    }
+    for (unsigned c : {0x31u, 0x20u, 0xF7u /* ÷ */, 0xD7u /* × */, 0x80u /* € */}) {
+        EXPECT_FALSE(cp.isAlpha(c)) << int(c);
+        EXPECT_EQ(cp.upper(c), c);
+    }
+    EXPECT_TRUE(cp.isAlphaNumeric('7'));
+    EXPECT_FALSE(cp.isAlphaNumeric('-'));
+}
+
+class OemConversionTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(OemConversionTest, EveryByteRoundTripsWhenBothPagesHoldIt) {
+    CodePage cp(1252, GetParam());
+    const auto& oem = CodePage::oemUnicode(GetParam());
+    int roundTrips = 0;
+    for (unsigned b = 0; b < 256; ++b) {
+        auto c = static_cast<unsigned char>(b);
+        bool oemHasIt = false;
+        for (unsigned o = 0; o < 256; ++o) oemHasIt |= oem[o] == cp.toUnicode(c);
+        if (b < 0x80 || oemHasIt) {
+            EXPECT_EQ(cp.toAnsi(cp.toOem(c)), c) << "byte " << b;
+            EXPECT_EQ(oem[cp.toOem(c)], cp.toUnicode(c)) << "byte " << b;
+            ++roundTrips;
+        }
+    }
+    EXPECT_GE(roundTrips, GetParam() == 850 ? 224 : 170);
+}
+
+INSTANTIATE_TEST_SUITE_P(Oem, OemConversionTest, ::testing::Values(437, 850));
+
+TEST(CodePage, BestFitForCharactersTheOtherPageLacks) {
+    CodePage cp(1252, 437);
+    EXPECT_EQ(cp.toOem(static_cast<unsigned char>(0xC0)), 'A'); // À: 437 has no capital
+    EXPECT_EQ(cp.toOem(static_cast<unsigned char>(0x80)), '?'); // €
+    EXPECT_EQ(cp.toAnsi(static_cast<unsigned char>(0xC4)), '-'); // ─
+    EXPECT_EQ(cp.toAnsi(static_cast<unsigned char>(0xC5)), '+'); // ┼
+    EXPECT_EQ(cp.toOem(std::string("Caf\xE9")), "Caf\x82");
+}
+
+TEST(CodePage, Utf8Boundary) {
+    CodePage cp(1252, 850);
+    EXPECT_EQ(cp.toUtf8("Caf\xE9 \x80"), "Caf\xC3\xA9 \xE2\x82\xAC");
+    EXPECT_EQ(cp.fromUtf8("Caf\xC3\xA9 \xE2\x82\xAC"), "Caf\xE9 \x80");
+    EXPECT_EQ(cp.fromUtf8("\xD0\x96x"), "?x");   // Cyrillic Zhe: not in 1252
+    EXPECT_EQ(cp.fromUtf8("\xC3"), "?");         // cut sequence
+    for (unsigned b = 0; b < 256; ++b) {
+        std::string one(1, static_cast<char>(b));
+        EXPECT_EQ(cp.fromUtf8(cp.toUtf8(one)), one) << b;
+    }
+}
+
+TEST(CodePage, OtherAnsiPagesAndUnknownOnes) {
+    CodePage cyrillic(1251, 850);
+    EXPECT_EQ(cyrillic.upper(0xE0), 0xC0); // а -> А
+    EXPECT_TRUE(cyrillic.isAlpha(0xE0));
+    EXPECT_THROW(CodePage(9999, 850), std::invalid_argument);
+    EXPECT_THROW(CodePage(1252, 866), std::invalid_argument);
+}
+
+} // namespace
