@@ -61,6 +61,8 @@ std::string_view defaultErrorText(int code) {
     case FileSystemErr: return "File System Error";
     case NoLogoutErr: return "No Transaction Active";
     case BadOwnerErr: return "Invalid Owner";
+    case ExpressionSyntaxErr: return "Invalid Expression";
+    case UnknownNameErr: return "Unknown Name In Expression";
     default: return "Unknown Error";
     }
 }

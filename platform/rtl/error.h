@@ -36,6 +36,8 @@ enum ErrorCodes : int {
     FileSystemErr = 90,       // the file system reported an error
     NoLogoutErr = 91,         // no transaction active
     BadOwnerErr = 96,         // wrong or missing owner of a protected file
+    ExpressionSyntaxErr = 800, // EVALUATE: the expression is malformed
+    UnknownNameErr = 801,     // EVALUATE: a name or function that is not bound
 };
 
 int ERRORCODE();

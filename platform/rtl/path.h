@@ -1,0 +1,50 @@
+// Paths and folders.
+//
+// "/" separates folders; a "\" (as stored records and INI values spell paths) is taken as a
+// separator too. When a file or folder of the exact name does not exist, an existing one
+// whose name differs only in case is used, at every step of the path. The short 8.3 form
+// of a path is the path itself.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vx::rtl {
+
+// The path to hand to the operating system: separators turned to "/", each step matched
+// without regard to case where the exact name does not exist.
+std::string nativePath(std::string_view path);
+bool EXISTS(std::string_view path);
+bool isFolder(std::string_view path);
+// The current directory (the run-time's PATH()), and SETPATH to change it; SETPATH
+// returns false and sets ERRORCODE when the folder cannot be entered.
+std::string PATH();
+bool SETPATH(std::string_view folder);
+inline std::string SHORTPATH(std::string_view path) { return std::string(path); }
+
+// The folder part of a path without its final separator ("" when none), and the name part.
+std::string folderPart(std::string_view path);
+std::string namePart(std::string_view path);
+// Joins a folder and a name with one "/".
+std::string joinPath(std::string_view folder, std::string_view name);
+
+struct DirectoryEntry {
+    std::string name; // name only
+    bool folder = false;
+    long long size = 0;
+    long date = 0; // day number of the last change
+    long time = 0; // clock time of the last change
+};
+// Entries of `folder` whose names match one of the masks ("*.clw;*.INC", "*.*", "?"
+// wildcards, matched without regard to case), sorted by name; folders only when asked.
+std::vector<DirectoryEntry> DIRECTORY(std::string_view folder, std::string_view masks,
+                                      bool withFolders = false);
+bool matchesMask(std::string_view name, std::string_view mask);
+
+// REMOVE, RENAME and COPY of one file; false with ERRORCODE set on failure.
+bool REMOVE(std::string_view path);
+bool RENAME(std::string_view from, std::string_view to);
+bool COPY(std::string_view from, std::string_view to);
+
+} // namespace vx::rtl
