@@ -1,5 +1,6 @@
 #include "platform/rtl/text.h"
 
+#include "platform/rtl/codepage.h"
 #include "platform/rtl/environment.h"
 
 namespace vx::rtl {
@@ -139,6 +140,20 @@ int compareBytes(std::string_view a, std::string_view b) {
     b = clipped(b);
     int c = a.compare(b);
     return c < 0 ? -1 : (c > 0 ? 1 : 0);
+}
+
+int compareNoCase(std::string_view a, std::string_view b) {
+    a = clipped(a);
+    b = clipped(b);
+    const CodePage& cp = codePage();
+    std::size_t n = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        unsigned char ca = cp.upper(static_cast<unsigned char>(a[i]));
+        unsigned char cb = cp.upper(static_cast<unsigned char>(b[i]));
+        if (ca != cb) return ca < cb ? -1 : 1;
+    }
+    if (a.size() == b.size()) return 0;
+    return a.size() < b.size() ? -1 : 1;
 }
 
 bool NUMERIC(std::string_view s) {

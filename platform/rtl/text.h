@@ -49,6 +49,14 @@ std::string padded(std::string_view s, std::size_t width);
 int collate(std::string_view a, std::string_view b, bool caseInsensitive = false);
 // Byte comparison with trailing blanks not counting: the order of case-sensitive keys.
 int compareBytes(std::string_view a, std::string_view b);
+// The same through the code page's upper-case table: the order of case-insensitive keys.
+// (Keys of stored files must not move when LOCALE changes the environment, so this uses the
+// code page's table, never CLACASE.)
+int compareNoCase(std::string_view a, std::string_view b);
+// The one comparison of key fields, shared by file keys and QUEUE sorts so both agree.
+inline int compareKeyText(std::string_view a, std::string_view b, bool caseInsensitive) {
+    return caseInsensitive ? compareNoCase(a, b) : compareBytes(a, b);
+}
 
 // True when the text is a number as the run-time's NUMERIC reads it (blanks around,
 // one sign, digits with at most one decimal point).

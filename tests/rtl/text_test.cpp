@@ -87,6 +87,9 @@ TEST_F(TextTest, CollationIgnoresTrailingBlanksAndFollowsTheSequence) {
     EXPECT_LT(collate("\xE9", "f"), 0); // é sorts among the e's
     EXPECT_LT(compareBytes("B", "a"), 0);
     EXPECT_EQ(compareBytes("x ", "x"), 0);
+    EXPECT_EQ(compareNoCase("caf\xE9 ", "CAF\xC9"), 0);
+    LOCALE("CLACASE", "AB,xy"); // keys of stored files ignore the environment's case pairs
+    EXPECT_NE(compareNoCase("x", "A"), 0);
 }
 
 TEST_F(TextTest, DigraphsSortAsTheirTwoLetters) {
