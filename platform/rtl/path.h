@@ -21,7 +21,9 @@ bool isFolder(std::string_view path);
 // returns false and sets ERRORCODE when the folder cannot be entered.
 std::string PATH();
 bool SETPATH(std::string_view folder);
-inline std::string SHORTPATH(std::string_view path) { return std::string(path); }
+inline std::string SHORTPATH(std::string_view path) {
+    return std::string(path);
+}
 
 // The folder part of a path without its final separator ("" when none), and the name part.
 std::string folderPart(std::string_view path);
@@ -46,5 +48,9 @@ bool matchesMask(std::string_view name, std::string_view mask);
 bool REMOVE(std::string_view path);
 bool RENAME(std::string_view from, std::string_view to);
 bool COPY(std::string_view from, std::string_view to);
+
+// Sets ERRORCODE from an errno value of a file operation on `path` (ENOENT is 2 "file not
+// found" when the folder exists, else 3 "path not found"; EACCES 5; ...); 0 clears it.
+void setFileError(int err, std::string_view path);
 
 } // namespace vx::rtl
