@@ -5,13 +5,20 @@
 // (concatenation), + - * / % , comparisons = <> ~= < <= > >=, AND OR NOT (also ~), and
 // parentheses; functions INSTRING, UPPER, LOWER, CLIP, SUB, LEN, LEFT, NUMERIC (names
 // without regard to case). A name is true when it is not blank and not zero.
-// Bindings belong to the calling thread, as record buffers do.
+// Bindings belong to the calling thread, as record buffers do. A bound variable is read by
+// reference each time an expression runs; it must outlive its binding (UNBIND or POPBIND).
+//
+// Precedence, highest first: unary - +; * / %; + -; &; comparisons; NOT (~); AND; OR.
+// Comparisons give 1 or 0. Two texts compare through the collating sequence in force,
+// trailing blanks not counting; a number and a text compare as numbers when the text is
+// numeric or blank, else as texts (the number in its text form). Division by zero gives 0.
 #pragma once
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/rtl/text.h"
 #include "platform/rtl/value.h"
@@ -46,19 +53,35 @@ private:
 Value EVALUATE(std::string_view text);
 
 void BIND(std::string_view name, std::function<Value()> get);
+
+namespace detail {
+// Fields are read in place when an expression runs: no copy of the text, no call through
+// std::function (a view filter reads them once a record).
+using TextReader = std::string_view (*)(const void* object);
+using NumberReader = double (*)(const void* object);
+void bindText(std::string_view name, const void* object, TextReader read);
+void bindNumber(std::string_view name, const void* object, NumberReader read);
+} // namespace detail
+
 template <std::size_t N> void BIND(std::string_view name, String<N>& field) {
-    BIND(name, [&field] { return Value(std::string(field.view())); });
+    detail::bindText(name, &field,
+                     [](const void* p) { return static_cast<const String<N>*>(p)->view(); });
 }
 template <std::size_t N> void BIND(std::string_view name, CString<N>& field) {
-    BIND(name, [&field] { return Value(field.str()); });
+    detail::bindText(name, &field,
+                     [](const void* p) { return static_cast<const CString<N>*>(p)->view(); });
 }
 inline void BIND(std::string_view name, std::string& v) {
-    BIND(name, [&v] { return Value(v); });
+    detail::bindText(name, &v, [](const void* p) {
+        return std::string_view(*static_cast<const std::string*>(p));
+    });
 }
 template <class Number>
-    requires std::is_arithmetic_v<Number>
+requires std::is_arithmetic_v<Number>
 void BIND(std::string_view name, Number& v) {
-    BIND(name, [&v] { return Value(static_cast<double>(v)); });
+    detail::bindNumber(name, &v, [](const void* p) {
+        return static_cast<double>(*static_cast<const Number*>(p));
+    });
 }
 void UNBIND(std::string_view name);
 // Saves the thread's bindings and starts an empty set; POPBIND brings the saved set back.
