@@ -290,7 +290,7 @@ private:
         if constexpr (hasFields) {
             constexpr auto members = Record::fields();
             [&]<std::size_t... I>(std::index_sequence<I...>) {
-                ((I == index ? (f(std::get<I>(members)), true) : false) || ...);
+                (void)((I == index ? (f(std::get<I>(members)), true) : false) || ...);
             }
             (std::make_index_sequence<std::tuple_size_v<decltype(members)>>{});
         }
