@@ -7,6 +7,8 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -22,6 +24,19 @@ using expr::Binding;
 using expr::Function;
 using expr::Op;
 using expr::Term;
+
+// CLIP of wide blank-padded fields (a STRING(255) mostly blank) is the bulk of a search
+// filter's work: skip trailing blanks eight at a time.
+std::string_view clipFast(std::string_view s) {
+    constexpr std::uint64_t kBlanks = 0x2020202020202020ULL;
+    std::size_t n = s.size();
+    for (std::uint64_t word; n >= 8; n -= 8) {
+        std::memcpy(&word, s.data() + n - 8, 8);
+        if (word != kBlanks) break;
+    }
+    while (n > 0 && s[n - 1] == ' ') --n;
+    return s.substr(0, n);
+}
 
 class Val {
 public:
@@ -66,9 +81,9 @@ public:
     void clip() {
         if (isNumber()) return makeText();
         if (kind_ == Kind::View)
-            view_ = clipped(view_);
+            view_ = clipFast(view_);
         else
-            owned_.resize(clipped(owned_).size());
+            owned_.resize(clipFast(owned_).size());
     }
     bool truth() const {
         if (isNumber()) return number_ != 0.0;
