@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vx::rtl {
@@ -30,7 +31,10 @@ bool versionAtLeast(std::string_view version, std::string_view minimum);
 // then the term routines. Returns the main procedure's exit code (0 when skipped).
 int runProgram(const ModuleTable& modules, const std::function<int()>& main,
                std::string_view minimumVersion = "5.506.0");
-// Runs the term routines of the program started by runProgram that have not run yet.
+// Runs the term routines of the program started by runProgram that have not run yet (HALT
+// calls it). Each term routine runs once: runProgram's own close-down then finds it done.
+// An init routine that throws ends start-up: the modules already started close down and
+// the exception goes on; so does one from the main procedure.
 void runTermRoutines();
 
 } // namespace vx::rtl

@@ -66,11 +66,12 @@ void setHaltHook(HaltHook hook);
 int MESSAGE(std::string_view text, std::optional<std::string_view> caption = std::nullopt,
             std::optional<std::string_view> icon = std::nullopt, std::string_view buttons = {},
             int defaultButton = 0, int style = 0);
-// STOP: shows the text and asks whether to end the program; ends it through HALT when the
-// user says so, returns otherwise.
+// STOP: shows the text and asks whether to end the program; ends it through HALT(0) when
+// the user says so, returns otherwise.
 void STOP(std::optional<std::string_view> text = std::nullopt);
-// HALT: ends the program with `code` after showing the text (when given) and running the
-// term routines. Returns only when a test's halt handler returns.
+// HALT: ends the program with `code` after showing the text (when given; straight to the
+// display, never through the message hook) and running the term routines that have not
+// run yet. Returns only when the halt hook is set or a test's halt handler returns.
 void HALT(int code = 0, std::optional<std::string_view> text = std::nullopt);
 
 // Where MESSAGE and STOP go without a hook. The stand-in answers the default button (OK
@@ -80,8 +81,14 @@ struct MessageDisplay {
     // True when the user chose to end the program.
     std::function<bool(const std::string& text)> stop;
 };
+// An empty member goes back to the stand-in.
 void setMessageDisplay(MessageDisplay display);
-// What HALT finally does; the default ends the process with std::exit(code).
+// The stand-in's answer, and what a display answers for a box closed without a choice:
+// the default button when one is given, else the first button of the set (the lowest
+// Buttons value of a number, 1 for custom texts, OK when blank).
+int defaultButtonOf(const MessageRequest& request);
+// What HALT finally does; the default (also after an empty handler) ends the process with
+// std::exit(code).
 void setHaltHandler(std::function<void(int code)> handler);
 
 } // namespace vx::rtl
