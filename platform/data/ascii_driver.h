@@ -1,0 +1,25 @@
+// The text-file driver: one line a record, held in the layout's first field. Lines end in
+// CR LF or LF; a line longer than the field is cut to it. Records are written with CR LF.
+// The position of a record is its 1-based byte offset.
+#pragma once
+
+#include "platform/data/byte_file.h"
+
+namespace vx::data {
+
+class AsciiDriver : public ByteFile {
+public:
+    using ByteFile::ByteFile;
+    int add() override;
+    int put() override;
+    int getByPosition(long long position) override;
+    int next() override;
+    int records(long long& count) override;
+
+private:
+    // Reads the line at `offset`; `end` receives the offset after its line end.
+    int readLine(long long offset, long long& end);
+    std::string buffer_;
+};
+
+} // namespace vx::data

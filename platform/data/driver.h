@@ -1,0 +1,55 @@
+// What a file driver does for a File. Each call answers 0 or one of the run-time's error
+// numbers; the File turns that into ERRORCODE(). A driver works on the File's record buffer.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace vx::data {
+
+class Layout;
+
+// What a driver answers to a statement it does not offer (PREVIOUS on a text file, ...).
+inline constexpr int FunctionNotSupportedErr = 80;
+
+class Driver {
+public:
+    virtual ~Driver() = default;
+
+    // A new, empty file in place of any old one (the file is not open).
+    virtual int create(const std::string& path, const std::string& owner) = 0;
+    virtual int open(const std::string& path, int mode, const std::string& owner) = 0;
+    virtual void close() = 0;
+
+    virtual int add() = 0;
+    virtual int put() = 0;
+    virtual int erase() = 0;
+
+    virtual int getByKey(std::size_t key) = 0;
+    virtual int getByPosition(long long position) = 0;
+    // Sequence: a key from its start/end, or from the key values in the buffer; the file in
+    // physical order from its start or from a position.
+    virtual int setKey(std::size_t key, bool fromBuffer) = 0;
+    virtual int setFile(long long position) = 0; // 0: the start
+    // RESET: the key sequence so that NEXT reads the record at `position` first.
+    virtual int resetKey(std::size_t key, long long position) = 0;
+    virtual int next() = 0;
+    virtual int previous() = 0;
+    // The record last read (0 when none).
+    virtual long long position() const = 0;
+
+    virtual int records(long long& count) = 0;
+    virtual int empty() = 0;
+    virtual int stream() = 0;
+    virtual int flush() = 0;
+    virtual int build() = 0;
+    virtual int lock(int seconds) = 0;
+    virtual int unlock() = 0;
+    // LOGOUT's transaction on this file.
+    virtual int begin(int seconds) = 0;
+    virtual int commit() = 0;
+    virtual int rollback() = 0;
+};
+
+} // namespace vx::data

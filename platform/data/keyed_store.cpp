@@ -1,0 +1,636 @@
+#include "platform/data/keyed_store.h"
+
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <thread>
+
+#include "platform/data/key_collation.h"
+#include "platform/data/layout.h"
+#include "platform/data/owner_hash.h"
+#include "platform/rtl/error.h"
+#include "platform/rtl/text.h"
+
+namespace vx::data {
+namespace {
+
+constexpr const char* kFormat = "vx keyed file 1";
+constexpr int kBusyMilliseconds = 5000;
+
+int mapError(int rc) {
+    switch (rc & 0xFF) {
+    case SQLITE_OK:
+    case SQLITE_ROW:
+    case SQLITE_DONE:
+        return 0;
+    case SQLITE_CONSTRAINT:
+        return rtl::DupKeyErr;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return rtl::IsLockedErr;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+        return rtl::NoAccessErr;
+    case SQLITE_NOMEM:
+        return rtl::NoMemErr;
+    case SQLITE_FULL:
+    case SQLITE_IOERR:
+        return rtl::FileSystemErr;
+    case SQLITE_CANTOPEN:
+        return rtl::NoAccessErr;
+    default:
+        return rtl::BadFileErr; // corrupt, not a database, a schema that is not ours
+    }
+}
+
+std::string column(std::size_t field) {
+    return "\"c" + std::to_string(field) + "\"";
+}
+
+const char* sqlType(const FieldDeclaration& f) {
+    return f.isText() ? "TEXT" : "INTEGER";
+}
+
+std::string componentSql(const Layout& layout, std::size_t field, bool caseInsensitive) {
+    std::string s = column(field);
+    if (layout.fields()[field].isText())
+        s += std::string(" COLLATE ") + (caseInsensitive ? kNoCaseCollation : kCaseCollation);
+    return s;
+}
+
+std::string keyColumns(const Layout& layout, const KeyDeclaration& k, const char* suffix) {
+    std::string s;
+    for (std::size_t c : k.components) {
+        if (!s.empty()) s += ", ";
+        s += componentSql(layout, c, k.flags.caseInsensitive) + suffix;
+    }
+    return s;
+}
+
+// An optional key leaves out the records whose key fields are all blank or zero. Text is
+// stored without trailing blanks (CSTRING as held), so blank is ''.
+std::string optionalCondition(const Layout& layout, const KeyDeclaration& k) {
+    if (!k.flags.optional) return {};
+    std::string s = "(";
+    for (std::size_t i = 0; i < k.components.size(); ++i) {
+        const auto& f = layout.fields()[k.components[i]];
+        if (i) s += " OR ";
+        if (f.type == FieldType::CSTRING)
+            s += "rtrim(" + column(k.components[i]) + ", ' ') <> ''";
+        else if (f.isText())
+            s += column(k.components[i]) + " <> ''";
+        else
+            s += column(k.components[i]) + " <> 0";
+    }
+    return s + ")";
+}
+
+std::string selectColumns(const Layout& layout) {
+    std::string s = "rowid";
+    for (std::size_t i = 0; i < layout.fields().size(); ++i) s += ", " + column(i);
+    return s;
+}
+
+std::string tableSql(const Layout& layout) {
+    std::string s = "CREATE TABLE data(";
+    for (std::size_t i = 0; i < layout.fields().size(); ++i) {
+        if (i) s += ", ";
+        s += column(i) + " " + sqlType(layout.fields()[i]);
+    }
+    return s + ")";
+}
+
+std::string indexSql(const Layout& layout, std::size_t index) {
+    const auto& k = layout.keys()[index];
+    std::string s = k.flags.duplicates ? "CREATE INDEX " : "CREATE UNIQUE INDEX ";
+    s += "\"k" + std::to_string(index) + "\" ON data(" + keyColumns(layout, k, "") + ")";
+    std::string cond = optionalCondition(layout, k);
+    if (!cond.empty()) s += " WHERE " + cond;
+    return s;
+}
+
+struct Connection {
+    sqlite3* db = nullptr;
+    ~Connection() {
+        if (db) sqlite3_close_v2(db);
+    }
+};
+
+int openConnection(const std::string& path, int flags, sqlite3*& db) {
+    int rc = sqlite3_open_v2(path.c_str(), &db, flags | SQLITE_OPEN_EXRESCODE, nullptr);
+    if (rc != SQLITE_OK) return rc;
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    sqlite3_busy_timeout(db, kBusyMilliseconds);
+    rc = registerKeyCollations(db);
+    if (rc != SQLITE_OK) return rc;
+    return sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+}
+
+int folderError(const std::string& path) {
+    auto slash = path.find_last_of('/');
+    std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    struct stat st {};
+    if (stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return rtl::NoPathErr;
+    return rtl::NoAccessErr;
+}
+
+std::string temporaryName(const std::string& path) {
+    static std::atomic<unsigned> counter{0};
+    return path + ".vxnew-" + std::to_string(getpid()) + "-" +
+           std::to_string(std::hash<std::thread::id>{}(std::this_thread::get_id()) % 100000) + "-" +
+           std::to_string(counter++);
+}
+
+} // namespace
+
+void KeyedStore::StatementDeleter::operator()(sqlite3_stmt* s) const {
+    sqlite3_finalize(s);
+}
+
+KeyedStore::KeyedStore(const Layout& layout, void* record)
+    : layout_(layout), record_(static_cast<char*>(record)), recordBytes_(0) {
+    for (const auto& f : layout_.fields()) recordBytes_ = std::max(recordBytes_, f.offset + f.size);
+    position_.resize(recordBytes_);
+}
+
+KeyedStore::~KeyedStore() {
+    close();
+}
+
+int KeyedStore::exec(const char* sql) {
+    return mapError(sqlite3_exec(db_, sql, nullptr, nullptr, nullptr));
+}
+
+int KeyedStore::create(const std::string& path, const std::string& owner) {
+    // Built under a temporary name and renamed over the old file: an interrupted CREATE
+    // leaves the old file or the new one, never half of either.
+    ShareLock exclusive;
+    struct stat st {};
+    if (stat(path.c_str(), &st) == 0) {
+        if (S_ISDIR(st.st_mode)) return rtl::NoAccessErr;
+        if (int e = exclusive.acquire(path, 0x12)) return e;
+    }
+    std::string temp = temporaryName(path);
+    int result = 0;
+    {
+        Connection c;
+        int rc = openConnection(temp, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, c.db);
+        if (rc != SQLITE_OK) {
+            result = (rc & 0xFF) == SQLITE_CANTOPEN ? folderError(path) : mapError(rc);
+        } else {
+            std::string sql = "PRAGMA journal_mode=DELETE; BEGIN;"
+                              "CREATE TABLE vx_meta(k TEXT PRIMARY KEY, v TEXT);" +
+                              tableSql(layout_) + ";";
+            for (std::size_t i = 0; i < layout_.keys().size(); ++i)
+                sql += indexSql(layout_, i) + ";";
+            rc = sqlite3_exec(c.db, sql.c_str(), nullptr, nullptr, nullptr);
+            sqlite3_stmt* s = nullptr;
+            if (rc == SQLITE_OK)
+                rc = sqlite3_prepare_v2(c.db, "INSERT INTO vx_meta(k, v) VALUES(?1, ?2)", -1, &s,
+                                        nullptr);
+            std::string ownerHash =
+                rtl::clipped(owner).empty() ? "" : hashOwner(rtl::clipped(owner));
+            std::string signature = layout_.signature();
+            const std::pair<const char*, const std::string*> rows[] = {
+                {"format", nullptr}, {"layout", &signature}, {"owner", &ownerHash}};
+            for (const auto& [k, v] : rows) {
+                if (rc != SQLITE_OK) break;
+                if (v && v->empty()) continue;
+                sqlite3_bind_text(s, 1, k, -1, SQLITE_STATIC);
+                if (v)
+                    sqlite3_bind_text(s, 2, v->data(), static_cast<int>(v->size()), SQLITE_STATIC);
+                else
+                    sqlite3_bind_text(s, 2, kFormat, -1, SQLITE_STATIC);
+                rc = sqlite3_step(s) == SQLITE_DONE ? SQLITE_OK : sqlite3_errcode(c.db);
+                sqlite3_reset(s);
+            }
+            sqlite3_finalize(s);
+            if (rc == SQLITE_OK) rc = sqlite3_exec(c.db, "COMMIT", nullptr, nullptr, nullptr);
+            result = mapError(rc);
+        }
+    }
+    if (result == 0 && std::rename(temp.c_str(), path.c_str()) != 0)
+        result = errno == EACCES || errno == EPERM ? rtl::NoAccessErr : rtl::FileSystemErr;
+    if (result != 0) {
+        std::remove(temp.c_str());
+        std::remove((temp + "-journal").c_str());
+    }
+    return result;
+}
+
+int KeyedStore::open(const std::string& path, int mode, const std::string& owner) {
+    struct stat st {};
+    if (stat(path.c_str(), &st) != 0) return errno == ENOENT ? rtl::NoFileErr : folderError(path);
+    if (S_ISDIR(st.st_mode)) return rtl::NoAccessErr;
+    if (int e = share_.acquire(path, mode)) return e;
+    readOnly_ = (mode & 0x0F) == 0;
+    int rc = openConnection(path, readOnly_ ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE, db_);
+    int result = mapError(rc);
+    if (result == 0) {
+        Statement meta;
+        result = prepare("SELECT v FROM vx_meta WHERE k = ?1", meta);
+        auto read = [&](const char* k, std::string& out, bool& found) {
+            sqlite3_bind_text(meta.get(), 1, k, -1, SQLITE_STATIC);
+            int step = sqlite3_step(meta.get());
+            found = step == SQLITE_ROW;
+            if (found) {
+                const auto* text = sqlite3_column_text(meta.get(), 0);
+                out.assign(text ? reinterpret_cast<const char*>(text) : "",
+                           static_cast<std::size_t>(sqlite3_column_bytes(meta.get(), 0)));
+            }
+            sqlite3_reset(meta.get());
+            return step == SQLITE_ROW || step == SQLITE_DONE ? 0 : mapError(step);
+        };
+        std::string value;
+        bool found = false;
+        if (result == 0) result = read("format", value, found);
+        if (result == 0 && (!found || value != kFormat)) result = rtl::BadFileErr;
+        if (result == 0) result = read("layout", value, found);
+        if (result == 0 && (!found || value != layout_.signature())) result = rtl::BadRecErr;
+        if (result == 0) result = read("owner", value, found);
+        if (result == 0 && found && !ownerMatches(rtl::clipped(owner), value))
+            result = rtl::BadOwnerErr;
+    }
+    if (result == 0) result = prepareAll();
+    if (result != 0) {
+        close();
+        return result;
+    }
+    sequence_ = Sequence::None;
+    current_ = 0;
+    return 0;
+}
+
+void KeyedStore::close() {
+    if (db_) {
+        if (streaming_ || logout_) exec(logout_ ? "ROLLBACK" : "COMMIT");
+        streaming_ = logout_ = false;
+        byRowid_.reset(), insert_.reset(), update_.reset(), delete_.reset(), count_.reset();
+        physFirst_.reset(), physLast_.reset(), physNext_.reset(), physPrevious_.reset();
+        keys_.clear();
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+    }
+    share_.release();
+}
+
+int KeyedStore::prepare(const std::string& sql, Statement& out) {
+    sqlite3_stmt* s = nullptr;
+    int rc = sqlite3_prepare_v3(db_, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &s, nullptr);
+    out.reset(s);
+    return mapError(rc);
+}
+
+int KeyedStore::prepareAll() {
+    const auto& fields = layout_.fields();
+    std::string cols = selectColumns(layout_);
+    std::string names, params, sets;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        std::string p = "?" + std::to_string(i + 1);
+        names += (i ? ", " : "") + column(i);
+        params += (i ? ", " : "") + p;
+        sets += (i ? ", " : "") + column(i) + " = " + p;
+    }
+    std::string rowidParam = "?" + std::to_string(fields.size() + 1);
+    int e = 0;
+    auto p = [&](const std::string& sql, Statement& s) {
+        if (e == 0) e = prepare(sql, s);
+    };
+    p("SELECT " + cols + " FROM data WHERE rowid = ?1", byRowid_);
+    p("INSERT INTO data(" + names + ") VALUES(" + params + ")", insert_);
+    p("UPDATE data SET " + sets + " WHERE rowid = " + rowidParam, update_);
+    p("DELETE FROM data WHERE rowid = ?1", delete_);
+    p("SELECT count(*) FROM data", count_);
+    p("SELECT " + cols + " FROM data ORDER BY rowid LIMIT 1", physFirst_);
+    p("SELECT " + cols + " FROM data ORDER BY rowid DESC LIMIT 1", physLast_);
+    p("SELECT " + cols + " FROM data WHERE rowid > ?1 ORDER BY rowid LIMIT 1", physNext_);
+    p("SELECT " + cols + " FROM data WHERE rowid < ?1 ORDER BY rowid DESC LIMIT 1", physPrevious_);
+    keys_.resize(layout_.keys().size());
+    for (std::size_t k = 0; k < layout_.keys().size() && e == 0; ++k) {
+        const auto& key = layout_.keys()[k];
+        std::string cond = optionalCondition(layout_, key);
+        std::string where = cond.empty() ? " WHERE " : " WHERE " + cond + " AND ";
+        std::string asc = " ORDER BY " + keyColumns(layout_, key, "") + ", rowid LIMIT 1";
+        std::string desc =
+            " ORDER BY " + keyColumns(layout_, key, " DESC") + ", rowid DESC LIMIT 1";
+        std::string row = "(" + keyColumns(layout_, key, "") + ", rowid)", values = "(", equal;
+        for (std::size_t i = 0; i < key.components.size(); ++i) {
+            std::string param = "?" + std::to_string(i + 1);
+            values += param + ", ";
+            equal += (i ? " AND " : "") +
+                     componentSql(layout_, key.components[i], key.flags.caseInsensitive) + " = " +
+                     param;
+        }
+        values += "?" + std::to_string(key.components.size() + 1) + ")";
+        std::string base = "SELECT " + cols + " FROM data";
+        auto& ks = keys_[k];
+        p(base + (cond.empty() ? "" : " WHERE " + cond) + asc, ks.first);
+        p(base + (cond.empty() ? "" : " WHERE " + cond) + desc, ks.last);
+        p(base + where + row + " > " + values + asc, ks.next);
+        p(base + where + row + " < " + values + desc, ks.previous);
+        p(base + where + equal + asc, ks.exact);
+        p("SELECT max(" + column(key.components.back()) + ") FROM data", ks.highest);
+    }
+    return e;
+}
+
+void KeyedStore::bindRecord(sqlite3_stmt* s, const char* record) const {
+    const auto& fields = layout_.fields();
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        int param = static_cast<int>(i + 1);
+        if (fields[i].isText()) {
+            std::string_view t = layout_.text(record, i);
+            if (fields[i].type == FieldType::STRING) t = rtl::clipped(t);
+            sqlite3_bind_text(s, param, t.data(), static_cast<int>(t.size()), SQLITE_STATIC);
+        } else {
+            sqlite3_bind_int64(s, param, layout_.number(record, i));
+        }
+    }
+}
+
+void KeyedStore::bindKey(sqlite3_stmt* s, std::size_t key, const char* record,
+                         const long long* rowid) const {
+    const auto& components = layout_.keys()[key].components;
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        int param = static_cast<int>(i + 1);
+        std::size_t f = components[i];
+        if (layout_.fields()[f].isText()) {
+            std::string_view t = rtl::clipped(layout_.text(record, f));
+            sqlite3_bind_text(s, param, t.data(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
+        } else {
+            sqlite3_bind_int64(s, param, layout_.number(record, f));
+        }
+    }
+    if (rowid) sqlite3_bind_int64(s, static_cast<int>(components.size() + 1), *rowid);
+}
+
+int KeyedStore::readOne(sqlite3_stmt* s, int missing) {
+    int rc = sqlite3_step(s);
+    int result = 0;
+    if (rc == SQLITE_ROW) {
+        if (sqlite3_column_count(s) != static_cast<int>(layout_.fields().size() + 1)) {
+            result = rtl::BadFileErr;
+        } else {
+            current_ = sqlite3_column_int64(s, 0);
+            for (std::size_t i = 0; i < layout_.fields().size(); ++i) {
+                int col = static_cast<int>(i + 1);
+                if (layout_.fields()[i].isText()) {
+                    const auto* text = sqlite3_column_text(s, col);
+                    auto n = static_cast<std::size_t>(sqlite3_column_bytes(s, col));
+                    layout_.setText(record_, i,
+                                    text ? std::string_view(reinterpret_cast<const char*>(text), n)
+                                         : std::string_view());
+                } else {
+                    layout_.setNumber(record_, i, sqlite3_column_int64(s, col));
+                }
+            }
+        }
+    } else if (rc == SQLITE_DONE) {
+        result = missing;
+    } else {
+        result = mapError(rc);
+    }
+    sqlite3_reset(s);
+    sqlite3_clear_bindings(s);
+    return result;
+}
+
+int KeyedStore::beginWrite() {
+    if (readOnly_) return rtl::NoAccessErr;
+    if (share_.lockedByOther()) return rtl::IsLockedErr;
+    if (streaming_ || logout_) return 0;
+    return exec("BEGIN IMMEDIATE");
+}
+
+int KeyedStore::endWrite(int result, bool began) {
+    if (!began) return result;
+    if (result == 0) {
+        result = exec("COMMIT");
+        if (result == 0) return 0;
+    }
+    exec("ROLLBACK");
+    return result;
+}
+
+void KeyedStore::autoNumber() {
+    for (std::size_t k = 0; k < layout_.keys().size(); ++k) {
+        const auto& key = layout_.keys()[k];
+        if (!key.flags.autoNumber) continue;
+        std::size_t f = key.components.back();
+        if (layout_.number(record_, f) != 0) continue;
+        sqlite3_stmt* s = keys_[k].highest.get();
+        long long highest = 0;
+        if (sqlite3_step(s) == SQLITE_ROW) highest = sqlite3_column_int64(s, 0);
+        sqlite3_reset(s);
+        layout_.setNumber(record_, f, highest + 1);
+    }
+}
+
+int KeyedStore::add() {
+    bool began = !streaming_ && !logout_;
+    if (int e = beginWrite()) return e;
+    autoNumber();
+    bindRecord(insert_.get(), record_);
+    int rc = sqlite3_step(insert_.get());
+    sqlite3_reset(insert_.get());
+    sqlite3_clear_bindings(insert_.get());
+    int result = rc == SQLITE_DONE ? 0 : mapError(rc);
+    if (result == 0) current_ = sqlite3_last_insert_rowid(db_);
+    return endWrite(result, began);
+}
+
+int KeyedStore::put() {
+    if (current_ == 0) return rtl::NoRecErr;
+    bool began = !streaming_ && !logout_;
+    if (int e = beginWrite()) return e;
+    bindRecord(update_.get(), record_);
+    sqlite3_bind_int64(update_.get(), static_cast<int>(layout_.fields().size() + 1), current_);
+    int rc = sqlite3_step(update_.get());
+    sqlite3_reset(update_.get());
+    sqlite3_clear_bindings(update_.get());
+    int result = rc == SQLITE_DONE ? 0 : mapError(rc);
+    if (result == 0 && sqlite3_changes(db_) == 0) result = rtl::NoRecErr;
+    return endWrite(result, began);
+}
+
+int KeyedStore::erase() {
+    if (current_ == 0) return rtl::NoRecErr;
+    bool began = !streaming_ && !logout_;
+    if (int e = beginWrite()) return e;
+    sqlite3_bind_int64(delete_.get(), 1, current_);
+    int rc = sqlite3_step(delete_.get());
+    sqlite3_reset(delete_.get());
+    int result = rc == SQLITE_DONE ? 0 : mapError(rc);
+    if (result == 0 && sqlite3_changes(db_) == 0) result = rtl::NoRecErr;
+    if (result == 0) current_ = 0;
+    return endWrite(result, began);
+}
+
+int KeyedStore::getByKey(std::size_t key) {
+    sqlite3_stmt* s = keys_[key].exact.get();
+    bindKey(s, key, record_, nullptr);
+    return readOne(s, rtl::RecordNotFoundErr);
+}
+
+int KeyedStore::getByPosition(long long position) {
+    sqlite3_bind_int64(byRowid_.get(), 1, position);
+    return readOne(byRowid_.get(), rtl::RecordNotFoundErr);
+}
+
+int KeyedStore::setKey(std::size_t key, bool fromBuffer) {
+    sequence_ = Sequence::Key;
+    sequenceKey_ = key;
+    fromStart_ = !fromBuffer;
+    if (fromBuffer) {
+        std::memcpy(position_.data(), record_, recordBytes_);
+        nextAfter_ = LLONG_MIN;
+        previousBefore_ = LLONG_MAX;
+    }
+    return 0;
+}
+
+int KeyedStore::setFile(long long position) {
+    sequence_ = Sequence::Physical;
+    fromStart_ = position <= 0;
+    nextAfter_ = position - 1;
+    previousBefore_ = position + 1;
+    return 0;
+}
+
+int KeyedStore::resetKey(std::size_t key, long long position) {
+    // The key values of the record at `position` become the position, just before it.
+    std::vector<char> saved(record_, record_ + recordBytes_);
+    long long savedCurrent = current_;
+    int e = getByPosition(position);
+    if (e == 0) std::memcpy(position_.data(), record_, recordBytes_);
+    std::memcpy(record_, saved.data(), recordBytes_);
+    current_ = savedCurrent;
+    if (e) return e;
+    sequence_ = Sequence::Key;
+    sequenceKey_ = key;
+    fromStart_ = false;
+    nextAfter_ = position - 1;
+    previousBefore_ = position + 1;
+    return 0;
+}
+
+int KeyedStore::step(int direction) {
+    sqlite3_stmt* s = nullptr;
+    if (sequence_ == Sequence::None) return rtl::NoRecErr;
+    if (sequence_ == Sequence::Physical) {
+        if (fromStart_) {
+            s = direction > 0 ? physFirst_.get() : physLast_.get();
+        } else {
+            s = direction > 0 ? physNext_.get() : physPrevious_.get();
+            sqlite3_bind_int64(s, 1, direction > 0 ? nextAfter_ : previousBefore_);
+        }
+    } else {
+        auto& ks = keys_[sequenceKey_];
+        if (fromStart_) {
+            s = direction > 0 ? ks.first.get() : ks.last.get();
+        } else {
+            s = direction > 0 ? ks.next.get() : ks.previous.get();
+            long long bound = direction > 0 ? nextAfter_ : previousBefore_;
+            bindKey(s, sequenceKey_, position_.data(), &bound);
+        }
+    }
+    int e = readOne(s, rtl::NoRecErr);
+    if (e == 0) {
+        fromStart_ = false;
+        std::memcpy(position_.data(), record_, recordBytes_);
+        nextAfter_ = previousBefore_ = current_;
+    }
+    return e;
+}
+
+int KeyedStore::next() {
+    return step(+1);
+}
+int KeyedStore::previous() {
+    return step(-1);
+}
+
+int KeyedStore::records(long long& count) {
+    int rc = sqlite3_step(count_.get());
+    count = rc == SQLITE_ROW ? sqlite3_column_int64(count_.get(), 0) : 0;
+    sqlite3_reset(count_.get());
+    return rc == SQLITE_ROW ? 0 : mapError(rc);
+}
+
+int KeyedStore::empty() {
+    bool began = !streaming_ && !logout_;
+    if (int e = beginWrite()) return e;
+    int result = exec("DELETE FROM data");
+    if (result == 0) current_ = 0;
+    return endWrite(result, began);
+}
+
+int KeyedStore::stream() {
+    if (streaming_ || logout_) return 0;
+    if (readOnly_) return 0; // nothing to batch; reads are not affected
+    if (share_.lockedByOther()) return rtl::IsLockedErr;
+    int e = exec("BEGIN IMMEDIATE");
+    if (e == 0) streaming_ = true;
+    return e;
+}
+
+int KeyedStore::flush() {
+    if (!streaming_) return 0;
+    int e = exec("COMMIT");
+    if (e == 0) streaming_ = false;
+    return e;
+}
+
+int KeyedStore::build() {
+    if (readOnly_) return rtl::NoAccessErr;
+    return exec("REINDEX data");
+}
+
+int KeyedStore::lock(int seconds) {
+    return share_.lockFile(seconds);
+}
+
+int KeyedStore::unlock() {
+    share_.unlockFile();
+    return 0;
+}
+
+int KeyedStore::begin(int seconds) {
+    if (logout_) return rtl::LogoutActiveErr;
+    if (readOnly_) return rtl::NoAccessErr;
+    if (streaming_) {
+        if (int e = flush()) return e;
+    }
+    sqlite3_busy_timeout(db_, std::max(0, seconds) * 1000);
+    int e = exec("BEGIN IMMEDIATE");
+    sqlite3_busy_timeout(db_, kBusyMilliseconds);
+    if (e == 0) logout_ = true;
+    return e == rtl::IsLockedErr ? rtl::LogoutErr : e;
+}
+
+int KeyedStore::commit() {
+    if (!logout_) return rtl::NoLogoutErr;
+    int e = exec("COMMIT");
+    if (e != 0) exec("ROLLBACK");
+    logout_ = false;
+    return e;
+}
+
+int KeyedStore::rollback() {
+    if (!logout_) return rtl::NoLogoutErr;
+    logout_ = false;
+    return exec("ROLLBACK");
+}
+
+} // namespace vx::data

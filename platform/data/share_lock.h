@@ -1,0 +1,39 @@
+// The run-time's share modes and file LOCK between openers, on open-file-description locks
+// (F_OFD_SETLK) over a byte range of the file that SQLite never locks.
+//
+// Each opener holds shared locks on the bytes that stand for what it does (read, write) and
+// what it denies (read, write); an open that clashes with another opener's answer fails with
+// access denied. The locks go with the process, so a killed process holds nothing.
+#pragma once
+
+#include <string>
+
+namespace vx::data {
+
+class ShareLock {
+public:
+    ShareLock() = default;
+    ~ShareLock() { release(); }
+    ShareLock(const ShareLock&) = delete;
+    ShareLock& operator=(const ShareLock&) = delete;
+
+    // 0, or NoFileErr / NoAccessErr (the modes clash or the file cannot be opened).
+    int acquire(const std::string& path, int accessMode);
+    void release();
+    bool held() const { return fd_ >= 0; }
+
+    // LOCK: waits up to `seconds` for the file lock; 0 or IsLockedErr.
+    int lockFile(int seconds);
+    void unlockFile();
+    bool fileLocked() const { return fileLocked_; }
+    // True while another opener holds LOCK on the file.
+    bool lockedByOther() const;
+
+private:
+    int fd_ = -1;
+    unsigned long long dev_ = 0;
+    unsigned long long ino_ = 0;
+    bool fileLocked_ = false;
+};
+
+} // namespace vx::data
