@@ -2,16 +2,22 @@
 //
 // Forms: bound names (variables, record fields, "SELF.Replacement"; matched without regard
 // to case), text literals in single quotes ('' stands for '), number literals, "&"
-// (concatenation), + - * / % , comparisons = <> ~= < <= > >=, AND OR NOT (also ~), and
+// (concatenation), + - * / % , comparisons = <> ~= < <= =< > >= =>, AND OR NOT (also ~), and
 // parentheses; functions INSTRING, UPPER, LOWER, CLIP, SUB, LEN, LEFT, NUMERIC (names
 // without regard to case). A name is true when it is not blank and not zero.
 // Bindings belong to the calling thread, as record buffers do. A bound variable is read by
 // reference each time an expression runs; it must outlive its binding (UNBIND or POPBIND).
+// A getter bound with BIND(name, function) must not itself BIND, UNBIND, PUSHBIND or
+// POPBIND. Every name of an expression is looked up before it runs: one that is not bound
+// fails the whole evaluation (801), even where AND or OR would not have read it.
 //
 // Precedence, highest first: unary - +; * / %; + -; &; comparisons; NOT (~); AND; OR.
 // Comparisons give 1 or 0. Two texts compare through the collating sequence in force,
 // trailing blanks not counting; a number and a text compare as numbers when the text is
 // numeric or blank, else as texts (the number in its text form). Division by zero gives 0.
+// Nesting deeper than 100 (parentheses, calls, unary operators) or a tree taller than 200
+// is refused as malformed, so no expression can exhaust the stack; runs of one &, AND or
+// OR are flat and have no such limit.
 #pragma once
 
 #include <functional>
@@ -29,7 +35,10 @@ namespace vx::rtl {
 class Expression {
 public:
     // Compiles `text`. A malformed expression gives an invalid Expression whose
-    // errorCode() is ExpressionSyntaxErr; names are resolved when it is evaluated.
+    // errorCode() is ExpressionSyntaxErr (UnknownNameErr for a function that does not
+    // exist); names are resolved when it is evaluated, so they may be bound later.
+    // A compiled Expression may be shared and evaluated by several threads, each with
+    // its own bindings.
     static Expression compile(std::string_view text);
     bool valid() const;
     int errorCode() const;
