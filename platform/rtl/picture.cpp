@@ -108,7 +108,7 @@ bool parseTime(std::string_view s, TimePicture& p) {
 bool readCurrency(std::string_view s, std::size_t& i, std::string& out) {
     if (i >= s.size()) return true;
     if (s[i] == '$') {
-        out = "$";
+        out.assign(1, '$');
         ++i;
     } else if (s[i] == '~') {
         std::size_t close = s.find('~', i + 1);
@@ -161,8 +161,9 @@ bool parseNumber(std::string_view s, NumberPicture& p) {
         readNumber(s, i, p.places, 5);
         if (p.places > kMaxSize) return false;
     }
+    // Default grouping: "," ("." with a decimal comma); none with a fill or an implied point.
     if (!explicitGrouping)
-        p.grouping = p.fill ? '\0' : (p.decimal == ',' ? '.' : ',');
+        p.grouping = (p.fill || !p.decimal) ? '\0' : (p.decimal == ',' ? '.' : ',');
     if (at(i) == '-' || at(i) == ')') p.trailSign = s[i++];
     if (!readCurrency(s, i, p.trailCurrency)) return false;
     if (!p.trailSign && (at(i) == '-' || at(i) == ')')) p.trailSign = s[i++];

@@ -230,7 +230,9 @@ int windowsWidth(std::string_view fmt) {
 // The parts a Windows format string asks for, in order, as the reader takes them:
 // 'D' day, 'M' month (number or name), 'Y'/'y' year (four/two digits), 'W' weekday name
 // (read and ignored), 'h' hour, 'm' minute, 's' second, 'x' AM/PM.
-std::string windowsParts(std::string_view fmt) {
+// The letters of `fmt` that are no part (quoted text, and letters Windows does not read)
+// go to `literal`: words of them in a text are read over.
+std::string windowsParts(std::string_view fmt, std::string& literal) {
     std::string parts;
     for (std::size_t i = 0; i < fmt.size();) {
         char ch = fmt[i];
@@ -238,7 +240,10 @@ std::string windowsParts(std::string_view fmt) {
             std::size_t j = fmt.find('\'', i + 1);
             while (j != std::string_view::npos && j + 1 < fmt.size() && fmt[j + 1] == '\'')
                 j = fmt.find('\'', j + 2);
-            i = j == std::string_view::npos ? fmt.size() : j + 1;
+            const std::size_t end = j == std::string_view::npos ? fmt.size() : j;
+            literal += ' ';
+            literal.append(fmt.substr(i + 1, end - i - 1));
+            i = end == fmt.size() ? end : end + 1;
             continue;
         }
         std::size_t run = 1;
@@ -252,11 +257,26 @@ std::string windowsParts(std::string_view fmt) {
         case 'm': parts += 'm'; break;
         case 's': parts += 's'; break;
         case 't': parts += 'x'; break;
-        default: break;
+        default:
+            literal += ' ';
+            literal.append(run, ch);
+            break;
         }
         i += run;
     }
     return parts;
+}
+
+bool isLetter(char c);
+
+// True when `word` stands in `literal` as a word of its own (case-insensitive).
+bool isLiteralWord(std::string_view word, std::string_view literal) {
+    for (std::size_t i = 0; i + word.size() <= literal.size(); ++i) {
+        if ((i == 0 || !isLetter(literal[i - 1])) && startsWithNoCase(literal, i, word) &&
+            (i + word.size() == literal.size() || !isLetter(literal[i + word.size()])))
+            return true;
+    }
+    return false;
 }
 
 // ---- reading ----
@@ -347,11 +367,14 @@ int yearOf(std::string_view digits, int future) {
 }
 
 // Reads a date whose parts come in the order `parts` (M D y Y, W for a weekday name).
-std::string readDate(std::string_view text, std::string_view parts, int future) {
+std::string readDate(std::string_view text, std::string_view parts, int future,
+                     std::string_view literal = {}) {
     std::vector<Token> toks;
-    if (!tokens(text, toks)) return {};
-    // Weekday names are allowed anywhere and ignored.
-    std::erase_if(toks, [](const Token& t) { return !t.number && isDayName(t.text); });
+    if (!tokens(text, toks, 16)) return {};
+    // Weekday names and the format's own words are allowed anywhere and ignored.
+    std::erase_if(toks, [&](const Token& t) {
+        return !t.number && (isDayName(t.text) || isLiteralWord(withoutDot(t.text), literal));
+    });
     std::string order;
     for (char p : parts)
         if (p != 'W') order += p;
@@ -425,11 +448,14 @@ std::string clockText(int h, int m, int s, char xm) {
 }
 
 // Reads a time: hours, minutes, optional seconds; digits only are split by position.
-std::string readTime(std::string_view input) {
+std::string readTime(std::string_view input, std::string_view literal = {}) {
     std::string text(input);
     const char xm = takeAmPm(text);
     std::vector<Token> toks;
-    if (!tokens(text, toks)) return {};
+    if (!tokens(text, toks, 16)) return {};
+    std::erase_if(toks, [&](const Token& t) {
+        return !t.number && isLiteralWord(withoutDot(t.text), literal);
+    });
     if (toks.empty()) return {};
     for (const Token& t : toks)
         if (!t.number || t.text.size() > 6) return {};
@@ -525,10 +551,12 @@ std::string formatDate(long date, const DatePicture& p) {
 
 std::string deformatDate(std::string_view text, const DatePicture& p) {
     if (blankText(text)) return {};
-    if (p.form == 17 || p.form == 18)
-        return readDate(text, windowsParts(p.form == 17 ? systemFormats().shortDate
-                                                         : systemFormats().longDate),
-                        p.future);
+    if (p.form == 17 || p.form == 18) {
+        std::string literal;
+        const std::string parts = windowsParts(
+            p.form == 17 ? systemFormats().shortDate : systemFormats().longDate, literal);
+        return readDate(text, parts, p.future, literal);
+    }
     std::string parts;
     for (char c : kDateForms[static_cast<std::size_t>(p.form)]) {
         if (c == 'M' || c == 'b' || c == 'B') parts += 'M';
@@ -601,8 +629,13 @@ std::string formatTime(long time, const TimePicture& p) {
     return out;
 }
 
-std::string deformatTime(std::string_view text, const TimePicture&) {
+std::string deformatTime(std::string_view text, const TimePicture& p) {
     if (blankText(text)) return {};
+    if (p.form == 7 || p.form == 8) {
+        std::string literal;
+        windowsParts(p.form == 7 ? systemFormats().shortTime : systemFormats().longTime, literal);
+        return readTime(text, literal);
+    }
     return readTime(text);
 }
 
