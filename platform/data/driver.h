@@ -6,12 +6,11 @@
 #include <string>
 #include <string_view>
 
+#include "platform/data/file_errors.h"
+
 namespace vx::data {
 
 class Layout;
-
-// What a driver answers to a statement it does not offer (PREVIOUS on a text file, ...).
-inline constexpr int FunctionNotSupportedErr = 80;
 
 class Driver {
 public:

@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/data/file_errors.h"
 #include "platform/data/layout.h"
 #include "platform/data/share_lock.h"
 #include "platform/rtl/text.h"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -292,7 +292,10 @@ TEST_F(KeyedFileTest, OpenErrors) {
 
     // Not a file of ours: text, and a SQLite database without our layout.
     name = folder.file("text.str");
-    std::ofstream(name) << "just some text\n";
+    if (FILE* f = std::fopen(name.c_str(), "wb")) {
+        std::fputs("just some text\n", f);
+        std::fclose(f);
+    }
     OPEN(strings);
     EXPECT_EQ(ERRORCODE(), rtl::BadFileErr);
 
@@ -325,8 +328,12 @@ TEST_F(KeyedFileTest, OwnerIsCheckedAndNeverStoredInTheClear) {
     dct.rec.LOOKUP = "Cancel";
     ADD(dct);
     CLOSE(dct);
-    std::ifstream in(name, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string bytes;
+    if (FILE* f = std::fopen(name.c_str(), "rb")) {
+        char buf[4096];
+        for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) bytes.append(buf, n);
+        std::fclose(f);
+    }
     EXPECT_EQ(bytes.find(owner), std::string::npos);
 
     for (std::string wrong : {"", "ktv4829q", "KTV4829"}) {
