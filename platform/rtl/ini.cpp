@@ -232,6 +232,9 @@ std::optional<std::string> updateIniText(std::string_view text, std::string_view
                                          std::string_view key, std::string_view value) {
     section = trimBlanks(section);
     key = trimBlanks(key);
+    // Blanks around a value never read back; values from blank-padded fields would
+    // otherwise fill the file with them.
+    value = trimBlanks(value);
     if (section.empty() || hasLineBreak(section) || section.find(']') != std::string_view::npos ||
         key.empty() || hasLineBreak(key) || key.find('=') != std::string_view::npos ||
         key.front() == '[' || key.front() == ';' || hasLineBreak(value))

@@ -10,10 +10,10 @@
 // A file name with a folder (".\QZSM.LOG", "/opt/vx/VXSM.ini") is that path, "\" taken as
 // a separator. The text is bytes in the ANSI code page; lines end in CR LF when written, LF
 // alone is read too. A line "[name]" starts a section, "key=value" is an entry (blanks
-// around key and value do not count), a line starting with ";" is a comment; keys before
-// the first section belong to none. PUTINI keeps every other line as it stands (comments,
-// other sections, order); it changes the key's last line (the one GETINI reads) or, for a
-// new key, adds it after the last entry of the section, or adds the section at the end.
+// around key and value do not count, and PUTINI writes none), a line starting with ";" is
+// a comment; keys before the first section belong to none. PUTINI keeps every other line as it
+// stands (comments, other sections, order); it changes the key's last line (the one GETINI reads)
+// or, for a new key, adds it after the last entry of the section, or adds the section at the end.
 #pragma once
 
 #include <optional>

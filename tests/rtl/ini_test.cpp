@@ -106,7 +106,7 @@ TEST(IniText, UpdateKeepsEveryOtherLine) {
         {"[A]\nk=1\nk=2\n", "A", "k", "3", "[A]\r\nk=1\r\nk=3\r\n"}, // the last one changes
         {"[A]\nk=1\n[B]\n[a]\nj=1\n", "A", "n", "", "[A]\r\nk=1\r\n[B]\r\n[a]\r\nj=1\r\nn=\r\n"},
         {"[A]\nx=1", "C", "k", "v", "[A]\r\nx=1\r\n\r\n[C]\r\nk=v\r\n"},
-        {"[A]\r\n\r\n", "C", "k", " a=b ", "[A]\r\n\r\n[C]\r\nk= a=b \r\n"},
+        {"[A]\r\n\r\n", "C", "k", " a=b   ", "[A]\r\n\r\n[C]\r\nk=a=b\r\n"},
     };
     for (const Case& c : cases) {
         std::optional<std::string> after = updateIniText(c.before, c.section, c.key, c.value);
