@@ -1,0 +1,15 @@
+// ICU's text brought into the ANSI code page in force, the way the locale values are given.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace vx::nls {
+
+// UTF-8 to the code page: the invisible direction marks ICU puts into patterns are dropped,
+// non-breaking and narrow spaces become blanks, a character the code page cannot hold is
+// replaced by its compatibility form when the code page holds that (fullwidth "￥" becomes
+// "¥") and by "?" otherwise.
+std::string toCodePage(std::string_view utf8);
+
+} // namespace vx::nls
