@@ -11,6 +11,7 @@
 #include "platform/data/driver.h"
 #include "platform/data/keyed_store.h"
 #include "platform/rtl/error.h"
+#include "platform/rtl/path.h"
 #include "platform/rtl/text.h"
 
 namespace vx::data {
@@ -60,11 +61,9 @@ Key& File::key(std::string_view name) {
 }
 
 std::string File::resolveName() const {
-    std::string name = name_ ? std::string(rtl::clipped(name_())) : std::string();
-    // Stored records and settings spell folders with "\".
-    for (char& c : name)
-        if (c == '\\') c = '/';
-    return name;
+    std::string name = name_ ? std::string(rtl::trimmed(name_())) : std::string();
+    // Stored records and settings spell folders with "\" and names in any case.
+    return name.empty() ? name : rtl::nativePath(name);
 }
 
 void File::report(int code) {
