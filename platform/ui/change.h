@@ -1,0 +1,129 @@
+// What the model tells a display: one change record per change, in the order the changes
+// were made. Records are self-contained copies (texts, numbers, rows already read), so a
+// display never needs to read the model to show them.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace vx::ui {
+
+using WindowId = std::uint64_t;  // unique for the life of the process, never 0
+using RequestId = std::uint64_t; // a modal request waiting for its answer
+
+// Properties as text, by (number, index).
+using PropertyMap = std::map<std::pair<int, int>, std::string>;
+
+struct ControlSnapshot {
+    int number = 0; // negative: a frame's menu bar and toolbar
+    int type = 0;   // CREATE_...
+    int parent = 0; // the holding control, 0 the window
+    PropertyMap properties;
+    // Lists and combos: every row, every field, as text (the list's FORMAT says how to show
+    // them; see listformat.h).
+    std::vector<std::vector<std::string>> rows;
+};
+
+struct WindowSnapshot {
+    WindowId id = 0;
+    int type = 0;          // CREATE_Application, CREATE_Window
+    int thread = 0;        // the platform thread that opened it
+    std::string name;      // resource name ("P1$APPFRAME")
+    std::string procedure; // the procedure that opened it
+    PropertyMap properties;
+    int focus = 0;                         // the control with the focus
+    std::vector<ControlSnapshot> controls; // in order
+};
+
+namespace change {
+
+struct WindowOpened {
+    WindowSnapshot window;
+};
+struct WindowClosed {
+    WindowId window = 0;
+};
+struct PropertyChanged {
+    WindowId window = 0;
+    int control = 0; // 0: the window itself
+    int property = 0;
+    int index = 0;
+    std::string value;
+};
+struct ControlCreated {
+    WindowId window = 0;
+    ControlSnapshot control;
+};
+struct ControlDestroyed {
+    WindowId window = 0;
+    int control = 0;
+};
+struct RowsChanged {
+    WindowId window = 0;
+    int control = 0;
+    std::vector<std::vector<std::string>> rows;
+};
+struct FocusChanged {
+    WindowId window = 0;
+    int control = 0;
+};
+
+struct MessageButton {
+    int value = 0; // BUTTON_... or 1.. for buttons given by text
+    std::string text;
+};
+struct MessageRequested {
+    RequestId id = 0;
+    int thread = 0;
+    std::string text; // "|" breaks a line
+    std::string caption;
+    std::string icon; // as given (a file name or the 4-byte standard icon form); may be blank
+    std::vector<MessageButton> buttons;
+    int defaultButton = 0;
+    int style = 0;
+    bool stop = false; // STOP: the answer says whether to end the program (1 yes, 0 no)
+};
+struct FileMask {
+    std::string description;
+    std::string pattern; // "*.ldf", several as "*.a;*.b"
+};
+struct FileDialogRequested {
+    RequestId id = 0;
+    int thread = 0;
+    std::string title;
+    std::string file; // proposed name
+    std::vector<FileMask> masks;
+    int flags = 0; // FILE_...
+};
+struct PrinterSetupRequested {
+    RequestId id = 0;
+    int thread = 0;
+    std::string title;
+};
+struct PopupRequested {
+    RequestId id = 0;
+    int thread = 0;
+    // One entry per choice, numbered from 1 in order; separators have empty text and no
+    // number. A leading "~" in the run-time's pop-up text marks a disabled choice.
+    struct Choice {
+        std::string text;
+        bool disabled = false;
+        bool separator = false;
+    };
+    std::vector<Choice> choices;
+};
+
+} // namespace change
+
+using Change =
+    std::variant<change::WindowOpened, change::WindowClosed, change::PropertyChanged,
+                 change::ControlCreated, change::ControlDestroyed, change::RowsChanged,
+                 change::FocusChanged, change::MessageRequested, change::FileDialogRequested,
+                 change::PrinterSetupRequested, change::PopupRequested>;
+
+} // namespace vx::ui

@@ -1,0 +1,97 @@
+// What a display sends back: the user's input, addressed by window id and control number.
+// The model turns each record into changes of its own state and into events for the
+// thread that owns the window.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "platform/ui/change.h"
+
+namespace vx::ui::input {
+
+// A button or menu item pressed; an entry, spin or combo left or confirmed (its text is
+// taken first); a check box clicked (it toggles); a radio clicked (its option takes it).
+struct Accept {
+    WindowId window = 0;
+    int control = 0;
+};
+// The text of an entry-like control changed as the user typed: the whole text, the caret
+// (1-based, the first selected character) and the end of the selection, and the key that
+// made the change (0 when not known).
+struct EditText {
+    WindowId window = 0;
+    int control = 0;
+    std::string text;
+    int selStart = 1;
+    int selEnd = 0;
+    int keyCode = 0;
+};
+// A row of a list, combo or drop list highlighted (1-based).
+struct SelectRow {
+    WindowId window = 0;
+    int control = 0;
+    int row = 0;
+};
+// A tab of a sheet chosen.
+struct ChooseTab {
+    WindowId window = 0;
+    int sheet = 0;
+    int tab = 0;
+};
+// A key pressed while `control` had the focus.
+struct Key {
+    WindowId window = 0;
+    int control = 0;
+    int keyCode = 0;
+};
+// The focus moved to a control.
+struct Focus {
+    WindowId window = 0;
+    int control = 0;
+};
+// The user asked to close the window (its close box, Alt+F4).
+struct CloseWindow {
+    WindowId window = 0;
+};
+// The user resized the window (dialog units).
+struct Resize {
+    WindowId window = 0;
+    int width = 0;
+    int height = 0;
+};
+// The window's timer ran out.
+struct TimerTick {
+    WindowId window = 0;
+};
+// Answers to modal requests.
+struct AnswerMessage {
+    RequestId id = 0;
+    int button = 0;
+};
+struct AnswerFileDialog {
+    RequestId id = 0;
+    std::optional<std::string> file; // none: cancelled
+};
+struct AnswerPrinterSetup {
+    RequestId id = 0;
+    bool ok = false;
+};
+struct AnswerPopup {
+    RequestId id = 0;
+    int choice = 0; // 0: none
+};
+// The display asks for a WindowOpened record of every open window (resendWindows).
+struct ResendWindows {};
+
+} // namespace vx::ui::input
+
+namespace vx::ui {
+
+using Input = std::variant<input::Accept, input::EditText, input::SelectRow, input::ChooseTab,
+                           input::Key, input::Focus, input::CloseWindow, input::Resize,
+                           input::TimerTick, input::AnswerMessage, input::AnswerFileDialog,
+                           input::AnswerPrinterSetup, input::AnswerPopup, input::ResendWindows>;
+
+} // namespace vx::ui

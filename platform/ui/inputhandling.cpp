@@ -1,0 +1,145 @@
+// Input from the display becomes model state and events. Runs on whichever platform
+// thread holds the run lock; the events go to the thread that owns the window.
+#include <type_traits>
+
+#include "platform/ui/events.h"
+#include "platform/ui/keycodes.h"
+#include "platform/ui/properties.h"
+#include "platform/ui/runtimestate.h"
+#include "platform/ui/windowmodel.h"
+
+namespace vx::ui {
+
+namespace {
+
+// The user can reach a control only while it and everything holding it are shown and
+// enabled; input for any other control (late or forged) is dropped.
+bool usable(const WindowModel& w, const ControlModel& c) {
+    const ControlModel* at = &c;
+    for (int depth = 0; at && depth < 64; ++depth) {
+        if (at->get(PROP_Hide).truth() || at->get(PROP_Disable).truth()) return false;
+        at = at->parent ? w.control(at->parent) : nullptr;
+    }
+    return true;
+}
+
+bool rowsControl(int type) {
+    return type == CREATE_List || type == CREATE_Combo || type == CREATE_DropList ||
+           type == CREATE_DropCombo;
+}
+
+} // namespace
+
+void Runtime::apply(const Input& in) {
+    if (std::holds_alternative<input::ResendWindows>(in)) {
+        for (auto& [id, w] : open_) notify(change::WindowOpened{snapshotOf(*w)});
+        return;
+    }
+    WindowId windowId = std::visit(
+        [](const auto& i) -> WindowId {
+            if constexpr (requires { i.window; })
+                return i.window;
+            else
+                return 0;
+        },
+        in);
+    WindowModel* w = openWindow(windowId);
+    if (!w) return; // the window closed meanwhile
+    auto event = [&](int ev, int control, int key = 0) {
+        post(w->thread, QueuedEvent{w->id, ev, control, key});
+    };
+    auto usableControl = [&](int number) -> ControlModel* {
+        ControlModel* c = w->control(number);
+        return c && usable(*w, *c) ? c : nullptr;
+    };
+
+    std::visit(
+        [&](const auto& i) {
+            using T = std::decay_t<decltype(i)>;
+            if constexpr (std::is_same_v<T, input::Accept>) {
+                ControlModel* c = usableControl(i.control);
+                if (!c) return;
+                if (c->type == CREATE_Check) {
+                    storeProperty(*w, c->number, PROP_Checked,
+                                  c->get(PROP_Checked).truth() ? 0 : 1);
+                    updateControl(*w, *c);
+                    c->shownValue = c->use ? std::optional(c->use->get()) : std::nullopt;
+                } else if (c->type == CREATE_Radio) {
+                    ControlModel* option = w->control(c->parent);
+                    if (!option || option->type != CREATE_Option) {
+                        event(EVENT_Accepted, c->number);
+                        return;
+                    }
+                    storeProperty(*w, option->number, PROP_Choice, c->number);
+                    updateControl(*w, *option);
+                    option->shownValue =
+                        option->use ? std::optional(option->use->get()) : std::nullopt;
+                    event(EVENT_Accepted, option->number);
+                    return;
+                } else if (textIsPicture(c->type) || c->type == CREATE_Text) {
+                    updateControl(*w, *c);
+                    // Shown again through the picture, as the run-time reformats an
+                    // accepted entry.
+                    if (c->use) displayControl(*w, *c);
+                }
+                event(EVENT_Accepted, c->number);
+            } else if constexpr (std::is_same_v<T, input::EditText>) {
+                ControlModel* c = usableControl(i.control);
+                if (!c || !(textIsPicture(c->type) || c->type == CREATE_Text)) return;
+                // The display already shows the text: the model takes it silently.
+                c->properties[{PROP_ScreenText, 0}] = i.text;
+                c->properties[{PROP_SelStart, 0}] = i.selStart;
+                c->properties[{PROP_SelEnd, 0}] = i.selEnd;
+                c->properties[{PROP_Touched, 0}] = 1;
+                if (c->get(PROP_Immediate).truth()) event(EVENT_NewSelection, c->number, i.keyCode);
+            } else if constexpr (std::is_same_v<T, input::SelectRow>) {
+                ControlModel* c = usableControl(i.control);
+                if (!c || !rowsControl(c->type)) return;
+                std::size_t count = c->from ? c->from->rowCount() : c->shownRows.size();
+                if (i.row < 0 || static_cast<std::size_t>(i.row) > count) return;
+                c->properties[{PROP_Selected, 0}] = i.row;
+                if (c->type != CREATE_List && i.row > 0 &&
+                    c->shownRows.size() >= static_cast<std::size_t>(i.row)) {
+                    const auto& row = c->shownRows[static_cast<std::size_t>(i.row) - 1];
+                    c->properties[{PROP_ScreenText, 0}] = row.empty() ? "" : row.front();
+                    updateControl(*w, *c);
+                    if (c->use) c->shownValue = c->use->get();
+                }
+                event(EVENT_NewSelection, c->number);
+            } else if constexpr (std::is_same_v<T, input::ChooseTab>) {
+                ControlModel* sheet = usableControl(i.sheet);
+                ControlModel* tab = w->control(i.tab);
+                if (!sheet || !tab || tab->parent != sheet->number) return;
+                sheet->properties[{PROP_Choice, 0}] = i.tab;
+                event(EVENT_NewSelection, sheet->number);
+            } else if constexpr (std::is_same_v<T, input::Key>) {
+                ControlModel* c = i.control ? usableControl(i.control) : nullptr;
+                if (i.control && !c) return;
+                if (isAlerted(*w, c, i.keyCode)) {
+                    event(EVENT_AlertKey, i.control, i.keyCode);
+                } else if (c && c->get(PROP_Immediate).truth()) {
+                    event(EVENT_NewSelection, c->number, i.keyCode);
+                } else if (c && i.keyCode == EnterKey && textIsPicture(c->type)) {
+                    updateControl(*w, *c);
+                    if (c->use) displayControl(*w, *c);
+                    event(EVENT_Accepted, c->number, i.keyCode);
+                }
+            } else if constexpr (std::is_same_v<T, input::Focus>) {
+                if (i.control != 0 && !usableControl(i.control)) return;
+                w->focus = i.control;
+                if (i.control) event(EVENT_Selected, i.control);
+            } else if constexpr (std::is_same_v<T, input::CloseWindow>) {
+                event(EVENT_CloseWindow, 0);
+            } else if constexpr (std::is_same_v<T, input::Resize>) {
+                if (i.width <= 0 || i.height <= 0) return;
+                w->properties[{PROP_Width, 0}] = i.width;
+                w->properties[{PROP_Height, 0}] = i.height;
+                event(EVENT_Sized, 0);
+            } else if constexpr (std::is_same_v<T, input::TimerTick>) {
+                if (w->get(PROP_Timer).integer() > 0) event(EVENT_Timer, 0);
+            }
+        },
+        in);
+}
+
+} // namespace vx::ui

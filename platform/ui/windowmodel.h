@@ -1,0 +1,85 @@
+// The model behind a Window: its properties and controls. Internal to the window layer;
+// touched only by the platform thread holding the run lock.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/rtl/rowsource.h"
+#include "platform/rtl/value.h"
+#include "platform/ui/change.h"
+#include "platform/ui/usevariable.h"
+
+namespace vx::ui {
+
+using Properties = std::map<std::pair<int, int>, rtl::Value>;
+
+struct ControlModel {
+    int number = 0;
+    int type = 0;
+    int parent = 0;
+    std::string equate;
+    Properties properties;
+    std::shared_ptr<UseVariable> use;
+    std::optional<rtl::Value> shownValue; // the use variable's value at the last DISPLAY
+    rtl::RowSource* from = nullptr;
+    std::uint64_t shownRevision = 0;
+    bool rowsShown = false;
+    std::vector<std::vector<std::string>> shownRows;
+
+    rtl::Value get(int property, int index = 0) const {
+        auto it = properties.find({property, index});
+        return it == properties.end() ? rtl::Value() : it->second;
+    }
+};
+
+struct WindowModel {
+    WindowId id = 0;
+    int type = 0; // CREATE_Application, CREATE_Window
+    std::string name;
+    std::string procedure;
+    Properties properties;
+    std::vector<ControlModel> controls; // declaration order, created ones appended
+    int thread = 0;                     // owner, while open
+    bool open = false;
+    int focus = 0;
+    int nextNumber = 1;
+    int nextNegative = -1;
+
+    ControlModel* control(int number) {
+        for (auto& c : controls)
+            if (c.number == number) return &c;
+        return nullptr;
+    }
+    const ControlModel* control(int number) const {
+        return const_cast<WindowModel*>(this)->control(number);
+    }
+    rtl::Value get(int property, int index = 0) const {
+        auto it = properties.find({property, index});
+        return it == properties.end() ? rtl::Value() : it->second;
+    }
+};
+
+ControlSnapshot snapshotOf(const ControlModel& control);
+WindowSnapshot snapshotOf(const WindowModel& window);
+
+// Sets a property and tells the display when the window is open and the value changed.
+void storeProperty(WindowModel& window, int control, int property, const rtl::Value& value,
+                   int index = 0);
+// The use variable (and the rows) to the control; UPDATE's direction.
+void displayControl(WindowModel& window, ControlModel& control);
+void updateControl(WindowModel& window, ControlModel& control);
+// What ACCEPT does before it waits: shows use variables that changed since they were last
+// shown and rows whose source changed.
+void refreshWindow(WindowModel& window);
+// True when the key is an alert key of the control or of the window.
+bool isAlerted(const WindowModel& window, const ControlModel* control, int keyCode);
+// The picture of an entry-like control as FORMAT wants it ("s20" -> "@s20").
+std::string pictureOf(const ControlModel& control);
+
+} // namespace vx::ui
