@@ -20,11 +20,11 @@ struct SYSTEMTIME {
     USHORT wMilliseconds = 0;
 };
 
-enum : ULONG {
-    DATE_SHORTDATE = 0x1,        // the locale's LOCALE_SSHORTDATE (also when no flag is given)
-    DATE_LONGDATE = 0x2,         // the locale's LOCALE_SLONGDATE
-    DATE_USE_ALT_CALENDAR = 0x4, // accepted; the Gregorian calendar is the only one
-};
+// The locale's LOCALE_SSHORTDATE (also when no flag is given) or LOCALE_SLONGDATE.
+inline constexpr ULONG DATE_SHORTDATE = 0x1;
+inline constexpr ULONG DATE_LONGDATE = 0x2;
+// Accepted; the Gregorian calendar is the only one.
+inline constexpr ULONG DATE_USE_ALT_CALENDAR = 0x4;
 
 // Picture letters: d day (dd two digits), ddd/dddd abbreviated/full day name, M month (MM two
 // digits), MMM/MMMM abbreviated/full month name (the genitive form when the picture holds a

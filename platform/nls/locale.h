@@ -15,17 +15,13 @@ namespace vx::nls {
 using rtl::ULONG;
 using LCID = ULONG;
 
-enum : LCID {
-    LOCALE_NEUTRAL = 0x0000,
-    LOCALE_USER_DEFAULT = 0x0400,
-    LOCALE_SYSTEM_DEFAULT = 0x0800,
-};
+inline constexpr LCID LOCALE_NEUTRAL = 0x0000;
+inline constexpr LCID LOCALE_USER_DEFAULT = 0x0400;
+inline constexpr LCID LOCALE_SYSTEM_DEFAULT = 0x0800;
 
 // Flags of IsValidLocale and EnumSystemLocalesA.
-enum : ULONG {
-    LCID_INSTALLED = 0x1,
-    LCID_SUPPORTED = 0x2,
-};
+inline constexpr ULONG LCID_INSTALLED = 0x1;
+inline constexpr ULONG LCID_SUPPORTED = 0x2;
 
 // True when the id is a locale of its own and installed (either flag). Any other flags are
 // refused (false, GetLastError() 1004).

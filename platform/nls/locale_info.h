@@ -15,58 +15,60 @@ namespace vx::nls {
 
 using LCTYPE = ULONG;
 
-enum : LCTYPE {
-    LOCALE_ILANGUAGE = 0x1,        // the language id, four hexadecimal digits ("0409")
-    LOCALE_SLANGUAGE = 0x2,        // "English (United States)"
-    LOCALE_SABBREVLANGNAME = 0x3,  // "ENU"
-    LOCALE_SNATIVELANGNAME = 0x4,  // "Deutsch"
-    LOCALE_ICOUNTRY = 0x5,         // "49"
-    LOCALE_SCOUNTRY = 0x6,         // "Germany"
-    LOCALE_SNATIVECTRYNAME = 0x8,  // "Deutschland"
-    LOCALE_IDEFAULTCODEPAGE = 0xB, // OEM code page, "850"
-    LOCALE_SLIST = 0xC,            // list separator
-    LOCALE_IMEASURE = 0xD,         // 0 metric, 1 U.S.
-    LOCALE_SDECIMAL = 0xE,
-    LOCALE_STHOUSAND = 0xF,
-    LOCALE_SGROUPING = 0x10, // "3;0"
-    LOCALE_IDIGITS = 0x11,   // decimals of a number
-    LOCALE_ILZERO = 0x12,    // 1: "0.7", 0: ".7"
-    LOCALE_SCURRENCY = 0x14,
-    LOCALE_ICURRDIGITS = 0x19,
-    LOCALE_ICURRENCY = 0x1B, // 0 "$1.1", 1 "1.1$", 2 "$ 1.1", 3 "1.1 $"
-    LOCALE_INEGCURR = 0x1C,  // 0 "($1.1)" ... 15 "(1.1 $)"
-    LOCALE_SDATE = 0x1D,
-    LOCALE_STIME = 0x1E,
-    LOCALE_SSHORTDATE = 0x1F,
-    LOCALE_SLONGDATE = 0x20,
-    LOCALE_IDATE = 0x21,     // 0 month-day-year, 1 day-month-year, 2 year-month-day
-    LOCALE_ITIME = 0x23,     // 0 12-hour, 1 24-hour clock
-    LOCALE_ITLZERO = 0x25,   // 1: hours of two digits
-    LOCALE_S1159 = 0x28,     // "AM"
-    LOCALE_S2359 = 0x29,     // "PM"
-    LOCALE_SDAYNAME1 = 0x2A, // Monday ... LOCALE_SDAYNAME7 = 0x30, Sunday
-    LOCALE_SDAYNAME7 = 0x30,
-    LOCALE_SABBREVDAYNAME1 = 0x31, // Mon ... LOCALE_SABBREVDAYNAME7 = 0x37, Sun
-    LOCALE_SABBREVDAYNAME7 = 0x37,
-    LOCALE_SMONTHNAME1 = 0x38, // January ... LOCALE_SMONTHNAME12 = 0x43
-    LOCALE_SMONTHNAME12 = 0x43,
-    LOCALE_SABBREVMONTHNAME1 = 0x44, // Jan ... LOCALE_SABBREVMONTHNAME12 = 0x4F
-    LOCALE_SABBREVMONTHNAME12 = 0x4F,
-    LOCALE_SENGLANGUAGE = 0x1001, // "German"
-    LOCALE_SENGCOUNTRY = 0x1002,  // "Germany"
-    LOCALE_STIMEFORMAT = 0x1003,  // "HH:mm:ss"
-    LOCALE_IDEFAULTANSICODEPAGE = 0x1004,
-    LOCALE_SMONTHNAME13 = 0x100E, // the thirteenth month: empty in the Gregorian calendar
-    LOCALE_SABBREVMONTHNAME13 = 0x100F,
-    LOCALE_INEGNUMBER = 0x1010, // 0 "(1.1)", 1 "-1.1", 2 "- 1.1", 3 "1.1-", 4 "1.1 -"
-};
+// The language id as four hexadecimal digits ("0409").
+inline constexpr LCTYPE LOCALE_ILANGUAGE = 0x1;
+inline constexpr LCTYPE LOCALE_SLANGUAGE = 0x2;        // "English (United States)"
+inline constexpr LCTYPE LOCALE_SABBREVLANGNAME = 0x3;  // "ENU"
+inline constexpr LCTYPE LOCALE_SNATIVELANGNAME = 0x4;  // "Deutsch"
+inline constexpr LCTYPE LOCALE_ICOUNTRY = 0x5;         // "49"
+inline constexpr LCTYPE LOCALE_SCOUNTRY = 0x6;         // "Germany"
+inline constexpr LCTYPE LOCALE_SNATIVECTRYNAME = 0x8;  // "Deutschland"
+inline constexpr LCTYPE LOCALE_IDEFAULTCODEPAGE = 0xB; // OEM code page, "850"
+inline constexpr LCTYPE LOCALE_SLIST = 0xC;            // list separator
+inline constexpr LCTYPE LOCALE_IMEASURE = 0xD;         // 0 metric, 1 U.S.
+inline constexpr LCTYPE LOCALE_SDECIMAL = 0xE;
+inline constexpr LCTYPE LOCALE_STHOUSAND = 0xF;
+inline constexpr LCTYPE LOCALE_SGROUPING = 0x10; // "3;0"
+inline constexpr LCTYPE LOCALE_IDIGITS = 0x11;   // decimals of a number
+inline constexpr LCTYPE LOCALE_ILZERO = 0x12;    // 1: "0.7", 0: ".7"
+inline constexpr LCTYPE LOCALE_SCURRENCY = 0x14;
+inline constexpr LCTYPE LOCALE_ICURRDIGITS = 0x19;
+inline constexpr LCTYPE LOCALE_ICURRENCY = 0x1B; // 0 "$1.1", 1 "1.1$", 2 "$ 1.1", 3 "1.1 $"
+inline constexpr LCTYPE LOCALE_INEGCURR = 0x1C;  // 0 "($1.1)" ... 15 "(1.1 $)"
+inline constexpr LCTYPE LOCALE_SDATE = 0x1D;
+inline constexpr LCTYPE LOCALE_STIME = 0x1E;
+inline constexpr LCTYPE LOCALE_SSHORTDATE = 0x1F;
+inline constexpr LCTYPE LOCALE_SLONGDATE = 0x20;
+// 0 month-day-year, 1 day-month-year, 2 year-month-day.
+inline constexpr LCTYPE LOCALE_IDATE = 0x21;
+inline constexpr LCTYPE LOCALE_ITIME = 0x23;     // 0 12-hour, 1 24-hour clock
+inline constexpr LCTYPE LOCALE_ITLZERO = 0x25;   // 1: hours of two digits
+inline constexpr LCTYPE LOCALE_S1159 = 0x28;     // "AM"
+inline constexpr LCTYPE LOCALE_S2359 = 0x29;     // "PM"
+inline constexpr LCTYPE LOCALE_SDAYNAME1 = 0x2A; // Monday ... LOCALE_SDAYNAME7 = 0x30, Sunday
+inline constexpr LCTYPE LOCALE_SDAYNAME7 = 0x30;
+// Mon ... LOCALE_SABBREVDAYNAME7, Sun.
+inline constexpr LCTYPE LOCALE_SABBREVDAYNAME1 = 0x31;
+inline constexpr LCTYPE LOCALE_SABBREVDAYNAME7 = 0x37;
+inline constexpr LCTYPE LOCALE_SMONTHNAME1 = 0x38; // January ... LOCALE_SMONTHNAME12 = 0x43
+inline constexpr LCTYPE LOCALE_SMONTHNAME12 = 0x43;
+// Jan ... LOCALE_SABBREVMONTHNAME12.
+inline constexpr LCTYPE LOCALE_SABBREVMONTHNAME1 = 0x44;
+inline constexpr LCTYPE LOCALE_SABBREVMONTHNAME12 = 0x4F;
+inline constexpr LCTYPE LOCALE_SENGLANGUAGE = 0x1001; // "German"
+inline constexpr LCTYPE LOCALE_SENGCOUNTRY = 0x1002;  // "Germany"
+inline constexpr LCTYPE LOCALE_STIMEFORMAT = 0x1003;  // "HH:mm:ss"
+inline constexpr LCTYPE LOCALE_IDEFAULTANSICODEPAGE = 0x1004;
+// The thirteenth month: empty in the Gregorian calendar.
+inline constexpr LCTYPE LOCALE_SMONTHNAME13 = 0x100E;
+inline constexpr LCTYPE LOCALE_SABBREVMONTHNAME13 = 0x100F;
+// 0 "(1.1)", 1 "-1.1", 2 "- 1.1", 3 "1.1-", 4 "1.1 -".
+inline constexpr LCTYPE LOCALE_INEGNUMBER = 0x1010;
 
 // Flags that may be added to an item. Neither changes anything here: there are no user
 // overrides, and every text is in the code page in force.
-enum : LCTYPE {
-    LOCALE_NOUSEROVERRIDE = 0x80000000,
-    LOCALE_USE_CP_ACP = 0x40000000,
-};
+inline constexpr LCTYPE LOCALE_NOUSEROVERRIDE = 0x80000000;
+inline constexpr LCTYPE LOCALE_USE_CP_ACP = 0x40000000;
 
 // Writes the value and a terminating zero into `buffer` and returns the characters written,
 // the zero included. With size 0 nothing is written and the size needed is returned. On
