@@ -38,8 +38,8 @@
 //   "." period, "`" or "'" or "," comma, "-" hyphen, "_" blank. @D3 and @D4 keep their own.
 // - Month names and abbreviations, AM and PM come from the environment (LOCALE "CLAMONTH",
 //   "CLAMON", "CLAAMPM"); XM is the environment's AM or PM text.
-// - A date outside 1-kLastDate (0 included: no date) and a time outside 1-kLastTime (0: no
-//   time) show as blanks, with or without B.
+// - A date outside kFirstDate-kLastDate (0 included: no date) and a time outside 1-kLastTime
+//   (0: no time) show as blanks, with or without B.
 //
 // DEFORMAT reads the parts in the form's order: numbers and words separated by anything that
 // is neither; leading zeros and padding are optional; a month may be given by number, name or
@@ -513,7 +513,7 @@ int dateWidth(const DatePicture& p) {
 
 std::string formatDate(long date, const DatePicture& p) {
     int y, m, d;
-    if (!splitDate(date, y, m, d)) return blanks(dateWidth(p));
+    if (date < kFirstDate || !splitDate(date, y, m, d)) return blanks(dateWidth(p));
     if (p.form == 17 || p.form == 18) {
         Clock c;
         c.year = y;

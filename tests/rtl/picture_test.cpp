@@ -135,11 +135,12 @@ TEST_F(PictureTest, DatePictures) {
 
 TEST_F(PictureTest, DatesWithoutADayShowAsBlanks) {
     // Day 0 is no date: blanks the width of the picture, with or without B. So is every
-    // number outside 1-kLastDate, and a value that is no number.
+    // number outside kFirstDate-kLastDate, and a value that is no number.
     for (const char* picture : {"@D1", "@D2", "@D3", "@D4", "@D6", "@D6B", "@D8", "@D12", "@D17", "@D18"}) {
         const std::string blanks(static_cast<std::size_t>(pictureWidth(picture)), ' ');
         EXPECT_EQ(FORMAT(0, picture), blanks) << picture;
         EXPECT_EQ(FORMAT(-1, picture), blanks) << picture;
+        EXPECT_EQ(FORMAT(kFirstDate - 1, picture), blanks) << picture; // 31 December 1800
         EXPECT_EQ(FORMAT(kLastDate + 1, picture), blanks) << picture;
         EXPECT_EQ(FORMAT(1e300, picture), blanks) << picture;
         EXPECT_EQ(FORMAT(std::numeric_limits<double>::quiet_NaN(), picture), blanks) << picture;
