@@ -166,12 +166,18 @@ std::string windowsPictureFromIcu(std::string_view icuPattern, IcuPatternKind ki
 }
 
 std::string pictureSeparator(std::string_view picture, std::string_view letters) {
+    // The text after the first field written in digits: the era, day names, month names and
+    // the AM/PM mark are passed over ("tt h:mm" separates with ":", not with the blank).
     bool afterField = false;
     for (const PictureToken& t : parseWindowsPicture(picture, letters)) {
-        if (t.letter != 0)
-            afterField = true;
-        else if (afterField)
-            return t.literal;
+        if (t.letter == 0) {
+            if (afterField) return t.literal;
+            continue;
+        }
+        bool digits = t.letter == 'y' || t.letter == 'h' || t.letter == 'H' || t.letter == 'm' ||
+                      t.letter == 's' || ((t.letter == 'd' || t.letter == 'M') && t.count <= 2);
+        if (afterField) return {}; // two fields with nothing between them
+        afterField = digits;
     }
     return {};
 }

@@ -29,7 +29,8 @@ enum class IcuPatternKind {
 std::string windowsPictureFromIcu(std::string_view icuPattern, IcuPatternKind kind);
 
 // What the locale items derived from a picture read from it.
-// The text between the first two fields of a date or time picture ("/" of "M/d/yyyy").
+// The text after the first field in digits of a date or time picture ("/" of "M/d/yyyy",
+// ":" of "tt h:mm:ss"); empty when another field follows at once.
 std::string pictureSeparator(std::string_view picture, std::string_view letters);
 // LOCALE_IDATE of a date picture: 0 month-day-year, 1 day-month-year, 2 year-month-day.
 int dateOrder(std::string_view datePicture);

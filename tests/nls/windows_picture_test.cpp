@@ -64,6 +64,9 @@ TEST(WindowsPicture, WhatTheDerivedItemsRead) {
     EXPECT_EQ(pictureSeparator("yyyy. MM. dd.", "dMyg"), ". ");
     EXPECT_EQ(pictureSeparator("HH:mm:ss", "hHmst"), ":");
     EXPECT_EQ(pictureSeparator("dd", "dMyg"), "");
+    EXPECT_EQ(pictureSeparator("tt h:mm:ss", "hHmst"), ":");
+    EXPECT_EQ(pictureSeparator("dddd, MMMM d, yyyy", "dMyg"), ", ");
+    EXPECT_EQ(pictureSeparator("HHmm", "hHmst"), "");
     EXPECT_EQ(dateOrder("M/d/yyyy"), 0);
     EXPECT_EQ(dateOrder("dd.MM.yyyy"), 1);
     EXPECT_EQ(dateOrder("yyyy/MM/dd"), 2);
