@@ -1,4 +1,20 @@
 // The values of one installed locale, built from ICU and our table once and then kept.
+//
+// Where each comes from (ICU with the Gregorian calendar and Latin digits):
+// - names: standalone month and day names, wide and abbreviated; AM/PM; the era;
+// - LOCALE_SSHORTDATE, LOCALE_SLONGDATE, LOCALE_STIMEFORMAT: ICU's short date, full date and
+//   medium time patterns in Windows syntax (short dates always with four-digit years);
+//   LOCALE_SDATE, LOCALE_STIME, LOCALE_IDATE, LOCALE_ITIME, LOCALE_ITLZERO are read from
+//   those pictures (windows_picture.h);
+// - LOCALE_SDECIMAL, LOCALE_STHOUSAND, LOCALE_SCURRENCY: ICU's number symbols;
+//   LOCALE_SLIST is ";" where the decimal separator is a comma, else ",";
+// - LOCALE_SGROUPING, LOCALE_INEGNUMBER, LOCALE_ICURRENCY, LOCALE_INEGCURR: the shapes of
+//   ICU's decimal and currency patterns (number_pattern.h); LOCALE_ILZERO from the pattern's
+//   minimum integer digits; LOCALE_ICURRDIGITS from the currency's decimals;
+//   LOCALE_IDIGITS is 2 (ICU's patterns allow three decimals; Windows shows two);
+// - LOCALE_IMEASURE: 1 where ICU's measurement system is the U.S. one, else 0;
+// - native language and country names: ICU's names of the locale in its own language;
+// - abbreviation, country code, code pages, English names: our table (locale_table.h).
 #pragma once
 
 #include "platform/nls/locale.h"
