@@ -4,6 +4,23 @@
 // environment in force), @N numbers (width, decimals, grouping and decimal characters, sign
 // and parentheses, currency before or after, blank when zero), @S strings, @P pattern and
 // @K key-in pictures, @E scientific. An unknown or empty picture shows the value as text.
+//
+// The rules, each part with its table of forms: picture_datetime.cpp (dates, times),
+// picture_number.cpp (@N, @E), picture_pattern.cpp (@P, @K), picture.cpp (syntax). In short:
+// - Picture letters in either case; the leading "@" may be left out ("d12", "t7", "n_3").
+// - FORMAT gives at most pictureWidth characters: exactly that many for every picture but
+//   the forms with names (@D3 @D4 @D7 @D8 @D17 @D18, AM/PM of @T3 @T6 @T7 @T8), which can
+//   be shorter when the environment's names differ in length.
+// - No date (0), no time (0) and dates or times out of range show as blanks of the width,
+//   with or without B. B blanks a number that rounds to zero.
+// - @D17/@D18 and @T7/@T8 follow systemFormats() (Windows' short/long date and time formats;
+//   English (United States) until the locale layer sets others). "@t18", which the locale
+//   layer gives for a long date with the day name, is read as @D18.
+// - A number that does not fit its size shows as "#" over the whole size; a number picture
+//   without a sign indicator shows negative numbers without their sign.
+// - DEFORMAT is lenient about blanks, padding, leading zeros and letter case, and strict about
+//   everything else: a text that does not fit gives "" (never an error, never a crash). A
+//   blank text gives "".
 #pragma once
 
 #include <array>

@@ -178,12 +178,20 @@ std::string deformatNumber(std::string_view text, const NumberPicture& p) {
     // The grouping character in the text: the picture's, else the one its decimal implies.
     const char decimal = p.decimal;
     char grouping = p.grouping ? p.grouping : (decimal == ',' ? '.' : ',');
-    // When grouping and decimal are the same character, a picture without places groups.
-    const bool groupWins = grouping == decimal && p.places == 0;
+    // When grouping and decimal are the same character, a picture without places groups;
+    // with places the last one is the point.
+    const bool same = decimal && grouping == decimal;
+    const std::size_t lastMark = same && p.places > 0 ? t.rfind(decimal) : std::string::npos;
 
     bool negative = false, paren = false, point = false, any = false;
     std::string intDigits, fracDigits;
-    for (char c : t) {
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        const char c = t[i];
+        if (same && c == decimal) {
+            if (i == lastMark) point = true;
+            else if (point) return {};
+            continue;
+        }
         if (isDigit(c)) {
             (point ? fracDigits : intDigits) += c;
             any = true;
@@ -196,7 +204,7 @@ std::string deformatNumber(std::string_view text, const NumberPicture& p) {
             if (c == '(' ? paren : !paren) return {};
             paren = c == '(';
             negative = true;
-        } else if (decimal && c == decimal && !groupWins) {
+        } else if (decimal && c == decimal) {
             if (point) return {};
             point = true;
         } else if (c == grouping && !point) {

@@ -52,14 +52,9 @@ std::string formatPattern(const Value& v, const PatternPicture& p) {
         if (!std::isfinite(n)) n = 0;
         n = std::round(std::fabs(n));
         if (p.blank && n == 0) return std::string(width, ' ');
-        std::string digits;
-        if (n >= 1e18) {
-            digits.assign(static_cast<std::size_t>(p.inputs) + 1, '9');
-        } else {
-            char buf[32];
-            std::snprintf(buf, sizeof buf, "%.0f", n);
-            digits = buf;
-        }
+        char buf[400]; // the widest double has 309 digits
+        std::snprintf(buf, sizeof buf, "%.0f", n);
+        const std::string digits = buf;
         if (digits.size() > static_cast<std::size_t>(p.inputs)) {
             for (std::size_t i = 0; i < width; ++i)
                 if (p.cells[i]) out[i] = '#';
