@@ -1,0 +1,145 @@
+#include "sample.h"
+
+#include "platform/rtl/date.h"
+#include "platform/rtl/picture.h"
+#include "platform/rtl/system.h"
+#include "platform/ui/resource.h"
+#include "platform/ui/runtime.h"
+
+namespace vx::ui::sample {
+
+namespace {
+
+constexpr int kBrowseItem = -2;
+constexpr int kStatisticsItem = -3;
+constexpr int kExitItem = -4;
+constexpr int kBrowseButton = -5;
+
+void form(Item& item) {
+    Window w = loadWindow("uisample", "P1$FORM");
+    Item edited = item;
+    w.USE(w.feq("?NAME"), USE(edited.name));
+    w.USE(w.feq("?QTY"), USE(edited.quantity));
+    w.OPEN("ChangeItem");
+    while (ACCEPT()) {
+        if (EVENT() != EVENT_Accepted) continue;
+        if (FIELD() == w.feq("?OK")) {
+            w.UPDATE();
+            item = edited;
+            BREAK();
+        } else if (FIELD() == w.feq("?CANCEL")) {
+            BREAK();
+        }
+    }
+    w.CLOSE();
+}
+
+void browse() {
+    SampleData& d = data();
+    Window w = loadWindow("uisample", "P1$BROWSE");
+    int list = w.feq("?LIST");
+    w.FROM(list, &d.items);
+    w.OPEN("BrowseItems");
+    auto selected = [&] {
+        return static_cast<std::size_t>(w.property(list, PROP_Selected).integer());
+    };
+    while (ACCEPT()) {
+        switch (EVENT()) {
+        case EVENT_OpenWindow:
+            if (d.items.RECORDS() > 0) w.setProperty(list, PROP_Selected, 1);
+            break;
+        case EVENT_Accepted:
+            if (FIELD() == w.feq("?CHANGE") && selected() > 0) {
+                d.items.GET(selected());
+                form(d.items.buffer);
+                d.items.PUT();
+                ++d.changes;
+                POST(EVENT_Accepted, kStatisticsItem, 1);
+            } else if (FIELD() == w.feq("?DELETE") && selected() > 0) {
+                d.items.GET(selected());
+                int answer = rtl::MESSAGE("Delete " + d.items.buffer.name.str() + "?|Sure?",
+                                          "Confirm", rtl::ICON_QUESTION, "6", rtl::BUTTON_NO);
+                if (answer == rtl::BUTTON_YES) {
+                    d.items.DELETE();
+                    ++d.changes;
+                    POST(EVENT_Accepted, kStatisticsItem, 1);
+                }
+            } else if (FIELD() == w.feq("?CLOSE")) {
+                POST(EVENT_CloseWindow);
+            }
+            break;
+        }
+    }
+    w.CLOSE();
+}
+
+} // namespace
+
+SampleData& data() {
+    static SampleData d;
+    return d;
+}
+
+void registerSampleResources() {
+    registerResources(
+        "uisample",
+        {
+            application("P1$APPFRAME", "Sample Frame")
+                .at(0, 0, 400, 250)
+                .resize()
+                .timer(100)
+                .status({-1, 80})
+                .menubar({menu("&File", {item("&Browse").msg("Browse the items"),
+                                         item("&Statistics"), item("E&xit")})})
+                .toolbar({button("Browse").tip("Browse the items")}),
+            window("P1$BROWSE", "Browse Items")
+                .mdi()
+                .at(10, 10, 300, 150)
+                .controls({
+                    list("80L(2)|M~Name~@s20@20R(2)~Qty~@n5@").equate("?LIST").at(4, 4, 290, 110),
+                    button("&Change").equate("?CHANGE"),
+                    button("&Delete").equate("?DELETE"),
+                    button("&Close").equate("?CLOSE"),
+                }),
+            window("P1$FORM", "Change Item")
+                .modal()
+                .center()
+                .controls({
+                    prompt("&Name:"),
+                    entry("@s20").equate("?NAME"),
+                    prompt("&Quantity:"),
+                    spin("@n5").equate("?QTY"),
+                    button("&OK").equate("?OK").isDefault(),
+                    button("Cancel").equate("?CANCEL"),
+                }),
+        });
+}
+
+void sampleMain() {
+    Window w = loadWindow("uisample", "P1$APPFRAME");
+    w.OPEN("Main");
+    while (ACCEPT()) {
+        switch (EVENT()) {
+        case EVENT_Timer:
+            w.setProperty(0, PROP_StatusText, rtl::FORMAT(rtl::CLOCK(), "@t4"), 2);
+            break;
+        case EVENT_Accepted:
+            switch (FIELD()) {
+            case kBrowseItem:
+            case kBrowseButton:
+                START(browse, 25000);
+                break;
+            case kStatisticsItem:
+                w.setProperty(0, PROP_StatusText, "Changes: " + std::to_string(data().changes), 1);
+                break;
+            case kExitItem:
+                POST(EVENT_CloseWindow);
+                break;
+            }
+            break;
+        }
+    }
+    w.CLOSE();
+}
+
+} // namespace vx::ui::sample
