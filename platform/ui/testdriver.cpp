@@ -264,6 +264,13 @@ bool TestDriver::reachable(WindowId window, int control, const char* action) {
     return true;
 }
 
+// What the screen shows after the user's own input: the display knows it without being told.
+void TestDriver::echo(WindowId window, int control, int property, const std::string& value) {
+    if (WindowSnapshot* w = mirror(window))
+        for (auto& c : w->controls)
+            if (c.number == control) c.properties[{property, 0}] = value;
+}
+
 bool TestDriver::sendAndSettle(Input in) {
     sendInput(std::move(in));
     settle();
@@ -288,6 +295,9 @@ void TestDriver::type(WindowId window, int control, std::string_view text, bool 
         for (char ch : text) {
             typed += ch;
             int caret = static_cast<int>(typed.size()) + 1;
+            echo(window, control, PROP_ScreenText, typed);
+            echo(window, control, PROP_SelStart, std::to_string(caret));
+            echo(window, control, PROP_SelEnd, std::to_string(caret - 1));
             sendAndSettle(
                 input::EditText{window, control, typed, caret, caret - 1, characterKey(ch)});
             if (!controlOf(window, control)) return;
@@ -301,19 +311,24 @@ void TestDriver::type(WindowId window, int control, std::string_view text, bool 
         }
     } else {
         int caret = static_cast<int>(text.size()) + 1;
+        echo(window, control, PROP_ScreenText, std::string(text));
+        echo(window, control, PROP_SelStart, std::to_string(caret));
+        echo(window, control, PROP_SelEnd, std::to_string(caret - 1));
         sendAndSettle(input::EditText{window, control, std::string(text), caret, caret - 1, 0});
     }
     if (accept) sendAndSettle(input::Accept{window, control});
 }
 
 void TestDriver::selectRow(WindowId window, int control, int row) {
-    if (reachable(window, control, "select a row"))
-        sendAndSettle(input::SelectRow{window, control, row});
+    if (!reachable(window, control, "select a row")) return;
+    echo(window, control, PROP_Selected, std::to_string(row));
+    sendAndSettle(input::SelectRow{window, control, row});
 }
 
 void TestDriver::chooseTab(WindowId window, int sheet, int tab) {
-    if (reachable(window, sheet, "choose a tab"))
-        sendAndSettle(input::ChooseTab{window, sheet, tab});
+    if (!reachable(window, sheet, "choose a tab")) return;
+    echo(window, sheet, PROP_Choice, std::to_string(tab));
+    sendAndSettle(input::ChooseTab{window, sheet, tab});
 }
 
 void TestDriver::key(WindowId window, int control, int keyCode) {

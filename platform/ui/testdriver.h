@@ -99,6 +99,7 @@ private:
     void fail(const std::string& message);
     void applyChange(Change& change, bool& answered);
     bool sendAndSettle(Input input);
+    void echo(WindowId window, int control, int property, const std::string& value);
     WindowSnapshot* mirror(WindowId window);
     const WindowSnapshot* mirror(WindowId window) const;
     const ControlSnapshot* controlOf(WindowId window, int control) const;
