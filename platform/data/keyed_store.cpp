@@ -324,14 +324,23 @@ int KeyedStore::prepareAll() {
         std::string asc = " ORDER BY " + keyColumns(layout_, key, "") + ", rowid LIMIT 1";
         std::string desc =
             " ORDER BY " + keyColumns(layout_, key, " DESC") + ", rowid DESC LIMIT 1";
-        std::string row = "(" + keyColumns(layout_, key, "") + ", rowid)", values = "(", equal;
+        // The collation goes on the values: SQLite then searches the index for the range
+        // (on the columns it would only scan it).
+        std::string row = "(", values = "(", equal;
         for (std::size_t i = 0; i < key.components.size(); ++i) {
             std::string param = "?" + std::to_string(i + 1);
-            values += param + ", ";
+            std::size_t f = key.components[i];
+            row += column(f) + ", ";
+            values += param;
+            if (layout_.fields()[f].isText())
+                values += std::string(" COLLATE ") +
+                          (key.flags.caseInsensitive ? kNoCaseCollation : kCaseCollation);
+            values += ", ";
             equal += (i ? " AND " : "") +
                      componentSql(layout_, key.components[i], key.flags.caseInsensitive) + " = " +
                      param;
         }
+        row += "rowid)";
         values += "?" + std::to_string(key.components.size() + 1) + ")";
         std::string base = "SELECT " + cols + " FROM data";
         auto& ks = keys_[k];
