@@ -41,7 +41,7 @@ if [ "$fuzz_seconds" != 0 ]; then
         [ -d "$seeds" ] || seeds=""
         "$target" -max_total_time="$fuzz_seconds" -print_final_stats=0 $corpus $seeds \
             >"build-fuzz/$name.log" 2>&1 || { tail -50 "build-fuzz/$name.log"; exit 1; }
-        echo "$name: $(grep -E '^#[0-9]+ +DONE' "build-fuzz/$name.log" | tail -1)"
+        echo "$name: $(grep -E '^Done [0-9]+ runs' "build-fuzz/$name.log" | tail -1)"
     done
 fi
 
