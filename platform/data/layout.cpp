@@ -155,11 +155,11 @@ void Layout::setText(void* record, std::size_t field, std::string_view s) const 
     char* p = static_cast<char*>(record) + f.offset;
     if (f.type == FieldType::STRING) {
         std::size_t n = std::min(s.size(), f.size);
-        std::memcpy(p, s.data(), n);
+        if (n > 0) std::memcpy(p, s.data(), n);
         std::memset(p + n, ' ', f.size - n);
     } else if (f.type == FieldType::CSTRING) {
         std::size_t n = std::min(s.size(), f.size - 1);
-        std::memcpy(p, s.data(), n);
+        if (n > 0) std::memcpy(p, s.data(), n);
         std::memset(p + n, 0, f.size - n);
     } else {
         setNumber(record, field, static_cast<long long>(rtl::textToNumber(s)));

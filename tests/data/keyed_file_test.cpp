@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/data/dictionary_owner.h"
 #include "platform/data/statements.h"
 #include "platform/rtl/error.h"
 #include "suite_records.h"
@@ -321,7 +322,8 @@ TEST_F(KeyedFileTest, OpenErrors) {
 }
 
 TEST_F(KeyedFileTest, OwnerIsCheckedAndNeverStoredInTheClear) {
-    std::string owner = "KTV4829Q";
+    std::string owner = dictionaryOwner();
+    ASSERT_EQ(owner.size(), 8u);
     RecordFile<DictFileRecord> dct(dictFileLayout(), nameFrom(name), [&] { return owner; });
     createAndOpen(dct, "dict.ldf");
     dct.rec.LANGUAGE = "DEU";
@@ -342,7 +344,7 @@ TEST_F(KeyedFileTest, OwnerIsCheckedAndNeverStoredInTheClear) {
         EXPECT_EQ(ERRORCODE(), rtl::BadOwnerErr) << wrong;
         EXPECT_FALSE(dct.isOpen());
     }
-    owner = "KTV4829Q";
+    owner = dictionaryOwner();
     OPEN(dct);
     EXPECT_EQ(ERRORCODE(), 0);
     EXPECT_EQ(RECORDS(dct), 1);
