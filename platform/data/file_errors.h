@@ -1,9 +1,12 @@
-// File error numbers of the run-time that the run-time core's list does not carry.
+// File error numbers: the run-time core keeps them all (rtl/error.h); the data layer names
+// the one it uses most under its own namespace.
 #pragma once
+
+#include "platform/rtl/error.h"
 
 namespace vx::data {
 
 // What a driver answers to a statement it does not offer (PREVIOUS on a text file, ...).
-inline constexpr int FunctionNotSupportedErr = 80;
+inline constexpr int FunctionNotSupportedErr = rtl::FunctionNotSupportedErr;
 
 } // namespace vx::data

@@ -58,6 +58,7 @@ std::string_view defaultErrorText(int code) {
     case LogoutActiveErr: return "Transaction Already Active";
     case InvalidMemoErr: return "Invalid Memo File";
     case ExclusiveErr: return "Exclusive Access Required";
+    case FunctionNotSupportedErr: return "Function Not Supported";
     case FileSystemErr: return "File System Error";
     case NoLogoutErr: return "No Transaction Active";
     case BadOwnerErr: return "Invalid Owner";

@@ -33,6 +33,7 @@ enum ErrorCodes : int {
     InvalidMemoErr = 57,      // invalid memo file
     ExclusiveErr = 63,        // exclusive access required
     LogoutActiveErr = 56,     // a transaction is already active
+    FunctionNotSupportedErr = 80, // the file's driver does not offer the statement
     FileSystemErr = 90,       // the file system reported an error
     NoLogoutErr = 91,         // no transaction active
     BadOwnerErr = 96,         // wrong or missing owner of a protected file
