@@ -35,7 +35,8 @@
 //   numeric part is always two digits (four for a four-digit year). @D4 writes the day without
 //   padding (with @D04 as two digits).
 // - A separator after the number replaces "/" (dates; the blanks of @D7/@D8) or ":" (times):
-//   "." period, "`" or "'" or "," comma, "-" hyphen, "_" blank. @D3 and @D4 keep their own.
+//   "." period, "`" or "'" or "," comma, "-" hyphen, "_" blank. @D3 and @D4 keep their own;
+//   @D17, @D18, @T7 and @T8 take theirs from their Windows format.
 // - Month names and abbreviations, AM and PM come from the environment (LOCALE "CLAMONTH",
 //   "CLAMON", "CLAAMPM"); XM is the environment's AM or PM text.
 // - A date outside kFirstDate-kLastDate (0 included: no date) and a time outside 1-kLastTime
