@@ -3,6 +3,7 @@
 #include "platform/rtl/codepage.h"
 #include "platform/rtl/error.h"
 #include "platform/rtl/path.h"
+#include "platform/rtl/replacementfile.h"
 
 #include <atomic>
 #include <cerrno>
@@ -117,16 +118,6 @@ bool readWholeFile(const std::string& path, std::string& content, bool& exists) 
     return true;
 }
 
-bool writeAll(int fd, std::string_view data) {
-    while (!data.empty()) {
-        ssize_t wrote = ::write(fd, data.data(), data.size());
-        if (wrote < 0 && errno == EINTR) continue;
-        if (wrote < 0) return false;
-        data.remove_prefix(static_cast<std::size_t>(wrote));
-    }
-    return true;
-}
-
 // Replaces the file at `path` with `content`: a temporary file beside it, then renamed over
 // it. The file is always either the old one or the new one, whole. No fsync: the suite
 // writes its progress logs with a PUTINI per source line, and a sync each time would cost
@@ -149,37 +140,9 @@ bool replaceWholeFile(std::string path, std::string_view content) {
         setError(NoAccessErr, path);
         return false;
     }
-    static std::atomic<unsigned> counter{0};
-    const std::string folder = folderPart(path);
-    std::string temporary;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temporary = joinPath(folder, "." + namePart(path) + "." + std::to_string(::getpid()) + "." +
-                                         std::to_string(counter++) + ".tmp");
-        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) break;
-    }
-    if (fd < 0) {
-        setFileError(errno, path);
-        return false;
-    }
-    bool ok = writeAll(fd, content);
-    int err = ok ? 0 : errno;
-    if (ok && existed) ::fchmod(fd, st.st_mode & 07777);
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        err = errno;
-    }
-    if (ok && ::rename(temporary.c_str(), path.c_str()) != 0) {
-        ok = false;
-        err = errno;
-    }
-    if (!ok) {
-        ::unlink(temporary.c_str());
-        setFileError(err, path);
-        return false;
-    }
-    return true;
+    ReplacementFile file(path, path);
+    file.write(content);
+    return file.commit(existed ? static_cast<int>(st.st_mode & 07777) : -1, false);
 }
 
 bool hasFolder(std::string_view file) {

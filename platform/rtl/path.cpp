@@ -2,6 +2,7 @@
 
 #include "platform/rtl/codepage.h"
 #include "platform/rtl/error.h"
+#include "platform/rtl/replacementfile.h"
 #include "platform/rtl/text.h"
 
 #include <algorithm>
@@ -365,59 +366,23 @@ bool COPY(std::string_view from, std::string_view to) {
     }
     std::string target = nativePath(to);
     if (isFolder(target)) target = joinPath(target, namePart(source));
-    // Copy into a temporary file beside the target, then rename it over the target, so the
-    // target is either the old file or the whole copy.
-    std::string temporary = joinPath(folderPart(target), "." + namePart(target) + ".XXXXXX");
-    int out = ::mkstemp(temporary.data());
-    if (out < 0) {
-        int err = errno;
-        ::close(in);
-        setFileError(err, to);
-        return false;
-    }
-    bool ok = true;
-    int err = 0;
+    // The target is either the old file or the whole copy.
+    ReplacementFile out(target, to);
     char buffer[65536];
-    for (;;) {
+    bool readFailed = false;
+    while (out.ok()) {
         ssize_t got = ::read(in, buffer, sizeof buffer);
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) {
-            ok = false;
-            err = errno;
+            readFailed = true;
+            setFileError(errno, from);
             break;
         }
         if (got == 0) break;
-        for (ssize_t done = 0; done < got;) {
-            ssize_t wrote = ::write(out, buffer + done, static_cast<std::size_t>(got - done));
-            if (wrote < 0 && errno == EINTR) continue;
-            if (wrote < 0) {
-                ok = false;
-                err = errno;
-                break;
-            }
-            done += wrote;
-        }
-        if (!ok) break;
+        out.write(std::string_view(buffer, static_cast<std::size_t>(got)));
     }
     ::close(in);
-    if (ok) ::fchmod(out, st.st_mode & 07777);
-    if (ok && ::fsync(out) != 0) {
-        ok = false;
-        err = errno;
-    }
-    if (::close(out) != 0 && ok) {
-        ok = false;
-        err = errno;
-    }
-    if (ok && ::rename(temporary.c_str(), target.c_str()) != 0) {
-        ok = false;
-        err = errno;
-    }
-    if (!ok) {
-        ::unlink(temporary.c_str());
-        setFileError(err, to);
-        return false;
-    }
+    if (readFailed || !out.commit(static_cast<int>(st.st_mode & 07777), true)) return false;
     clearError();
     return true;
 }
