@@ -1,0 +1,117 @@
+// The browse: a list box over a view of the primary file and a queue the browse fills from
+// it, one row a record (SetQueueRecord copies the paired fields; a derived class adds its
+// own). It is a window component: it reacts to its list (highlight, scrolling, locator keys,
+// the pop-up menu) and to its select, insert, change and delete buttons, which run the
+// window's update procedure through Run(number, request) and then show the list afresh.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/abc/browse_queue.h"
+#include "platform/abc/popup.h"
+#include "platform/abc/view_manager.h"
+#include "platform/abc/window_component.h"
+#include "platform/ui/usevariable.h"
+
+namespace vx::abc {
+
+class LocatorClass;
+class ToolbarClass;
+class ToolbarListboxClass;
+class WindowManager;
+
+class BrowseClass : public ViewManager, public WindowComponent {
+public:
+    BrowseClass();
+    ~BrowseClass() override;
+
+    using ViewManager::Init;
+    using ViewManager::Reset;
+    virtual void Init(int listControl, BrowseQueue& queue, RelationManager& primary,
+                      WindowManager& window);
+
+    int ListControl = 0;
+    int SelectControl = 0;
+    int InsertControl = 0;
+    int ChangeControl = 0;
+    int DeleteControl = 0;
+    // The window's procedure that updates a record (Run(number, request)).
+    int AskProcedure = 0;
+    // Items appended to the list's pop-up menu after the browse's own.
+    PopupClass Popup;
+    // Rows moved by a page.
+    int PageRows = 10;
+
+    // A field of the record shown in a field of the queue.
+    template <class R, class Q> void AddField(R& recordField, Q& queueField) {
+        fields_.push_back({ui::USE(recordField), ui::USE(queueField)});
+    }
+    // The locator of the latest sort order.
+    void AddLocator(LocatorClass& locator);
+
+    // The queue's row from the record buffer.
+    virtual void SetQueueRecord();
+    // Fills the queue from the view again; the highlight stays on its record where it can.
+    virtual void ResetQueue(bool force);
+    // The highlighted row changed.
+    virtual int TakeNewSelection();
+    // The highlighted row's record into the record buffer.
+    virtual void UpdateBuffer();
+    // The update procedure for the highlighted row (or a new one).
+    virtual int Ask(int request);
+    // A toolbar drives the list: a list-box target is registered for it.
+    virtual void AddToolbarTarget(ToolbarClass& toolbar);
+    virtual void UpdateTbarButtons();
+
+    // Icons of the list (1-based), and a column that shows one by the queue field after it.
+    void SetIcon(int index, std::string_view file);
+    bool SetIconColumn(int column, int width);
+
+    // The highlighted row, 0 for none; the view position of a row.
+    std::size_t CurrentChoice() const;
+    void SetCurrentChoice(std::size_t row);
+    long long RowPosition(std::size_t row) const;
+    std::size_t RecordsInList() const { return queue_ ? queue_->RECORDS() : 0; }
+
+    // WindowComponent.
+    void Kill() override;
+    void Reset(bool force) override;
+    bool ResetRequired() override;
+    void SetAlerts() override;
+    int TakeEvent() override;
+    void Update() override;
+    void UpdateWindow() override;
+
+protected:
+    WindowManager& windowManager() const { return *window_; }
+    // The highlight to the first row at or after the locator's text.
+    void Locate(const LocatorClass& locator);
+
+private:
+    struct FieldPair {
+        std::shared_ptr<ui::UseVariable> record;
+        std::shared_ptr<ui::UseVariable> queue;
+    };
+    void moveHighlight(long long to);
+    void showPopup();
+    void enableButtons();
+    LocatorClass* currentLocator() const;
+
+    WindowManager* window_ = nullptr;
+    BrowseQueue* queue_ = nullptr;
+    std::vector<FieldPair> fields_;
+    std::vector<LocatorClass*> locators_; // by sort order, null for none
+    std::vector<long long> positions_;
+    std::vector<std::string> locatorValues_;
+    std::vector<rtl::Value> lastRange_;
+    std::string lastFilter_;
+    long long pendingPosition_ = 0;
+    bool loaded_ = false;
+    bool needReset_ = false;
+    ToolbarClass* toolbar_ = nullptr;
+    std::unique_ptr<ToolbarListboxClass> toolbarTarget_;
+};
+
+} // namespace vx::abc

@@ -1,0 +1,54 @@
+// Locators of a browse: typed characters move the highlight to the first row whose locator
+// field is not below the text. A step locator looks for the last character typed; an
+// incremental one for all typed so far (Backspace takes one back). With a locator control
+// (an entry), the text is what the entry holds.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace vx::abc {
+
+class LocatorClass {
+public:
+    LocatorClass() = default;
+    virtual ~LocatorClass() = default;
+    LocatorClass(const LocatorClass&) = delete;
+    LocatorClass& operator=(const LocatorClass&) = delete;
+
+    // `field`: the field of the browse's file (by number) that the rows are located by;
+    // `control`: the entry that shows the text, 0 for none.
+    virtual void Init(std::size_t field, int control = 0, bool caseInsensitive = true);
+    // A key typed on the list: true when the text changed.
+    virtual bool TakeKey(int keyCode) = 0;
+    // The text of the locator control.
+    virtual void Set(std::string_view text);
+    virtual void Reset() { text_.clear(); }
+
+    const std::string& text() const { return text_; }
+    std::size_t field() const { return field_; }
+    int control() const { return control_; }
+    bool caseInsensitive() const { return caseInsensitive_; }
+
+protected:
+    // The character a key code types, 0 for none.
+    static char characterOf(int keyCode);
+    std::string text_;
+
+private:
+    std::size_t field_ = 0;
+    int control_ = 0;
+    bool caseInsensitive_ = true;
+};
+
+class StepLocatorClass : public LocatorClass {
+public:
+    bool TakeKey(int keyCode) override;
+};
+
+class IncrementalLocatorClass : public LocatorClass {
+public:
+    bool TakeKey(int keyCode) override;
+};
+
+} // namespace vx::abc

@@ -1,0 +1,227 @@
+#include "platform/abc/view_manager.h"
+
+#include "platform/abc/relation_manager.h"
+#include "platform/data/statements.h"
+#include "platform/rtl/error.h"
+#include "platform/rtl/expression.h"
+#include "platform/rtl/text.h"
+
+namespace vx::abc {
+
+using rtl::ERRORCODE;
+
+namespace {
+
+bool sameValue(const rtl::Value& a, const rtl::Value& b) {
+    if (a.isNumber() || b.isNumber()) return a.number() == b.number();
+    return rtl::clipped(a.text()) == rtl::clipped(b.text());
+}
+
+} // namespace
+
+ViewManager::~ViewManager() {
+    for (const auto& name : bound_) rtl::UNBIND(name);
+}
+
+void ViewManager::Init(RelationManager& primary) {
+    primary_ = &primary;
+    orders_.clear();
+    order_ = 0;
+    filters_.clear();
+    applied_.clear();
+    view_.reset();
+    data::File& f = file();
+    for (std::size_t i = 0; i < f.fieldCount(); ++i) {
+        const std::string& name = f.layout().fields()[i].name;
+        rtl::BIND(name, [&f, i] { return f.field(i); });
+        bound_.push_back(name);
+    }
+}
+
+void ViewManager::Kill() {
+    Close();
+    for (const auto& name : bound_) rtl::UNBIND(name);
+    bound_.clear();
+}
+
+data::File& ViewManager::file() const {
+    return primary_->Me().file();
+}
+
+int ViewManager::AddSortOrder(const data::Key& key) {
+    orders_.push_back({key.index(), {}});
+    if (order_ == 0) order_ = 1;
+    return static_cast<int>(orders_.size());
+}
+
+bool ViewManager::SetSort(int order) {
+    if (order < 1 || order > static_cast<int>(orders_.size()) || order == order_) return false;
+    order_ = order;
+    Close();
+    return true;
+}
+
+const data::Key* ViewManager::currentKey() const {
+    if (order_ == 0) return nullptr;
+    return &file().key(orders_[static_cast<std::size_t>(order_ - 1)].key);
+}
+
+void ViewManager::AddRange(std::size_t field, std::function<rtl::Value()> value) {
+    if (orders_.empty()) return;
+    orders_.back().range.push_back({field, std::move(value)});
+}
+
+void ViewManager::AddRange(RelationManager& parent) {
+    const auto* links = primary_->linkFrom(parent);
+    if (!links) return;
+    for (auto [parentField, childField] : *links) {
+        RelationManager* p = &parent;
+        std::size_t pf = parentField;
+        AddRange(childField, [p, pf] { return p->Me().file().field(pf); });
+    }
+}
+
+void ViewManager::SetFilter(std::string_view filter) {
+    SetFilter(filter, kStandardFilterId);
+}
+
+void ViewManager::SetFilter(std::string_view filter, std::string_view id) {
+    std::string text(rtl::clipped(filter));
+    if (text.empty())
+        filters_.erase(std::string(id));
+    else
+        filters_[std::string(id)] = text;
+}
+
+std::string ViewManager::GetFilter(std::string_view id) const {
+    auto it = filters_.find(std::string(id));
+    return it == filters_.end() ? std::string() : it->second;
+}
+
+void ViewManager::ApplyFilter() {
+    std::string combined;
+    if (filters_.size() == 1) {
+        combined = filters_.begin()->second;
+    } else {
+        for (const auto& [id, filter] : filters_) {
+            if (!combined.empty()) combined += " AND ";
+            combined += "(" + filter + ")";
+        }
+    }
+    if (combined != applied_) {
+        applied_ = combined;
+        Close();
+    }
+}
+
+int ViewManager::Open() {
+    if (view_ && view_->isOpen()) return Benign;
+    view_ = std::make_unique<data::View>(file(), currentKey());
+    if (!applied_.empty()) view_->setFilter(applied_);
+    view_->OPEN();
+    return ERRORCODE() ? Notify : Benign;
+}
+
+void ViewManager::Close() {
+    if (view_) view_->CLOSE();
+    view_.reset();
+}
+
+void ViewManager::setRangeInBuffer() const {
+    if (order_ == 0) return;
+    for (const auto& r : orders_[static_cast<std::size_t>(order_ - 1)].range)
+        file().setField(r.field, r.value());
+}
+
+std::vector<rtl::Value> ViewManager::rangeValues() const {
+    std::vector<rtl::Value> out;
+    if (order_ == 0) return out;
+    for (const auto& r : orders_[static_cast<std::size_t>(order_ - 1)].range)
+        out.push_back(r.value());
+    return out;
+}
+
+bool ViewManager::inRange() const {
+    if (order_ == 0) return true;
+    for (const auto& r : orders_[static_cast<std::size_t>(order_ - 1)].range)
+        if (!sameValue(file().field(r.field), r.value())) return false;
+    return true;
+}
+
+bool ViewManager::rangeLeadsKey() const {
+    const data::Key* key = currentKey();
+    if (!key) return false;
+    const auto& range = orders_[static_cast<std::size_t>(order_ - 1)].range;
+    const auto& components = key->declaration().components;
+    if (range.size() > components.size()) return false;
+    for (std::size_t i = 0; i < range.size(); ++i)
+        if (range[i].field != components[i]) return false;
+    return true;
+}
+
+int ViewManager::Reset() {
+    if (Open() != Benign) return Notify;
+    deletedCurrent_ = false;
+    if (order_ != 0 && !orders_[static_cast<std::size_t>(order_ - 1)].range.empty() &&
+        rangeLeadsKey()) {
+        file().CLEAR();
+        setRangeInBuffer();
+        view_->SETFromBuffer();
+    } else {
+        view_->SET();
+    }
+    return ERRORCODE() ? Notify : Benign;
+}
+
+int ViewManager::step(bool forward) {
+    if (!view_ || !view_->isOpen()) return Notify;
+    for (;;) {
+        forward ? view_->NEXT() : view_->PREVIOUS();
+        if (ERRORCODE()) return ERRORCODE() == rtl::NoRecErr ? Notify : Fatal;
+        if (inRange()) return Benign;
+        if (rangeLeadsKey()) return Notify; // left the range: no more rows this way
+    }
+}
+
+int ViewManager::Next() {
+    deletedCurrent_ = false;
+    return step(true);
+}
+
+int ViewManager::Previous() {
+    deletedCurrent_ = false;
+    return step(false);
+}
+
+int ViewManager::Reposition(long long position) {
+    if (Open() != Benign) return Notify;
+    view_->RESET(position);
+    return ERRORCODE() ? Notify : Benign;
+}
+
+int ViewManager::Reget(long long position) {
+    return primary_->Me().Fetch(position);
+}
+
+int ViewManager::PutRecord() {
+    return primary_->Me().Update();
+}
+
+int ViewManager::DeleteRecord() {
+    int level = primary_->Me().DeleteRecord(false);
+    if (level == Benign) deletedCurrent_ = true;
+    return level;
+}
+
+long long ViewManager::Position() const {
+    return data::POSITION(file());
+}
+
+int ViewManager::PrimeRecord(bool suppressClear) {
+    if (!suppressClear) file().CLEAR();
+    int level = primary_->Me().PrimeRecord(true);
+    setRangeInBuffer();
+    return level;
+}
+
+} // namespace vx::abc
