@@ -1,0 +1,172 @@
+// The string engine's file work: open with the open log, LOAD, the export of untranslated
+// texts, and the key rebuild.
+#include "engine/stringengine.h"
+
+#include "platform/data/statements.h"
+#include "platform/rtl/error.h"
+#include "platform/rtl/expression.h"
+#include "platform/rtl/ini.h"
+
+namespace vx::engine {
+
+void logFileOpen(std::string_view outcome) {
+    // Each entry replaces the last: the log holds the outcome of the latest open.
+    rtl::PUTINI("File Error", "File Open Error", outcome, kOpenLogFile);
+}
+
+namespace {
+
+std::string errorOutcome(const data::File& file) {
+    return data::NAME(file) + ": " + rtl::ERROR();
+}
+
+} // namespace
+
+BYTE VXSTRCT::OPEN(data::File* file) {
+    if (!file) return 1;
+    data::CLOSE(*file);
+    data::OPEN(*file, data::mode::ReadWrite | data::mode::DenyNone);
+    const int code = rtl::ERRORCODE();
+    if (code == 0 || code == rtl::IsOpenErr) {
+        logFileOpen("None: " + data::NAME(*file));
+        return 0;
+    }
+    if (code != rtl::NoFileErr) {
+        logFileOpen(errorOutcome(*file));
+        return 1;
+    }
+    bool failed = false;
+    data::CREATE(*file);
+    if (rtl::ERRORCODE() != 0) {
+        logFileOpen(errorOutcome(*file));
+        failed = true;
+    }
+    data::OPEN(*file, data::mode::ReadWrite | data::mode::DenyWrite);
+    const bool opened = rtl::ERRORCODE() == 0;
+    logFileOpen(data::NAME(*file) + ": " + (opened ? std::string() : rtl::ERROR()));
+    return failed || !opened ? 1 : 0;
+}
+
+bool VXSTRCT::setOwnFileName(rtl::String<kFileNameWidth>& name, rtl::String<kOwnerWidth>* owner,
+                             const std::optional<std::string>& path,
+                             const std::optional<std::string>& ownerText) {
+    // A name or owner that does not fit is refused: a cut path would open another file.
+    auto refuse = [](const std::string& what) {
+        rtl::setError(rtl::InvalidFileNameErr, what);
+        logFileOpen(what + ": " + rtl::ERROR());
+        return false;
+    };
+    if (path && rtl::clippedLength(*path) > name.size) return refuse(*path);
+    if (owner && ownerText && rtl::clippedLength(*ownerText) > owner->size)
+        return refuse(path ? *path : std::string(name.clip()));
+    if (path) name = *path;
+    if (owner && ownerText) *owner = *ownerText;
+    return true;
+}
+
+void VXSTRCT::readTranslatedRecords(const FileAndView& f, std::size_t replacement,
+                                    const std::function<void(data::File&)>& add) {
+    data::File& file = *f.file;
+    data::View& view = *f.view;
+    // The view's filter reads the translation field of this thread's record buffer.
+    rtl::PUSHBIND();
+    struct Reader {
+        const data::File* file;
+        std::size_t field;
+    } reader{&file, replacement};
+    rtl::detail::bindText("SELF.Replacement", &reader, [](const void* p) {
+        const auto* r = static_cast<const Reader*>(p);
+        return fieldText(*r->file, r->field);
+    });
+    view.CLOSE();
+    file.CLEAR();
+    data::SET(file);
+    view.setFilter("SELF.Replacement");
+    view.OPEN();
+    if (rtl::ERRORCODE() == 0) {
+        for (;;) {
+            view.NEXT();
+            if (rtl::ERRORCODE() != 0) break;
+            add(file);
+        }
+    }
+    view.CLOSE();
+    data::CLOSE(file);
+    rtl::POPBIND();
+}
+
+void VXSTRCT::LOAD() {
+    if (FILE.own == &threadStringFile || !FILE.bound()) {
+        if (!setOwnFileName(stringFileName(), &stringFileOwner(), FULLPATH, OWNER)) return;
+    }
+    if (!INITIALIZED) return;
+    if (!FILE.bound()) {
+        // A path given by SETFILE to an engine bound to no file: its own declaration reads it.
+        if (!FULLPATH) return;
+        FILE = FileBinding{};
+        FILE.own = &threadStringFile;
+        FILE.source = 0;
+        FILE.replacement = 1;
+    }
+    const FileAndView f = FILE.resolve();
+    data::CLOSE(*f.file);
+    if (OPEN(f.file) != 0) return;
+    const std::size_t source = FILE.source;
+    const std::size_t replacement = FILE.replacement;
+    readTranslatedRecords(f, replacement, [&](data::File& file) {
+        ADDTRANSLATION(fieldText(file, source), fieldText(file, replacement));
+    });
+}
+
+void VXSTRCT::EXPORTTOFILE() {
+    if (NOTFOUNDQ) EXPORTTOFILE(*NOTFOUNDQ);
+}
+
+void VXSTRCT::EXPORTTOFILE(const MissingTexts& queue) {
+    if (!EXPORTFLAG || !EXPORTFILE.bound()) return;
+    const FileAndView f = EXPORTFILE.resolve();
+    if (EXPORTFILE.own) {
+        rtl::String<kFileNameWidth>& name =
+            EXPORTFILE.own == &threadStringFile ? stringFileName() : typeFileName();
+        rtl::String<kOwnerWidth>* owner =
+            EXPORTFILE.own == &threadStringFile ? &stringFileOwner() : nullptr;
+        const auto& path = EXPORTFULLPATH ? EXPORTFULLPATH : FULLPATH;
+        const auto& ownerText = EXPORTOWNER ? EXPORTOWNER : OWNER;
+        if (!setOwnFileName(name, owner, path, ownerText)) return;
+    }
+    data::File& file = *f.file;
+    data::CLOSE(file);
+    if (OPEN(&file) != 0) return;
+    data::STREAM(file);
+    for (const MissingText& entry : queue.sorted()) {
+        file.CLEAR();
+        ASSIGNEXPORTRECORD(file, entry);
+        // A text the file's key already holds (a case variant, or one left untranslated) is
+        // skipped; a failed add does not stop the export.
+        data::ADD(file);
+    }
+    data::FLUSH(file);
+    data::CLOSE(file);
+}
+
+void VXSTRCT::ASSIGNEXPORTRECORD(data::File& file, const MissingText& entry) {
+    setFieldText(file, EXPORTFILE.source, entry.source);
+}
+
+void VXSTRCT::rebuildKeys(data::File& file) {
+    data::CLOSE(file);
+    data::OPEN(file, data::mode::ReadWrite | data::mode::DenyWrite);
+    data::SEND(file, "FULLBUILD=on");
+    data::BUILD(file);
+    data::CLOSE(file);
+}
+
+void VXSTRCT::BUILD() {
+    if (FILE.bound()) rebuildKeys(*FILE.resolve().file);
+    if (EXPORTFILE.bound()) {
+        data::File* exportFile = EXPORTFILE.resolve().file;
+        if (!FILE.bound() || exportFile != FILE.resolve().file) rebuildKeys(*exportFile);
+    }
+}
+
+} // namespace vx::engine
