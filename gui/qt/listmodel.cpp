@@ -1,0 +1,134 @@
+#include "gui/qt/listmodel.h"
+
+#include <QApplication>
+#include <QStyle>
+
+#include "gui/qt/style.h"
+#include "gui/qt/text.h"
+#include "platform/rtl/text.h"
+
+namespace vx::qt {
+
+namespace {
+
+Qt::Alignment alignmentOf(ui::ListJustify justify) {
+    switch (justify) {
+    case ui::ListJustify::Right:
+    case ui::ListJustify::Decimal:
+        return Qt::AlignRight | Qt::AlignVCenter;
+    case ui::ListJustify::Centre:
+        return Qt::AlignHCenter | Qt::AlignVCenter;
+    default:
+        return Qt::AlignLeft | Qt::AlignVCenter;
+    }
+}
+
+} // namespace
+
+ListModel::ListModel(QObject* parent) : QAbstractTableModel(parent) {
+    setFormat({});
+}
+
+void ListModel::setFormat(const std::string& format) {
+    beginResetModel();
+    ui::ParsedListFormat parsed = ui::parseListFormat(format);
+    format_ = parsed.format;
+    if (format_.columns.empty()) {
+        format_.columns.emplace_back();
+        format_.fieldCount = 1;
+    }
+    endResetModel();
+}
+
+void ListModel::setRows(std::vector<std::vector<std::string>> rows) {
+    if (rows.size() == rows_.size() && !rows_.empty()) {
+        rows_ = std::move(rows);
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+        return;
+    }
+    beginResetModel();
+    rows_ = std::move(rows);
+    endResetModel();
+}
+
+bool ListModel::hasHeaders() const {
+    for (const auto& c : format_.columns)
+        if (c.hasHeader) return true;
+    return false;
+}
+
+int ListModel::columnWidth(int column) const {
+    return column >= 0 && column < columnCount() ? format_.columns[column].width : 0;
+}
+
+int ListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+int ListModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(format_.columns.size());
+}
+
+const std::string& ListModel::field(int row, std::size_t field) const {
+    static const std::string blank;
+    if (row < 0 || static_cast<std::size_t>(row) >= rows_.size()) return blank;
+    const auto& fields = rows_[static_cast<std::size_t>(row)];
+    return field < fields.size() ? fields[field] : blank;
+}
+
+std::string ListModel::cellText(int row, int column) const {
+    if (column < 0 || column >= columnCount()) return {};
+    const ui::ListColumn& c = format_.columns[static_cast<std::size_t>(column)];
+    return ui::cellText(c, rtl::Value(field(row, c.field)));
+}
+
+QVariant ListModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid()) return {};
+    const ui::ListColumn& c = format_.columns[static_cast<std::size_t>(index.column())];
+    int row = index.row();
+    switch (role) {
+    case Qt::DisplayRole: {
+        // The picture pads to its width; the column's justification places the text instead.
+        return toQt(rtl::trimmed(cellText(row, index.column())));
+    }
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue(alignmentOf(c.justify));
+    case Qt::ForegroundRole:
+        if (c.colourField)
+            if (auto colour = colourOf(field(row, *c.colourField))) return *colour;
+        return {};
+    case Qt::BackgroundRole:
+        if (c.colourField)
+            if (auto colour = colourOf(field(row, *c.colourField + 1))) return *colour;
+        return {};
+    case Qt::DecorationRole:
+        if (c.iconField) {
+            const std::string& icon = field(row, *c.iconField);
+            double number = rtl::textToNumber(icon);
+            // Icon numbers index the list's icon table, which the model does not carry:
+            // a non-zero number shows a generic file icon so the column is not blank.
+            if (number > 0) return QApplication::style()->standardIcon(QStyle::SP_FileIcon);
+            if (QIcon i = iconOf(icon); !i.isNull()) return i;
+        }
+        return {};
+    case Qt::ToolTipRole:
+        if (c.tipField) {
+            std::string_view tip = rtl::clipped(field(row, *c.tipField));
+            if (!tip.empty()) return toQt(tip);
+        }
+        return {};
+    default:
+        return {};
+    }
+}
+
+QVariant ListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || section < 0 || section >= columnCount()) return {};
+    const ui::ListColumn& c = format_.columns[static_cast<std::size_t>(section)];
+    if (role == Qt::DisplayRole) return toQt(c.header);
+    if (role == Qt::TextAlignmentRole)
+        return QVariant::fromValue(alignmentOf(c.effectiveHeaderJustify()));
+    return {};
+}
+
+} // namespace vx::qt

@@ -1,0 +1,42 @@
+// The rows of a list box as Qt's views show them, laid out by the list's FORMAT string:
+// one view column a format column, cells through their pictures, justification, headers,
+// colour, icon and tool-tip fields.
+#pragma once
+
+#include <QAbstractTableModel>
+#include <string>
+#include <vector>
+
+#include "platform/ui/listformat.h"
+
+namespace vx::qt {
+
+class ListModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit ListModel(QObject* parent = nullptr);
+
+    // A format that does not parse shows the first field of each row, as a plain list.
+    void setFormat(const std::string& format);
+    void setRows(std::vector<std::vector<std::string>> rows);
+
+    const ui::ListFormat& format() const { return format_; }
+    bool hasHeaders() const;
+    int columnWidth(int column) const; // dialog units; 0 none given
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+    // What a cell shows (code page), for tests and for type-ahead.
+    std::string cellText(int row, int column) const;
+
+private:
+    const std::string& field(int row, std::size_t field) const;
+
+    ui::ListFormat format_;
+    std::vector<std::vector<std::string>> rows_;
+};
+
+} // namespace vx::qt

@@ -1,0 +1,60 @@
+#include "gui/qt/program.h"
+
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <optional>
+#include <thread>
+
+#include "gui/qt/qtdisplay.h"
+#include "platform/ui/runtime.h"
+
+namespace vx::qt {
+
+bool displayAvailable() {
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* value = std::getenv(name);
+        if (value && *value) return true;
+    }
+    return false;
+}
+
+int runProgram(int& argc, char** argv, std::function<void()> mainProcedure) {
+    if (!displayAvailable()) {
+        std::fprintf(stderr,
+                     "No display: neither DISPLAY nor WAYLAND_DISPLAY is set.\n"
+                     "Start one (for example `xvfb-run ./run.sh`), or show the windows over VNC "
+                     "with QT_QPA_PLATFORM=vnc (then connect a VNC viewer to port 5900).\n");
+        return 2;
+    }
+    QApplication app(argc, argv);
+    // The program decides when it ends: closing its last window is the model's business.
+    app.setQuitOnLastWindowClosed(false);
+    int code = 0;
+    std::thread watcher;
+    {
+        QtDisplay display;
+        std::optional<ui::Session> session(std::in_place, &display);
+        session->start(std::move(mainProcedure));
+        watcher = std::thread([&session, &code] {
+            try {
+                session->join();
+            } catch (const std::exception& e) {
+                std::fprintf(stderr, "%s\n", e.what());
+                code = 1;
+            } catch (...) {
+                code = 1;
+            }
+            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+        });
+        app.exec();
+        // The platform threads stop before the display goes: a modal wait still open gets
+        // its default answer.
+        session.reset();
+        watcher.join();
+    }
+    return code;
+}
+
+} // namespace vx::qt

@@ -1,0 +1,225 @@
+#include "gui/qt/qtdisplay.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QMenu>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <algorithm>
+
+#include "gui/qt/filedialog.h"
+#include "gui/qt/framewindow.h"
+#include "gui/qt/messagebox.h"
+#include "gui/qt/text.h"
+#include "gui/qt/windowview.h"
+#include "platform/rtl/text.h"
+#include "platform/ui/properties.h"
+
+namespace vx::qt {
+
+using namespace vx::ui;
+
+QtDisplay::QtDisplay() = default;
+
+QtDisplay::~QtDisplay() {
+    for (const auto& request : requests_)
+        if (request) delete request.data();
+    windows_.clear();
+}
+
+void QtDisplay::apply(Change change) {
+    bool wake = false;
+    {
+        std::lock_guard lock(mutex_);
+        pending_.push_back(std::move(change));
+        wake = !scheduled_;
+        scheduled_ = true;
+    }
+    // A queued call: the platform thread never waits for the GUI thread.
+    if (wake)
+        QMetaObject::invokeMethod(
+            this, [this] { processChanges(); }, Qt::QueuedConnection);
+}
+
+bool QtDisplay::hasPendingChanges() {
+    std::lock_guard lock(mutex_);
+    return !pending_.empty();
+}
+
+void QtDisplay::processChanges() {
+    for (;;) {
+        std::deque<Change> batch;
+        {
+            std::lock_guard lock(mutex_);
+            batch.swap(pending_);
+            scheduled_ = false;
+        }
+        if (batch.empty()) return;
+        for (Change& change : batch) handle(change);
+    }
+}
+
+std::vector<WindowView*> QtDisplay::windows() const {
+    std::vector<WindowView*> out;
+    for (const auto& w : windows_) out.push_back(w.get());
+    return out;
+}
+
+WindowView* QtDisplay::window(WindowId id) const {
+    for (const auto& w : windows_)
+        if (w->id() == id) return w.get();
+    return nullptr;
+}
+
+WindowView* QtDisplay::findWindow(std::string_view key) const {
+    for (auto it = windows_.rbegin(); it != windows_.rend(); ++it) {
+        const WindowSnapshot& s = (*it)->mirror();
+        if ((*it)->property(0, PROP_Text) == key || s.name == key || s.procedure == key)
+            return it->get();
+    }
+    return nullptr;
+}
+
+WindowView* QtDisplay::frame() const {
+    for (const auto& w : windows_)
+        if (w->isFrame()) return w.get();
+    return nullptr;
+}
+
+QWidget* QtDisplay::pendingRequest() const {
+    for (auto it = requests_.rbegin(); it != requests_.rend(); ++it)
+        if (QWidget* request = it->data(); request && request->isVisible()) return request;
+    return nullptr;
+}
+
+void QtDisplay::showMessage(const QString& text) {
+    if (WindowView* f = frame()) f->frame()->showMessage(text);
+}
+
+void QtDisplay::track(QWidget* request) {
+    std::erase_if(requests_, [](const QPointer<QWidget>& r) { return r.isNull(); });
+    requests_.emplace_back(request);
+}
+
+namespace {
+
+// Requests stand over the window the user works in.
+QWidget* requestParent(const QtDisplay& display) {
+    if (QWidget* active = QApplication::activeWindow()) return active;
+    WindowView* frame = display.frame();
+    return frame ? frame->topWidget() : nullptr;
+}
+
+} // namespace
+
+void QtDisplay::handle(Change& change) {
+    std::visit(
+        [this](auto& c) {
+            using T = std::decay_t<decltype(c)>;
+            if constexpr (std::is_same_v<T, change::WindowOpened>) {
+                // A window sent again (resendWindows) is built afresh.
+                std::erase_if(windows_, [&](const auto& w) { return w->id() == c.window.id; });
+                windows_.push_back(std::make_unique<WindowView>(*this, std::move(c.window)));
+                windows_.back()->show();
+            } else if constexpr (std::is_same_v<T, change::WindowClosed>) {
+                auto it = std::find_if(windows_.begin(), windows_.end(),
+                                       [&](const auto& w) { return w->id() == c.window; });
+                if (it == windows_.end()) return;
+                (*it)->closeFromModel();
+                std::unique_ptr<WindowView> closing = std::move(*it);
+                windows_.erase(it);
+            } else if constexpr (std::is_same_v<T, change::PropertyChanged>) {
+                if (WindowView* w = window(c.window)) w->apply(c);
+            } else if constexpr (std::is_same_v<T, change::ControlCreated>) {
+                if (WindowView* w = window(c.window)) w->controlCreated(c.control);
+            } else if constexpr (std::is_same_v<T, change::ControlDestroyed>) {
+                if (WindowView* w = window(c.window)) w->controlDestroyed(c.control);
+            } else if constexpr (std::is_same_v<T, change::RowsChanged>) {
+                if (WindowView* w = window(c.window)) w->rowsChanged(c.control, std::move(c.rows));
+            } else if constexpr (std::is_same_v<T, change::FocusChanged>) {
+                if (WindowView* w = window(c.window)) w->focusChanged(c.control);
+            } else if constexpr (std::is_same_v<T, change::MessageRequested>) {
+                showMessageBox(c);
+            } else if constexpr (std::is_same_v<T, change::FileDialogRequested>) {
+                showFileDialog(c);
+            } else if constexpr (std::is_same_v<T, change::PrinterSetupRequested>) {
+                showPrinterSetup(c);
+            } else {
+                static_assert(std::is_same_v<T, change::PopupRequested>);
+                showPopup(c);
+            }
+        },
+        change);
+}
+
+void QtDisplay::showMessageBox(const change::MessageRequested& request) {
+    RequestId id = request.id;
+    QMessageBox* box = createMessageBox(request, requestParent(*this), [id](int button) {
+        sendInput(input::AnswerMessage{id, button});
+    });
+    track(box);
+    box->show();
+}
+
+void QtDisplay::showFileDialog(const change::FileDialogRequested& request) {
+    RequestId id = request.id;
+    QFileDialog* dialog = createFileDialog(
+        request, requestParent(*this), nativeFileDialogs_, [id](std::optional<std::string> file) {
+            sendInput(input::AnswerFileDialog{id, std::move(file)});
+        });
+    track(dialog);
+    dialog->show();
+}
+
+void QtDisplay::showPrinterSetup(const change::PrinterSetupRequested& request) {
+    RequestId id = request.id;
+    // One printer for the process: the set-up chosen here is what printing uses.
+    static QPrinter* printer = new QPrinter(QPrinter::HighResolution);
+    auto* dialog = new QPrintDialog(printer, requestParent(*this));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowModality(Qt::ApplicationModal);
+    if (!rtl::clipped(request.title).empty())
+        dialog->setWindowTitle(toQt(rtl::clipped(request.title)));
+    auto once = std::make_shared<bool>(false);
+    QObject::connect(dialog, &QDialog::finished, dialog, [id, once](int result) {
+        if (std::exchange(*once, true)) return;
+        sendInput(input::AnswerPrinterSetup{id, result == QDialog::Accepted});
+    });
+    track(dialog);
+    dialog->show();
+}
+
+void QtDisplay::showPopup(const change::PopupRequested& request) {
+    RequestId id = request.id;
+    auto* menu = new QMenu(requestParent(*this));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    int number = 0;
+    auto answered = std::make_shared<bool>(false);
+    for (const auto& choice : request.choices) {
+        if (choice.separator) {
+            menu->addSeparator();
+            continue;
+        }
+        QAction* action = menu->addAction(toQt(choice.text));
+        action->setEnabled(!choice.disabled);
+        int value = ++number;
+        QObject::connect(action, &QAction::triggered, menu, [id, value, answered] {
+            if (std::exchange(*answered, true)) return;
+            sendInput(input::AnswerPopup{id, value});
+        });
+    }
+    // The menu hides before its action triggers: "nothing chosen" waits for the next turn.
+    QObject::connect(menu, &QMenu::aboutToHide, menu, [id, answered] {
+        QMetaObject::invokeMethod(
+            qApp,
+            [id, answered] {
+                if (std::exchange(*answered, true)) return;
+                sendInput(input::AnswerPopup{id, 0});
+            },
+            Qt::QueuedConnection);
+    });
+    track(menu);
+    menu->popup(QCursor::pos());
+}
+
+} // namespace vx::qt

@@ -1,0 +1,74 @@
+// The Qt display: mirrors the window model as Qt 6 Widgets for people (see display.h for the
+// threads). apply() runs on a platform thread holding the run lock: it only queues the
+// record and wakes the GUI thread, which builds and updates the widgets. What the user does
+// goes back as input records. Modal requests (message boxes, file dialogs, printer set-up,
+// pop-up menus) are shown without a nested event loop, so change records keep their order;
+// their answers go back when the user closes them.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <deque>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string_view>
+#include <vector>
+
+#include "platform/ui/display.h"
+
+class QWidget;
+
+namespace vx::qt {
+
+class FrameWindow;
+class WindowView;
+
+class QtDisplay final : public QObject, public ui::Display {
+    Q_OBJECT
+public:
+    QtDisplay();
+    ~QtDisplay() override;
+
+    // Any thread.
+    void apply(ui::Change change) override;
+
+    // The GUI thread.
+    // Applies every queued record now (the event loop does it on its own too).
+    void processChanges();
+    // True when no record waits to be applied.
+    bool hasPendingChanges();
+    std::vector<WindowView*> windows() const; // in the order they opened
+    WindowView* window(ui::WindowId id) const;
+    // An open window by title, resource name or procedure, the latest first.
+    WindowView* findWindow(std::string_view key) const;
+    // The application frame that holds MDI children, nullptr when none is open.
+    WindowView* frame() const;
+    // The message box, file dialog, printer set-up or pop-up menu waiting for the user.
+    QWidget* pendingRequest() const;
+
+    // A control's or menu item's message, shown in the frame's first status zone.
+    void showMessage(const QString& text);
+
+    // File dialogs use Qt's own dialog instead of the desktop's (tests; no portal here).
+    void setNativeFileDialogs(bool native) { nativeFileDialogs_ = native; }
+
+private:
+    void schedule();
+    void handle(ui::Change& change);
+    void showMessageBox(const ui::change::MessageRequested& request);
+    void showFileDialog(const ui::change::FileDialogRequested& request);
+    void showPrinterSetup(const ui::change::PrinterSetupRequested& request);
+    void showPopup(const ui::change::PopupRequested& request);
+    void track(QWidget* request);
+
+    std::mutex mutex_;
+    std::deque<ui::Change> pending_;
+    bool scheduled_ = false;
+
+    std::vector<std::unique_ptr<WindowView>> windows_;
+    std::vector<QPointer<QWidget>> requests_;
+    bool nativeFileDialogs_ = true;
+};
+
+} // namespace vx::qt

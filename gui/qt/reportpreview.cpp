@@ -1,0 +1,102 @@
+#include "gui/qt/reportpreview.h"
+
+#include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "gui/qt/text.h"
+
+namespace vx::qt {
+
+ReportPreview::ReportPreview(ReportDocument document, QWidget* parent)
+    : QDialog(parent), document_(std::move(document)),
+      printer_(new QPrinter(QPrinter::HighResolution)) {
+    setWindowTitle(tr("Print Preview") + (document_.title.empty()
+                                              ? QString()
+                                              : QStringLiteral(" - ") + toQt(document_.title)));
+    printer_->setFullPage(true);
+    printer_->setPageLayout(
+        QPageLayout(QPageSize(QSizeF(document_.pageWidth / 1000.0, document_.pageHeight / 1000.0),
+                              QPageSize::Inch, QString(), QPageSize::ExactMatch),
+                    QPageLayout::Portrait, QMarginsF()));
+    preview_ = new QPrintPreviewWidget(printer_, this);
+    connect(preview_, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* printer) {
+        QPainter painter(printer);
+        double dpi = printer->logicalDpiX();
+        for (std::size_t i = 0; i < document_.pages.size(); ++i) {
+            if (i > 0) printer->newPage();
+            paintReportPage(painter, document_.pages[i], dpi);
+        }
+    });
+
+    auto* tools = new QToolBar(this);
+    tools->addAction(tr("&Print..."), this, &ReportPreview::print);
+    tools->addAction(tr("Save as P&DF..."), this, &ReportPreview::saveAsPdf);
+    tools->addSeparator();
+    tools->addAction(tr("P&revious"), this, [this] { setCurrentPage(currentPage() - 1); });
+    pageLabel_ = new QLabel(tools);
+    tools->addWidget(pageLabel_);
+    tools->addAction(tr("&Next"), this, [this] { setCurrentPage(currentPage() + 1); });
+    tools->addSeparator();
+    tools->addAction(tr("Zoom &In"), preview_, [this] { preview_->zoomIn(); });
+    tools->addAction(tr("Zoom &Out"), preview_, [this] { preview_->zoomOut(); });
+    tools->addAction(tr("&Whole Page"), preview_, &QPrintPreviewWidget::fitInView);
+    tools->addAction(tr("&Close"), this, &QDialog::accept);
+    connect(preview_, &QPrintPreviewWidget::previewChanged, this, &ReportPreview::updatePageLabel);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(tools);
+    layout->addWidget(preview_, 1);
+    resize(700, 800);
+    preview_->updatePreview();
+    updatePageLabel();
+}
+
+ReportPreview::~ReportPreview() {
+    delete preview_;
+    delete printer_;
+}
+
+int ReportPreview::pageCount() const {
+    return preview_->pageCount();
+}
+
+int ReportPreview::currentPage() const {
+    return preview_->currentPage();
+}
+
+void ReportPreview::setCurrentPage(int page) {
+    if (page >= 1 && page <= pageCount()) preview_->setCurrentPage(page);
+    updatePageLabel();
+}
+
+void ReportPreview::updatePageLabel() {
+    pageLabel_->setText(tr(" Page %1 of %2 ").arg(currentPage()).arg(pageCount()));
+}
+
+void ReportPreview::saveAsPdf() {
+    QString file = QFileDialog::getSaveFileName(this, tr("Save as PDF"),
+                                                toQt(document_.title) + QStringLiteral(".pdf"),
+                                                tr("PDF files (*.pdf)"));
+    if (file.isEmpty()) return;
+    if (!writeReportPdf(document_, file))
+        QMessageBox::warning(this, windowTitle(),
+                             tr("The file %1 could not be written.").arg(file));
+}
+
+void ReportPreview::print() {
+    QPrintDialog dialog(printer_, this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    if (!printReport(document_, *printer_))
+        QMessageBox::warning(this, windowTitle(), tr("The report could not be printed."));
+}
+
+} // namespace vx::qt

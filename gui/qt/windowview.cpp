@@ -1,0 +1,1609 @@
+#include "gui/qt/windowview.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "gui/qt/controlwidgets.h"
+#include "gui/qt/dialogunits.h"
+#include "gui/qt/framewindow.h"
+#include "gui/qt/keys.h"
+#include "gui/qt/listmodel.h"
+#include "gui/qt/qtdisplay.h"
+#include "gui/qt/style.h"
+#include "gui/qt/text.h"
+#include "platform/rtl/text.h"
+#include "platform/ui/keycodes.h"
+#include "platform/ui/properties.h"
+
+namespace vx::qt {
+
+using namespace vx::ui;
+
+namespace {
+
+constexpr const char* kControlTag = "vxControl";
+
+// While the view changes its own widgets, their signals are not the user's input.
+struct QuietBlock {
+    explicit QuietBlock(int& counter) : counter_(counter) { ++counter_; }
+    ~QuietBlock() { --counter_; }
+    QuietBlock(const QuietBlock&) = delete;
+    QuietBlock& operator=(const QuietBlock&) = delete;
+    int& counter_;
+};
+constexpr double kMargin = 4;    // dialog units around controls the display places itself
+constexpr double kRowGap = 4;    // between rows it places
+constexpr double kColumnGap = 4; // between a prompt and its field, between buttons
+
+bool isEntryLike(int type) {
+    return textIsPicture(type) || type == CREATE_Text;
+}
+
+bool isContainer(int type) {
+    return type == CREATE_Group || type == CREATE_Option || type == CREATE_Tab ||
+           type == CREATE_Panel || type == CREATE_Region;
+}
+
+// A control's text without its hot-key marks, as it reads.
+QString plainText(const QString& text) {
+    QString out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size()) ++i;
+        out += text[i];
+    }
+    return out;
+}
+
+// The characters a picture shows ("@s20" 20, "@n5" 5, "@n-10.2" 10), 0 when not known.
+int pictureWidth(std::string_view picture) {
+    picture = rtl::trimmed(picture);
+    if (!picture.empty() && picture.front() == '@') picture.remove_prefix(1);
+    if (picture.empty()) return 0;
+    char kind = static_cast<char>(std::tolower(static_cast<unsigned char>(picture.front())));
+    std::size_t at = 1;
+    while (at < picture.size() && !std::isdigit(static_cast<unsigned char>(picture[at]))) ++at;
+    int digits = 0;
+    while (at < picture.size() && std::isdigit(static_cast<unsigned char>(picture[at])))
+        digits = digits * 10 + (picture[at++] - '0');
+    switch (kind) {
+    case 's':
+    case 'n':
+    case 'e':
+        return digits;
+    case 'd':
+        return 10;
+    case 't':
+        return 8;
+    case 'p':
+    case 'k':
+        return static_cast<int>(picture.size()) - 2;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+WindowView::WindowView(QtDisplay& display, WindowSnapshot snapshot)
+    : display_(display), window_(std::move(snapshot)) {
+    connect(&timer_, &QTimer::timeout, this, [this] { send(input::TimerTick{id()}); });
+    build();
+}
+
+WindowView::~WindowView() {
+    closing_ = true;
+    timer_.stop();
+    if (frame_) {
+        frame_->closingFromModel = true;
+        delete frame_;
+    } else if (subWindow_) {
+        delete subWindow_.data();
+    } else {
+        delete container_.data();
+    }
+}
+
+std::string WindowView::property(int control, int prop, int index) const {
+    if (control == 0) {
+        auto it = window_.properties.find({prop, index});
+        return it == window_.properties.end() ? std::string() : it->second;
+    }
+    const ControlSnapshot* c = snapshotOf(control);
+    return c ? controlProperty(*c, prop, index) : std::string();
+}
+
+bool WindowView::isFrame() const {
+    return window_.type == CREATE_Application;
+}
+
+bool WindowView::isModal() const {
+    return rtl::Value(property(0, PROP_Modal)).truth();
+}
+
+QWidget* WindowView::topWidget() const {
+    if (frame_) return frame_;
+    if (subWindow_) return subWindow_;
+    return container_;
+}
+
+ControlSnapshot* WindowView::snapshotOf(int control) {
+    for (auto& c : window_.controls)
+        if (c.number == control) return &c;
+    return nullptr;
+}
+
+const ControlSnapshot* WindowView::snapshotOf(int control) const {
+    return const_cast<WindowView*>(this)->snapshotOf(control);
+}
+
+std::string WindowView::controlProperty(const ControlSnapshot& c, int prop, int index) const {
+    auto it = c.properties.find({prop, index});
+    return it == c.properties.end() ? std::string() : it->second;
+}
+
+bool WindowView::truth(const ControlSnapshot& c, int prop) const {
+    return rtl::Value(controlProperty(c, prop)).truth();
+}
+
+int WindowView::area(const ControlSnapshot& c) const {
+    return static_cast<int>(rtl::textToNumber(controlProperty(c, PROP_Area)));
+}
+
+QWidget* WindowView::widget(int control) const {
+    auto it = parts_.find(control);
+    return it == parts_.end() ? nullptr : it->second.widget.data();
+}
+
+QAction* WindowView::action(int control) const {
+    auto it = parts_.find(control);
+    return it == parts_.end() ? nullptr : it->second.action.data();
+}
+
+QMenu* WindowView::menu(int control) const {
+    auto it = parts_.find(control);
+    return it == parts_.end() ? nullptr : it->second.menu.data();
+}
+
+int WindowView::control(std::string_view key) const {
+    for (const auto& c : window_.controls) {
+        std::string equate = controlProperty(c, PROP_Equate);
+        if (!equate.empty() && rtl::compareNoCase(equate, key) == 0 &&
+            rtl::clipped(equate).size() == rtl::clipped(key).size())
+            return c.number;
+    }
+    for (const auto& c : window_.controls)
+        if (controlProperty(c, PROP_Text) == key) return c.number;
+    return 0;
+}
+
+QRectF WindowView::placement(int control) const {
+    auto it = placements_.find(control);
+    return it == placements_.end() ? QRectF() : it->second;
+}
+
+// --- Building ---
+
+void WindowView::build() {
+    buildContainer();
+    for (const auto& c : window_.controls) createControl(c);
+    for (const auto& c : window_.controls) applyAll(c);
+    for (const auto& c : window_.controls) {
+        // A prompt's hot key moves to the control after it.
+        if (c.type != CREATE_Prompt) continue;
+        auto* label = qobject_cast<QLabel*>(widget(c.number));
+        if (!label) continue;
+        bool after = false;
+        for (const auto& next : window_.controls) {
+            if (next.number == c.number) {
+                after = true;
+                continue;
+            }
+            if (!after || next.type == CREATE_Prompt || next.type == CREATE_String) continue;
+            if (QWidget* buddy = widget(next.number);
+                buddy && buddy->focusPolicy() != Qt::NoFocus) {
+                label->setBuddy(buddy);
+                break;
+            }
+        }
+    }
+    applyWindowProperty(PROP_Text, 0);
+    applyWindowProperty(PROP_Icon, 0);
+    applyStatusZones();
+    applyTimer();
+    layoutBody();
+    refreshStates();
+}
+
+void WindowView::buildContainer() {
+    if (isFrame()) {
+        frame_ = new FrameWindow();
+        frame_->onClose = [this] { send(input::CloseWindow{id()}); };
+        frame_->setAttribute(Qt::WA_DeleteOnClose, false);
+        frame_->installEventFilter(this);
+        // Body controls of a frame stand on a strip above the MDI area; most frames have none.
+        body_ = new QWidget(frame_);
+        body_->hide();
+        container_ = frame_;
+        return;
+    }
+    QWidget* parent = nullptr;
+    WindowView* frameView = display_.frame();
+    bool mdi = rtl::Value(property(0, PROP_MDI)).truth() && frameView;
+    container_ = new QWidget(mdi ? nullptr : (frameView ? frameView->topWidget() : nullptr),
+                             mdi ? Qt::Widget : (frameView ? Qt::Window | Qt::Dialog : Qt::Window));
+    (void)parent;
+    auto* layout = new QVBoxLayout(container_);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    bool hasMenu = false;
+    bool hasTools = false;
+    for (const auto& c : window_.controls) {
+        hasMenu |= area(c) == AREA_MenuBar;
+        hasTools |= area(c) == AREA_ToolBar;
+    }
+    if (hasMenu) {
+        menuBar_ = new QMenuBar(container_);
+        layout->addWidget(menuBar_);
+    }
+    if (hasTools) {
+        toolBar_ = new QToolBar(container_);
+        toolBar_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        layout->addWidget(toolBar_);
+    }
+    body_ = new QWidget(container_);
+    body_->setObjectName(QStringLiteral("body"));
+    layout->addWidget(body_, 1);
+    if (mdi) {
+        subWindow_ = frameView->frame()->mdiArea()->addSubWindow(container_);
+        subWindow_->setAttribute(Qt::WA_DeleteOnClose, false);
+        subWindow_->installEventFilter(this);
+    } else {
+        container_->installEventFilter(this);
+        if (isModal()) container_->setWindowModality(Qt::ApplicationModal);
+    }
+}
+
+void WindowView::tag(QObject* object, int control) {
+    object->setProperty(kControlTag, control);
+    object->installEventFilter(this);
+}
+
+int WindowView::controlOf(QObject* object) const {
+    for (QObject* at = object; at; at = at->parent()) {
+        QVariant v = at->property(kControlTag);
+        if (v.isValid()) return v.toInt();
+        if (at == body_ || at == container_) break;
+    }
+    return 0;
+}
+
+void WindowView::createControl(const ControlSnapshot& c) {
+    Parts& parts = parts_[c.number];
+    int where = area(c);
+    if (where == AREA_MenuBar || c.type == CREATE_Menu || c.type == CREATE_Item) {
+        createMenuControl(c, parts);
+        return;
+    }
+    if (where == AREA_ToolBar) {
+        createToolbarControl(c, parts);
+        return;
+    }
+    if (c.type == CREATE_Tab) {
+        const ControlSnapshot* sheet = snapshotOf(c.parent);
+        auto* tabs = sheet ? qobject_cast<QTabWidget*>(widget(sheet->number)) : nullptr;
+        if (tabs) {
+            QuietBlock quiet(quiet_);
+            parts.tabIndex = tabs->addTab(new QWidget(), QString());
+        }
+        return;
+    }
+    parts.widget = createBodyWidget(c, parts, body_);
+    if (parts.widget) {
+        tag(parts.widget, c.number);
+        connectWidget(c, parts);
+        parts.widget->show();
+    }
+}
+
+void WindowView::createMenuControl(const ControlSnapshot& c, Parts& parts) {
+    QMenuBar* bar = frame_ ? frame_->menuBar() : menuBar_;
+    if (!bar) return;
+    QMenu* parentMenu = c.parent ? menu(c.parent) : nullptr;
+    if (c.type == CREATE_Menu) {
+        auto* m = new QMenu(parentMenu ? static_cast<QWidget*>(parentMenu) : bar);
+        parts.menu = m;
+        parts.action = parentMenu ? parentMenu->addMenu(m) : bar->addMenu(m);
+        tag(m, c.number);
+        return;
+    }
+    auto* a = new QAction(parentMenu ? static_cast<QObject*>(parentMenu) : bar);
+    if (truth(c, PROP_Separator)) a->setSeparator(true);
+    if (c.properties.count({PROP_Checked, 0})) a->setCheckable(true);
+    if (parentMenu)
+        parentMenu->addAction(a);
+    else
+        bar->addAction(a);
+    parts.action = a;
+    int number = c.number;
+    connect(a, &QAction::triggered, this, [this, number] {
+        if (quiet_) return;
+        commitEdits();
+        if (const ControlSnapshot* s = snapshotOf(number); s && performStandard(*s)) return;
+        accept(number);
+    });
+}
+
+void WindowView::createToolbarControl(const ControlSnapshot& c, Parts& parts) {
+    QToolBar* bar = frame_ ? frame_->toolBar() : toolBar_;
+    if (!bar) return;
+    int number = c.number;
+    if (c.type == CREATE_Button || c.type == CREATE_Check) {
+        auto* a = new QAction(bar);
+        a->setCheckable(c.type == CREATE_Check);
+        bar->addAction(a);
+        parts.action = a;
+        if (QWidget* w = bar->widgetForAction(a)) {
+            tag(w, number);
+            parts.widget = w;
+            parts.owned = false;
+        }
+        connect(a, &QAction::triggered, this, [this, number] {
+            if (quiet_) return;
+            commitEdits();
+            if (const ControlSnapshot* s = snapshotOf(number); s && performStandard(*s)) return;
+            accept(number);
+        });
+        return;
+    }
+    QWidget* w = createBodyWidget(c, parts, bar);
+    if (!w) return;
+    parts.widget = w;
+    parts.action = bar->addWidget(w);
+    tag(w, number);
+    connectWidget(c, parts);
+}
+
+QWidget* WindowView::createBodyWidget(const ControlSnapshot& c, Parts& parts, QWidget* parent) {
+    switch (c.type) {
+    case CREATE_String:
+    case CREATE_Prompt:
+    case CREATE_SString: {
+        auto* label = new QLabel(parent);
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        return label;
+    }
+    case CREATE_Image: {
+        auto* label = new QLabel(parent);
+        label->setAlignment(Qt::AlignCenter);
+        return label;
+    }
+    case CREATE_Line:
+        return new ShapeWidget(ShapeWidget::Shape::Line, parent);
+    case CREATE_Box:
+        return new ShapeWidget(ShapeWidget::Shape::Box, parent);
+    case CREATE_Ellipse:
+        return new ShapeWidget(ShapeWidget::Shape::Ellipse, parent);
+    case CREATE_Region:
+    case CREATE_Panel: {
+        auto* frame = new QFrame(parent);
+        frame->setFrameStyle(c.type == CREATE_Panel ? QFrame::Panel | QFrame::Raised
+                                                    : QFrame::NoFrame);
+        return frame;
+    }
+    case CREATE_Entry: {
+        auto* edit = new QLineEdit(parent);
+        if (int width = pictureWidth(controlProperty(c, PROP_Text));
+            width > 0 && std::tolower(static_cast<unsigned char>(
+                             rtl::trimmed(controlProperty(c, PROP_Text)).back())) != 'p')
+            edit->setMaxLength(std::max(width, 1));
+        return edit;
+    }
+    case CREATE_Spin: {
+        auto* spin = new PictureSpinBox(parent);
+        return spin;
+    }
+    case CREATE_Text: {
+        auto* edit = new QPlainTextEdit(parent);
+        edit->setTabChangesFocus(true);
+        return edit;
+    }
+    case CREATE_Button: {
+        auto* button = new QPushButton(parent);
+        button->setAutoDefault(false);
+        return button;
+    }
+    case CREATE_Check:
+        return new QCheckBox(parent);
+    case CREATE_Radio: {
+        auto* radio = new QRadioButton(parent);
+        // Radios of one option exclude each other through its button group, not by sharing
+        // a parent widget (every control stands on the body).
+        radio->setAutoExclusive(false);
+        if (auto it = parts_.find(c.parent); it != parts_.end() && it->second.radios)
+            it->second.radios->addButton(radio);
+        return radio;
+    }
+    case CREATE_Option:
+    case CREATE_Group: {
+        auto* box = new QGroupBox(parent);
+        box->setFocusPolicy(Qt::NoFocus);
+        if (c.type == CREATE_Option) {
+            parts.radios = new QButtonGroup(box);
+            parts.radios->setExclusive(true);
+        }
+        return box;
+    }
+    case CREATE_List: {
+        auto* view = new QTableView(parent);
+        parts.list = new ListModel(view);
+        view->setModel(parts.list);
+        view->setSelectionBehavior(QAbstractItemView::SelectRows);
+        view->setSelectionMode(QAbstractItemView::SingleSelection);
+        view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        view->setShowGrid(false);
+        view->setWordWrap(false);
+        view->setAlternatingRowColors(false);
+        view->setTabKeyNavigation(false);
+        view->verticalHeader()->hide();
+        view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 4);
+        view->horizontalHeader()->setHighlightSections(false);
+        view->horizontalHeader()->setStretchLastSection(true);
+        view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+        tag(view->viewport(), c.number);
+        return view;
+    }
+    case CREATE_Combo:
+    case CREATE_DropCombo:
+    case CREATE_DropList: {
+        auto* combo = new QComboBox(parent);
+        combo->setEditable(c.type != CREATE_DropList);
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        parts.list = new ListModel(combo);
+        combo->setModel(parts.list);
+        return combo;
+    }
+    case CREATE_Progress: {
+        auto* bar = new QProgressBar(parent);
+        bar->setRange(0, 100);
+        bar->setTextVisible(false);
+        return bar;
+    }
+    case CREATE_Sheet: {
+        auto* tabs = new QTabWidget(parent);
+        return tabs;
+    }
+    default:
+        return nullptr;
+    }
+}
+
+void WindowView::connectWidget(const ControlSnapshot& c, Parts& parts) {
+    int number = c.number;
+    QWidget* w = parts.widget;
+    auto lineEditOf = [](QWidget* widget) -> QLineEdit* {
+        if (auto* edit = qobject_cast<QLineEdit*>(widget)) return edit;
+        if (auto* spin = qobject_cast<PictureSpinBox*>(widget)) return spin->editor();
+        if (auto* combo = qobject_cast<QComboBox*>(widget)) return combo->lineEdit();
+        return nullptr;
+    };
+    if (QLineEdit* edit = lineEditOf(w)) {
+        if (edit != w) tag(edit, number);
+        connect(edit, &QLineEdit::textEdited, this, [this, number] { editText(number); });
+        connect(edit, &QLineEdit::editingFinished, this, [this, number] {
+            if (auto it = parts_.find(number); it != parts_.end() && it->second.dirty)
+                accept(number);
+        });
+    }
+    if (auto* spin = qobject_cast<PictureSpinBox*>(w))
+        connect(spin, &PictureSpinBox::stepped, this, [this, number] { editText(number); });
+    if (auto* text = qobject_cast<QPlainTextEdit*>(w))
+        connect(text, &QPlainTextEdit::textChanged, this, [this, number] {
+            if (!quiet_) editText(number);
+        });
+    if (auto* button = qobject_cast<QPushButton*>(w))
+        connect(button, &QPushButton::clicked, this, [this, number] {
+            commitEdits(number);
+            if (const ControlSnapshot* s = snapshotOf(number); s && performStandard(*s)) return;
+            accept(number);
+        });
+    if (auto* check = qobject_cast<QCheckBox*>(w))
+        connect(check, &QCheckBox::clicked, this, [this, number] {
+            commitEdits(number);
+            accept(number);
+        });
+    if (auto* radio = qobject_cast<QRadioButton*>(w))
+        connect(radio, &QRadioButton::clicked, this, [this, number] {
+            commitEdits(number);
+            accept(number);
+        });
+    if (auto* view = qobject_cast<QTableView*>(w)) {
+        connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+                [this, number](const QModelIndex& current) {
+                    if (quiet_ || !current.isValid()) return;
+                    std::string row = std::to_string(current.row() + 1);
+                    if (ControlSnapshot* s = snapshotOf(number))
+                        s->properties[{PROP_Selected, 0}] = row;
+                    send(input::SelectRow{id(), number, current.row() + 1});
+                    placeEditors();
+                });
+    }
+    if (auto* combo = qobject_cast<QComboBox*>(w)) {
+        int type = c.type;
+        connect(combo, QOverload<int>::of(&QComboBox::activated), this,
+                [this, number, type](int index) {
+                    if (quiet_ || index < 0) return;
+                    if (auto it = parts_.find(number); it != parts_.end()) it->second.dirty = false;
+                    send(input::SelectRow{id(), number, index + 1});
+                    if (type == CREATE_DropList) send(input::Accept{id(), number});
+                });
+    }
+    if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
+        connect(tabs, &QTabWidget::currentChanged, this, [this, number](int index) {
+            if (quiet_) return;
+            for (auto& [n, p] : parts_) {
+                const ControlSnapshot* s = snapshotOf(n);
+                if (s && s->parent == number && p.tabIndex == index) {
+                    if (ControlSnapshot* sheet = snapshotOf(number))
+                        sheet->properties[{PROP_Choice, 0}] = std::to_string(n);
+                    refreshStates();
+                    send(input::ChooseTab{id(), number, n});
+                    return;
+                }
+            }
+        });
+    }
+}
+
+// --- Properties ---
+
+void WindowView::applyAll(const ControlSnapshot& c) {
+    ControlSnapshot& s = *snapshotOf(c.number);
+    QuietBlock quiet(quiet_);
+    applyText(s);
+    applyScreenText(s);
+    applyColours(s);
+    for (int p : {PROP_FontName, PROP_Icon, PROP_Tip, PROP_Msg, PROP_Checked, PROP_Choice, PROP_Key,
+                  PROP_Default, PROP_Format, PROP_Skip})
+        if (s.properties.count({p, 0})) applyControlProperty(s, p, 0);
+    if (!s.rows.empty()) rowsChanged(s.number, s.rows);
+    applySelection(s);
+}
+
+void WindowView::apply(const change::PropertyChanged& change) {
+    if (change.control == 0) {
+        window_.properties[{change.property, change.index}] = change.value;
+        applyWindowProperty(change.property, change.index);
+        return;
+    }
+    ControlSnapshot* c = snapshotOf(change.control);
+    if (!c) return;
+    c->properties[{change.property, change.index}] = change.value;
+    if (change.property == PROP_Parent)
+        c->parent = static_cast<int>(rtl::textToNumber(change.value));
+    QuietBlock quiet(quiet_);
+    applyControlProperty(*c, change.property, change.index);
+}
+
+void WindowView::applyWindowProperty(int prop, int index) {
+    QWidget* top = topWidget();
+    switch (prop) {
+    case PROP_Text:
+        if (top) top->setWindowTitle(toQt(rtl::clipped(property(0, PROP_Text))));
+        if (container_ && subWindow_) container_->setWindowTitle(top->windowTitle());
+        break;
+    case PROP_Icon:
+        if (QIcon icon = iconOf(property(0, PROP_Icon)); !icon.isNull() && top)
+            top->setWindowIcon(icon);
+        break;
+    case PROP_Status:
+        applyStatusZones();
+        break;
+    case PROP_StatusText:
+        if (frame_) frame_->setStatusText(index, toQt(property(0, PROP_StatusText, index)));
+        break;
+    case PROP_Timer:
+        applyTimer();
+        break;
+    case PROP_Xpos:
+    case PROP_Ypos:
+    case PROP_Width:
+    case PROP_Height:
+        if (top && top->isVisible()) placeWindow();
+        break;
+    case PROP_FontName:
+    case PROP_FontSize:
+    case PROP_FontStyle:
+        layoutBody();
+        break;
+    case PROP_Hide:
+        if (top) top->setVisible(!rtl::Value(property(0, PROP_Hide)).truth());
+        break;
+    default:
+        break;
+    }
+}
+
+void WindowView::applyStatusZones() {
+    if (!frame_) return;
+    DialogUnits du(frame_->font());
+    std::vector<int> widths;
+    for (int zone = 1;; ++zone) {
+        auto it = window_.properties.find({PROP_Status, zone});
+        if (it == window_.properties.end()) break;
+        double width = rtl::textToNumber(it->second);
+        widths.push_back(width < 0 ? -1 : du.toPixelsX(width));
+    }
+    frame_->setStatusZones(widths);
+    for (int zone = 1; zone <= static_cast<int>(widths.size()); ++zone)
+        frame_->setStatusText(zone, toQt(property(0, PROP_StatusText, zone)));
+}
+
+void WindowView::applyTimer() {
+    double hundredths = rtl::textToNumber(property(0, PROP_Timer));
+    if (hundredths > 0)
+        timer_.start(static_cast<int>(hundredths * 10));
+    else
+        timer_.stop();
+}
+
+void WindowView::applyText(const ControlSnapshot& c) {
+    QString text = toQt(rtl::clipped(controlProperty(c, PROP_Text)));
+    auto it = parts_.find(c.number);
+    if (it == parts_.end()) return;
+    Parts& p = it->second;
+    if (c.type == CREATE_Menu && p.menu) {
+        p.menu->setTitle(text);
+        return;
+    }
+    if (p.action && !p.widget.isNull() && area(c) == AREA_ToolBar && !isEntryLike(c.type)) {
+        p.action->setText(text.isEmpty() ? QString() : text);
+        p.action->setIconText(plainText(text));
+        return;
+    }
+    if (p.action && c.type == CREATE_Item) {
+        p.action->setText(text);
+        return;
+    }
+    if (p.action && p.widget.isNull()) {
+        p.action->setText(text);
+        return;
+    }
+    if (c.type == CREATE_Tab) {
+        const ControlSnapshot* sheet = snapshotOf(c.parent);
+        if (auto* tabs = sheet ? qobject_cast<QTabWidget*>(widget(sheet->number)) : nullptr)
+            tabs->setTabText(p.tabIndex, text);
+        return;
+    }
+    QWidget* w = p.widget;
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+        if (c.type == CREATE_Prompt) {
+            label->setTextFormat(Qt::PlainText);
+            label->setText(text); // QLabel shows "&" as the underlined hot key with a buddy
+        } else if (c.type == CREATE_String) {
+            label->setText(text);
+        }
+    } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+        button->setText(text);
+    } else if (auto* box = qobject_cast<QGroupBox*>(w)) {
+        box->setTitle(text);
+    } else if (auto* spin = qobject_cast<PictureSpinBox*>(w)) {
+        spin->setPicture(std::string(rtl::trimmed(controlProperty(c, PROP_Text))));
+    }
+}
+
+void WindowView::applyScreenText(const ControlSnapshot& c) {
+    QWidget* w = widget(c.number);
+    if (!w || !c.properties.count({PROP_ScreenText, 0})) return;
+    std::string shown = controlProperty(c, PROP_ScreenText);
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+        if (c.type == CREATE_SString) label->setText(toQt(rtl::clipped(shown)));
+        return;
+    }
+    if (auto* bar = qobject_cast<QProgressBar*>(w)) {
+        bar->setValue(static_cast<int>(rtl::textToNumber(shown)));
+        return;
+    }
+    if (auto* text = qobject_cast<QPlainTextEdit*>(w)) {
+        QString value = toQt(shown);
+        if (text->toPlainText() != value) text->setPlainText(value);
+        return;
+    }
+    QLineEdit* edit = qobject_cast<QLineEdit*>(w);
+    if (auto* spin = qobject_cast<PictureSpinBox*>(w)) edit = spin->editor();
+    if (auto* combo = qobject_cast<QComboBox*>(w)) edit = combo->lineEdit();
+    if (!edit) return;
+    // A number shows right-aligned the way its picture pads it; text shows without the
+    // blanks that fill its field.
+    std::string_view picture = rtl::trimmed(controlProperty(c, PROP_Text));
+    bool numeric = picture.size() > 1 && (picture[1] == 'n' || picture[1] == 'N' ||
+                                          picture[1] == 'e' || picture[1] == 'E');
+    QString value = numeric ? toQt(rtl::trimmed(shown)) : toQt(rtl::clipped(shown));
+    edit->setAlignment(numeric ? Qt::AlignRight | Qt::AlignVCenter
+                               : Qt::AlignLeft | Qt::AlignVCenter);
+    if (edit->text() != value) edit->setText(value);
+    if (auto it = parts_.find(c.number); it != parts_.end()) it->second.dirty = false;
+}
+
+void WindowView::applyColours(const ControlSnapshot& c) {
+    QWidget* w = widget(c.number);
+    if (!w) return;
+    auto text = colourOf(controlProperty(c, PROP_FontColor));
+    auto fill = colourOf(controlProperty(c, PROP_Fill));
+    if (!fill) fill = colourOf(controlProperty(c, PROP_Color));
+    if (auto* shape = qobject_cast<ShapeWidget*>(w)) {
+        shape->setColours(colourOf(controlProperty(c, PROP_Color))
+                              .value_or(w->palette().color(QPalette::WindowText)),
+                          colourOf(controlProperty(c, PROP_Fill)).value_or(QColor()));
+        return;
+    }
+    if (!text && !fill) return;
+    QPalette palette = w->palette();
+    if (text)
+        for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            palette.setColor(role, *text);
+    if (fill) {
+        for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
+            palette.setColor(role, *fill);
+        w->setAutoFillBackground(true);
+    }
+    w->setPalette(palette);
+}
+
+void WindowView::applySelection(const ControlSnapshot& c) {
+    QWidget* w = widget(c.number);
+    if (!w) return;
+    if (auto* view = qobject_cast<QTableView*>(w)) {
+        int row = static_cast<int>(rtl::textToNumber(controlProperty(c, PROP_Selected)));
+        QuietBlock quiet(quiet_);
+        if (row >= 1 && row <= view->model()->rowCount()) {
+            view->selectRow(row - 1);
+            view->scrollTo(view->model()->index(row - 1, 0));
+        } else {
+            view->clearSelection();
+        }
+        placeEditors();
+        return;
+    }
+    if (auto* combo = qobject_cast<QComboBox*>(w)) {
+        if (c.type != CREATE_DropList) return; // combos show their entry text
+        int row = static_cast<int>(rtl::textToNumber(controlProperty(c, PROP_Selected)));
+        QuietBlock quiet(quiet_);
+        combo->setCurrentIndex(row >= 1 && row <= combo->count() ? row - 1 : -1);
+        return;
+    }
+    QLineEdit* edit = qobject_cast<QLineEdit*>(w);
+    if (auto* spin = qobject_cast<PictureSpinBox*>(w)) edit = spin->editor();
+    if (!edit || !c.properties.count({PROP_SelStart, 0})) return;
+    int start = static_cast<int>(rtl::textToNumber(controlProperty(c, PROP_SelStart)));
+    int end = static_cast<int>(rtl::textToNumber(controlProperty(c, PROP_SelEnd)));
+    if (start < 1) return;
+    if (end == 0 && c.properties.count({PROP_SelEnd, 0}) == 0)
+        end = static_cast<int>(edit->text().size());
+    if (end >= start)
+        edit->setSelection(start - 1, end - start + 1);
+    else
+        edit->setCursorPosition(start - 1);
+}
+
+void WindowView::applyControlProperty(ControlSnapshot& c, int prop, int index) {
+    (void)index;
+    auto it = parts_.find(c.number);
+    if (it == parts_.end()) return;
+    Parts& p = it->second;
+    QWidget* w = p.widget;
+    switch (prop) {
+    case PROP_Text:
+        applyText(c);
+        if (c.type == CREATE_Prompt || c.type == CREATE_String || c.type == CREATE_Button ||
+            c.type == CREATE_Check || c.type == CREATE_Radio)
+            layoutBody();
+        break;
+    case PROP_ScreenText:
+        applyScreenText(c);
+        break;
+    case PROP_Hide:
+    case PROP_Disable:
+        refreshStates();
+        break;
+    case PROP_FontColor:
+    case PROP_Fill:
+    case PROP_Color:
+        applyColours(c);
+        break;
+    case PROP_FontName:
+    case PROP_FontSize:
+    case PROP_FontStyle:
+        if (w) w->setFont(fontOf(c.properties, body_->font()));
+        if (p.action) p.action->setFont(fontOf(c.properties, QApplication::font()));
+        break;
+    case PROP_Icon: {
+        QIcon icon = iconOf(controlProperty(c, PROP_Icon));
+        if (p.action) p.action->setIcon(icon);
+        if (auto* button = qobject_cast<QAbstractButton*>(w)) button->setIcon(icon);
+        if (auto* label = qobject_cast<QLabel*>(w); label && c.type == CREATE_Image) {
+            QString file = toQt(rtl::trimmed(controlProperty(c, PROP_Icon)));
+            QPixmap pixmap(file);
+            label->setPixmap(pixmap.isNull() ? icon.pixmap(32) : pixmap);
+        }
+        break;
+    }
+    case PROP_Tip: {
+        QString tip = toQt(rtl::clipped(controlProperty(c, PROP_Tip)));
+        if (p.action) p.action->setToolTip(tip);
+        if (w) w->setToolTip(tip);
+        break;
+    }
+    case PROP_Msg:
+        if (p.action) p.action->setStatusTip(toQt(rtl::clipped(controlProperty(c, PROP_Msg))));
+        break;
+    case PROP_Checked: {
+        bool on = truth(c, PROP_Checked);
+        if (p.action) {
+            p.action->setCheckable(true);
+            p.action->setChecked(on);
+        }
+        if (auto* check = qobject_cast<QCheckBox*>(w)) check->setChecked(on);
+        break;
+    }
+    case PROP_Choice: {
+        int chosen = static_cast<int>(rtl::textToNumber(controlProperty(c, PROP_Choice)));
+        if (c.type == CREATE_Option && p.radios) {
+            for (QAbstractButton* b : p.radios->buttons()) {
+                bool on = controlOf(b) == chosen;
+                if (b->isChecked() != on) {
+                    // An exclusive group refuses to uncheck its last button.
+                    p.radios->setExclusive(false);
+                    b->setChecked(on);
+                    p.radios->setExclusive(true);
+                }
+            }
+        } else if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
+            auto tab = parts_.find(chosen);
+            if (tab != parts_.end() && tab->second.tabIndex >= 0)
+                tabs->setCurrentIndex(tab->second.tabIndex);
+            refreshStates();
+        }
+        break;
+    }
+    case PROP_Selected: // also PROP_SelStart
+    case PROP_SelEnd:
+        applySelection(c);
+        break;
+    case PROP_Format:
+        if (p.list) {
+            p.list->setFormat(controlProperty(c, PROP_Format));
+            layoutBody();
+        }
+        break;
+    case PROP_Key: {
+        QKeySequence keys =
+            sequenceOf(static_cast<int>(rtl::textToNumber(controlProperty(c, PROP_Key))));
+        if (p.action)
+            p.action->setShortcut(keys);
+        else if (auto* button = qobject_cast<QAbstractButton*>(w))
+            button->setShortcut(keys);
+        break;
+    }
+    case PROP_Default:
+        if (auto* button = qobject_cast<QPushButton*>(w))
+            button->setDefault(truth(c, PROP_Default));
+        break;
+    case PROP_Skip:
+        if (w && w->focusPolicy() != Qt::NoFocus)
+            w->setFocusPolicy(truth(c, PROP_Skip) ? Qt::ClickFocus : Qt::StrongFocus);
+        break;
+    case PROP_Xpos:
+    case PROP_Ypos:
+    case PROP_Width:
+    case PROP_Height:
+    case PROP_Parent:
+        layoutBody();
+        refreshStates();
+        break;
+    case PROP_Edit:
+        placeEditors();
+        break;
+    default:
+        break;
+    }
+}
+
+// Shown and enabled follow the control and everything that holds it; a control on a tab
+// shows only while its tab is the sheet's chosen one.
+void WindowView::refreshStates() {
+    for (const auto& c : window_.controls) {
+        bool shown = true;
+        bool enabled = true;
+        const ControlSnapshot* at = &c;
+        for (int depth = 0; at && depth < 64; ++depth) {
+            if (truth(*at, PROP_Hide)) shown = false;
+            if (truth(*at, PROP_Disable)) enabled = false;
+            if (at->type == CREATE_Tab) {
+                const ControlSnapshot* sheet = snapshotOf(at->parent);
+                auto* tabs = sheet ? qobject_cast<QTabWidget*>(widget(sheet->number)) : nullptr;
+                auto tab = parts_.find(at->number);
+                if (tabs && tab != parts_.end() && at != &c &&
+                    tabs->currentIndex() != tab->second.tabIndex)
+                    shown = false;
+            }
+            at = at->parent ? snapshotOf(at->parent) : nullptr;
+        }
+        auto it = parts_.find(c.number);
+        if (it == parts_.end()) continue;
+        Parts& p = it->second;
+        if (p.action) {
+            p.action->setVisible(shown);
+            p.action->setEnabled(enabled);
+        } else if (QWidget* w = p.widget.data()) {
+            w->setVisible(shown);
+            w->setEnabled(enabled);
+        }
+        if (c.type == CREATE_Tab) {
+            const ControlSnapshot* sheet = snapshotOf(c.parent);
+            if (auto* tabs = sheet ? qobject_cast<QTabWidget*>(widget(sheet->number)) : nullptr) {
+                tabs->setTabVisible(p.tabIndex, !truth(c, PROP_Hide));
+                tabs->setTabEnabled(p.tabIndex, !truth(c, PROP_Disable));
+            }
+        }
+    }
+}
+
+// --- Layout ---
+
+void WindowView::layoutBody() {
+    if (!body_) return;
+    QFont font = fontOf(window_.properties, QApplication::font());
+    body_->setFont(font);
+    DialogUnits du(font);
+    QFontMetricsF metrics(font);
+    auto textWidth = [&](const ControlSnapshot& c) {
+        return metrics.horizontalAdvance(
+                   plainText(toQt(rtl::clipped(controlProperty(c, PROP_Text))))) /
+               du.pixelsPerUnitX();
+    };
+    auto number = [&](const ControlSnapshot& c, int prop) -> std::optional<double> {
+        std::string v = controlProperty(c, prop);
+        if (rtl::trimmed(v).empty()) return std::nullopt;
+        return rtl::textToNumber(v);
+    };
+    auto defaultSize = [&](const ControlSnapshot& c) -> QSizeF {
+        int chars = pictureWidth(controlProperty(c, PROP_Text));
+        double field = std::clamp(chars * 4.0 + 10, 40.0, 200.0);
+        switch (c.type) {
+        case CREATE_Button:
+            return {std::max(45.0, textWidth(c) + 14), 14};
+        case CREATE_Prompt:
+        case CREATE_String:
+            return {textWidth(c) + 2, 10};
+        case CREATE_Check:
+        case CREATE_Radio:
+            return {textWidth(c) + 16, 10};
+        case CREATE_Entry:
+        case CREATE_SString:
+            return {chars ? field : 60.0, 12};
+        case CREATE_Spin:
+            return {(chars ? field : 50.0) + 10, 12};
+        case CREATE_Combo:
+        case CREATE_DropCombo:
+        case CREATE_DropList:
+            return {(chars ? field : 80.0) + 12, 13};
+        case CREATE_List:
+            return {120, 60};
+        case CREATE_Text:
+            return {120, 40};
+        case CREATE_Progress:
+            return {100, 10};
+        case CREATE_Sheet:
+            return {200, 100};
+        case CREATE_Image:
+            return {24, 24};
+        case CREATE_Line:
+            return {40, 1};
+        default:
+            return {100, 40};
+        }
+    };
+
+    placements_.clear();
+    // Positioned controls first, so what the display places itself goes below them.
+    double flowTop = kMargin;
+    std::map<int, QSizeF> declared;
+    for (const auto& c : window_.controls) {
+        if (area(c) != AREA_Body || c.type == CREATE_Tab || c.type == CREATE_Menu ||
+            c.type == CREATE_Item)
+            continue;
+        QSizeF size = defaultSize(c);
+        if (auto w = number(c, PROP_Width); w && *w > 0) size.setWidth(*w);
+        if (auto h = number(c, PROP_Height); h && *h > 0) size.setHeight(*h);
+        declared[c.number] = size;
+        auto x = number(c, PROP_Xpos);
+        auto y = number(c, PROP_Ypos);
+        if (x || y) {
+            placements_[c.number] =
+                QRectF(x.value_or(0), y.value_or(0), size.width(), size.height());
+            if (c.parent == 0) flowTop = std::max(flowTop, y.value_or(0) + size.height() + kRowGap);
+        }
+    }
+    // The column where fields stand after their prompts.
+    double fieldColumn = kMargin;
+    for (const auto& c : window_.controls)
+        if (c.type == CREATE_Prompt && !placements_.count(c.number) && c.parent == 0)
+            fieldColumn = std::max(fieldColumn, kMargin + declared[c.number].width() + kColumnGap);
+
+    // Children of a container that declares no positions stand in a column inside it.
+    struct Cursor {
+        double x;
+        double y;
+    };
+    std::map<int, Cursor> inside;
+    double x = kMargin;
+    double y = flowTop;
+    double rowHeight = 0;
+    int previousType = 0;
+    std::vector<std::vector<int>> buttonRows;
+    for (const auto& c : window_.controls) {
+        if (!declared.count(c.number) || placements_.count(c.number)) continue;
+        QSizeF size = declared[c.number];
+        const ControlSnapshot* holder = c.parent ? snapshotOf(c.parent) : nullptr;
+        if (holder && isContainer(holder->type)) {
+            QRectF area;
+            if (holder->type == CREATE_Tab) {
+                area = placements_.count(holder->parent) ? placements_[holder->parent] : QRectF();
+                area.adjust(6, 18, -6, -6);
+            } else {
+                area = placements_.count(holder->number) ? placements_[holder->number] : QRectF();
+                area.adjust(6, 10, -6, -4);
+            }
+            Cursor& at =
+                inside.try_emplace(holder->number, Cursor{area.x(), area.y()}).first->second;
+            placements_[c.number] = QRectF(at.x, at.y, size.width(), size.height());
+            at.y += size.height() + 2;
+            continue;
+        }
+        bool sameRow =
+            (c.type == CREATE_Button && previousType == CREATE_Button) ||
+            ((isEntryLike(c.type) || c.type == CREATE_DropList) && previousType == CREATE_Prompt);
+        if (sameRow) {
+            x = c.type == CREATE_Button ? x + kColumnGap : std::max(x + kColumnGap, fieldColumn);
+        } else {
+            y += rowHeight + (rowHeight > 0 ? kRowGap : 0);
+            x = kMargin;
+            rowHeight = 0;
+        }
+        if (c.type == CREATE_Button) {
+            if (!sameRow) buttonRows.emplace_back();
+            buttonRows.back().push_back(c.number);
+        }
+        // A prompt sits level with the text of the field beside it.
+        double top = c.type == CREATE_Prompt ? y + 1.5 : y;
+        placements_[c.number] = QRectF(x, top, size.width(), size.height());
+        x += size.width();
+        rowHeight = std::max(rowHeight, size.height());
+        previousType = c.type;
+    }
+    // Containers the display filled grow to hold what it put in them.
+    for (auto& [holder, cursor] : inside) {
+        const ControlSnapshot* h = snapshotOf(holder);
+        if (!h || number(*h, PROP_Height) || h->type == CREATE_Tab) continue;
+        QRectF& r = placements_[holder];
+        r.setHeight(std::max(r.height(), cursor.y - r.y() + 4));
+        double right = r.right();
+        for (const auto& c : window_.controls)
+            if (c.parent == holder) right = std::max(right, placements_[c.number].right() + 6);
+        r.setRight(right);
+    }
+
+    QRectF bounds;
+    for (const auto& [n, r] : placements_) bounds = bounds.united(r);
+    auto width = number(ControlSnapshot{0, 0, 0, window_.properties, {}}, PROP_Width);
+    auto height = number(ControlSnapshot{0, 0, 0, window_.properties, {}}, PROP_Height);
+    double bodyWidth = width && *width > 0 ? *width : bounds.right() + kMargin;
+    double bodyHeight = height && *height > 0 ? *height : bounds.bottom() + kMargin;
+    // A row of buttons the display placed stands at the right, as dialogs put them.
+    for (const auto& row : buttonRows) {
+        double shift = bodyWidth - kMargin - placements_[row.back()].right();
+        if (shift > 0)
+            for (int n : row) placements_[n].translate(shift, 0);
+    }
+    // List columns of the widths their FORMAT gives, in the window's dialog units.
+    for (const auto& c : window_.controls) {
+        auto* view = qobject_cast<QTableView*>(widget(c.number));
+        auto it = parts_.find(c.number);
+        if (!view || it == parts_.end() || !it->second.list) continue;
+        ListModel* model = it->second.list;
+        view->horizontalHeader()->setVisible(model->hasHeaders());
+        for (int column = 0; column < model->columnCount(); ++column)
+            if (int columnWidth = model->columnWidth(column); columnWidth > 0)
+                view->setColumnWidth(column, du.toPixelsX(columnWidth));
+    }
+    for (const auto& [n, r] : placements_) {
+        QWidget* w = widget(n);
+        if (!w || w->parentWidget() != body_) continue;
+        QRect px = du.toPixels(r.x(), r.y(), r.width(), r.height());
+        if (qobject_cast<QLabel*>(w) || qobject_cast<QLineEdit*>(w) ||
+            qobject_cast<QComboBox*>(w) || qobject_cast<QPushButton*>(w) ||
+            qobject_cast<PictureSpinBox*>(w))
+            px.setHeight(std::max(px.height(), w->sizeHint().height()));
+        if (qobject_cast<QLabel*>(w)) px.setWidth(std::max(px.width(), w->sizeHint().width()));
+        w->setGeometry(px);
+    }
+    // Containers stay behind what they hold.
+    for (const auto& c : window_.controls)
+        if (QWidget* w = widget(c.number); w && (isContainer(c.type) || c.type == CREATE_Sheet))
+            w->lower();
+    for (const auto& c : window_.controls)
+        if (QWidget* w = widget(c.number); w && isContainer(c.type)) {
+            // ...but a container inside another stays in front of its holder.
+            const ControlSnapshot* h = c.parent ? snapshotOf(c.parent) : nullptr;
+            if (h && (isContainer(h->type) || h->type == CREATE_Sheet)) w->raise();
+        }
+    for (const auto& c : window_.controls)
+        if (QWidget* w = widget(c.number); w && !isContainer(c.type) && c.type != CREATE_Sheet)
+            w->raise();
+    QSize size = du.toPixels(QSizeF(bodyWidth, bodyHeight));
+    // Widgets the font makes larger than their dialog units still fit.
+    for (QWidget* child : body_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        size = size.expandedTo(QSize(child->geometry().right() + du.toPixelsX(kMargin) / 2,
+                                     child->geometry().bottom() + du.toPixelsY(kMargin) / 2));
+    body_->setMinimumSize(size);
+    if (!frame_) body_->resize(size);
+    placeEditors();
+}
+
+// A list's edit control stands over the highlighted row's cell of its column.
+void WindowView::placeEditors() {
+    for (const auto& c : window_.controls) {
+        if (c.type != CREATE_List) continue;
+        auto* view = qobject_cast<QTableView*>(widget(c.number));
+        if (!view) continue;
+        int row = static_cast<int>(rtl::textToNumber(controlProperty(c, PROP_Selected)));
+        for (const auto& [key, value] : c.properties) {
+            if (key.first != PROP_Edit) continue;
+            int editor = static_cast<int>(rtl::textToNumber(value));
+            QWidget* w = widget(editor);
+            if (!w || row < 1) continue;
+            QRect cell = view->visualRect(view->model()->index(row - 1, key.second - 1));
+            if (!cell.isValid()) continue;
+            QPoint at = view->viewport()->mapTo(body_, cell.topLeft());
+            w->setGeometry(QRect(at, cell.size()));
+            w->raise();
+        }
+    }
+}
+
+void WindowView::placeWindow() {
+    QWidget* top = topWidget();
+    if (!top) return;
+    DialogUnits du(body_ ? body_->font() : QApplication::font());
+    auto number = [&](int prop) -> std::optional<double> {
+        std::string v = property(0, prop);
+        if (rtl::trimmed(v).empty()) return std::nullopt;
+        return rtl::textToNumber(v);
+    };
+    auto width = number(PROP_Width);
+    auto height = number(PROP_Height);
+    if (frame_) {
+        QSize client = du.toPixels(QSizeF(width.value_or(320), height.value_or(200)));
+        frame_->resize(client.width(), client.height() + frame_->menuBar()->sizeHint().height() +
+                                           (frame_->statusZoneCount() ? 24 : 0) + 32);
+    } else {
+        container_->adjustSize();
+        if (subWindow_) subWindow_->adjustSize();
+        top->resize(top->sizeHint().expandedTo(top->minimumSizeHint()));
+    }
+    bool centre = rtl::Value(property(0, PROP_Center)).truth();
+    auto x = number(PROP_Xpos);
+    auto y = number(PROP_Ypos);
+    if (QMdiSubWindow* sub = subWindow_.data()) {
+        QWidget* area = sub->mdiArea() ? sub->mdiArea()->viewport() : nullptr;
+        if (centre && area)
+            sub->move((area->width() - sub->width()) / 2, (area->height() - sub->height()) / 2);
+        else if (x || y)
+            sub->move(du.toPixelsX(x.value_or(0)), du.toPixelsY(y.value_or(0)));
+        return;
+    }
+    QWidget* anchor = top->parentWidget() ? top->parentWidget()->window() : nullptr;
+    QRect over =
+        anchor ? anchor->geometry()
+               : (top->screen() ? top->screen()->availableGeometry() : QRect(0, 0, 1024, 768));
+    if (centre || (!x && !y && anchor)) {
+        top->move(over.x() + (over.width() - top->width()) / 2,
+                  over.y() + (over.height() - top->height()) / 2);
+    } else if (x || y) {
+        top->move(over.x() + du.toPixelsX(x.value_or(0)), over.y() + du.toPixelsY(y.value_or(0)));
+    }
+}
+
+void WindowView::show() {
+    QWidget* top = topWidget();
+    if (!top) return;
+    placeWindow();
+    bool maximise = rtl::Value(property(0, PROP_Maximize)).truth();
+    bool resizable = rtl::Value(property(0, PROP_Resize)).truth();
+    if (!frame_ && !resizable && !subWindow_) top->setFixedSize(top->size());
+    if (maximise)
+        top->showMaximized();
+    else
+        top->show();
+    if (subWindow_) subWindow_->widget()->show();
+    top->raise();
+    top->activateWindow();
+    if (!subWindow_ && !frame_ && isModal()) top->setFocus();
+    if (window_.focus) focusChanged(window_.focus);
+}
+
+// --- Changes of controls ---
+
+void WindowView::controlCreated(const ControlSnapshot& control) {
+    window_.controls.push_back(control);
+    createControl(window_.controls.back());
+    applyAll(window_.controls.back());
+    layoutBody();
+    refreshStates();
+}
+
+void WindowView::controlDestroyed(int control) {
+    auto it = parts_.find(control);
+    if (it != parts_.end()) {
+        Parts& p = it->second;
+        if (p.tabIndex >= 0) {
+            const ControlSnapshot* c = snapshotOf(control);
+            const ControlSnapshot* sheet = c ? snapshotOf(c->parent) : nullptr;
+            if (auto* tabs = sheet ? qobject_cast<QTabWidget*>(widget(sheet->number)) : nullptr) {
+                QuietBlock quiet(quiet_);
+                QWidget* page = tabs->widget(p.tabIndex);
+                tabs->removeTab(p.tabIndex);
+                delete page;
+                for (auto& [n, other] : parts_)
+                    if (other.tabIndex > p.tabIndex) --other.tabIndex;
+            }
+        }
+        if (p.owned && p.widget) delete p.widget.data();
+        if (p.menu) delete p.menu.data();
+        if (p.action && !p.menu) delete p.action.data();
+        parts_.erase(it);
+    }
+    std::erase_if(window_.controls,
+                  [control](const ControlSnapshot& c) { return c.number == control; });
+    placements_.erase(control);
+    layoutBody();
+}
+
+void WindowView::rowsChanged(int control, std::vector<std::vector<std::string>> rows) {
+    ControlSnapshot* c = snapshotOf(control);
+    auto it = parts_.find(control);
+    if (!c || it == parts_.end() || !it->second.list) return;
+    c->rows = rows;
+    QuietBlock quiet(quiet_);
+    auto* combo = qobject_cast<QComboBox*>(widget(control));
+    QString edited = combo && combo->lineEdit() ? combo->lineEdit()->text() : QString();
+    it->second.list->setRows(std::move(rows));
+    if (combo && combo->lineEdit()) combo->lineEdit()->setText(edited);
+    applySelection(*c);
+}
+
+void WindowView::focusChanged(int control) {
+    window_.focus = control;
+    QWidget* w = widget(control);
+    if (!w) return;
+    QuietBlock quiet(quiet_);
+    if (auto* spin = qobject_cast<PictureSpinBox*>(w)) w = spin->editor();
+    w->setFocus(Qt::OtherFocusReason);
+}
+
+void WindowView::closeFromModel() {
+    closing_ = true;
+    timer_.stop();
+    if (frame_) frame_->closingFromModel = true;
+}
+
+// --- Input ---
+
+void WindowView::send(const Input& in) {
+    if (!closing_) ui::sendInput(in);
+}
+
+void WindowView::accept(int control) {
+    if (auto it = parts_.find(control); it != parts_.end()) it->second.dirty = false;
+    send(input::Accept{id(), control});
+}
+
+void WindowView::editText(int control) {
+    if (quiet_) return;
+    QWidget* w = widget(control);
+    QString text;
+    int selStart = 1;
+    int selEnd = 0;
+    QLineEdit* edit = qobject_cast<QLineEdit*>(w);
+    if (auto* spin = qobject_cast<PictureSpinBox*>(w)) edit = spin->editor();
+    if (auto* combo = qobject_cast<QComboBox*>(w)) edit = combo->lineEdit();
+    if (edit) {
+        text = edit->text();
+        if (edit->hasSelectedText()) {
+            selStart = edit->selectionStart() + 1;
+            selEnd = edit->selectionStart() + static_cast<int>(edit->selectedText().size());
+        } else {
+            selStart = edit->cursorPosition() + 1;
+            selEnd = selStart - 1;
+        }
+    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) {
+        text = plain->toPlainText();
+        selStart = plain->textCursor().position() + 1;
+        selEnd = selStart - 1;
+    } else {
+        return;
+    }
+    std::string value = fromQt(text);
+    if (ControlSnapshot* c = snapshotOf(control)) {
+        c->properties[{PROP_ScreenText, 0}] = value;
+        c->properties[{PROP_SelStart, 0}] = std::to_string(selStart);
+        c->properties[{PROP_SelEnd, 0}] = std::to_string(selEnd);
+    }
+    if (auto it = parts_.find(control); it != parts_.end()) it->second.dirty = true;
+    send(input::EditText{id(), control, value, selStart, selEnd, lastKey_});
+}
+
+// An entry the user typed into is accepted before whatever the user does next.
+void WindowView::commitEdits(int except) {
+    for (auto& [n, p] : parts_)
+        if (p.dirty && n != except) accept(n);
+}
+
+bool WindowView::performStandard(const ControlSnapshot& c) {
+    int action = static_cast<int>(rtl::textToNumber(controlProperty(c, PROP_Std)));
+    if (action == STD_None) return false;
+    QMdiArea* mdi = nullptr;
+    if (WindowView* frameView = display_.frame()) mdi = frameView->frame()->mdiArea();
+    QWidget* focused = QApplication::focusWidget();
+    switch (action) {
+    case STD_TileWindow:
+        if (mdi) mdi->tileSubWindows();
+        return true;
+    case STD_CascadeWindow:
+        if (mdi) mdi->cascadeSubWindows();
+        return true;
+    case STD_ArrangeIcons:
+        // Minimised children line up along the bottom when the area tiles them.
+        if (mdi)
+            for (QMdiSubWindow* sub : mdi->subWindowList())
+                if (sub->isMinimized()) sub->showMinimized();
+        return true;
+    case STD_Copy:
+    case STD_Cut:
+    case STD_Paste: {
+        auto* edit = qobject_cast<QLineEdit*>(focused);
+        auto* plain = qobject_cast<QPlainTextEdit*>(focused);
+        if (action == STD_Copy) {
+            if (edit) edit->copy();
+            if (plain) plain->copy();
+        } else if (action == STD_Cut) {
+            if (edit) edit->cut();
+            if (plain) plain->cut();
+        } else {
+            if (edit) edit->paste();
+            if (plain) plain->paste();
+        }
+        return true;
+    }
+    case STD_Close: {
+        // Closes the active MDI child, else this window.
+        if (mdi && mdi->activeSubWindow()) {
+            mdi->activeSubWindow()->close();
+            return true;
+        }
+        send(input::CloseWindow{id()});
+        return true;
+    }
+    case STD_PrintSetup:
+        return false; // the program asks for the printer set-up itself (PRINTERDIALOG)
+    default:
+        return true; // help: this system has no help file viewer
+    }
+}
+
+bool WindowView::alerted(int control, int keyCode) const {
+    auto has = [keyCode](const PropertyMap& props) {
+        for (const auto& [key, value] : props)
+            if (key.first == PROP_Alrt && static_cast<int>(rtl::textToNumber(value)) == keyCode)
+                return true;
+        return false;
+    };
+    const ControlSnapshot* c = control ? snapshotOf(control) : nullptr;
+    return (c && has(c->properties)) || has(window_.properties);
+}
+
+bool WindowView::usable(int control) const {
+    const ControlSnapshot* at = snapshotOf(control);
+    if (!at) return false;
+    for (int depth = 0; at && depth < 64; ++depth) {
+        if (truth(*at, PROP_Hide) || truth(*at, PROP_Disable)) return false;
+        at = at->parent ? snapshotOf(at->parent) : nullptr;
+    }
+    return true;
+}
+
+int WindowView::defaultButton() const {
+    for (const auto& c : window_.controls)
+        if (c.type == CREATE_Button && truth(c, PROP_Default) && usable(c.number)) return c.number;
+    return 0;
+}
+
+int WindowView::cancelButton() const {
+    for (const auto& c : window_.controls) {
+        if (c.type != CREATE_Button || !usable(c.number) || area(c) != AREA_Body) continue;
+        std::string equate = controlProperty(c, PROP_Equate);
+        QString text = plainText(toQt(rtl::clipped(controlProperty(c, PROP_Text))));
+        if (rtl::compareNoCase(equate, "?Cancel") == 0 && rtl::clipped(equate).size() == 7)
+            return c.number;
+        if (text.compare(QStringLiteral("Cancel"), Qt::CaseInsensitive) == 0) return c.number;
+    }
+    return 0;
+}
+
+bool WindowView::handleKey(int control, QKeyEvent* event) {
+    int code = keyCodeOf(event->key(), event->modifiers());
+    lastKey_ = code;
+    if (code == 0) return false;
+    if (alerted(control, code)) {
+        commitEdits();
+        send(input::Key{id(), control, code});
+        return true;
+    }
+    const ControlSnapshot* c = control ? snapshotOf(control) : nullptr;
+    int base = code & 0xFF;
+    bool plain = (code & ~0xFF) == 0;
+    if (base == EnterKey && plain && (!c || c->type != CREATE_Text)) {
+        if (c && c->type == CREATE_Button) return false; // the button presses itself
+        commitEdits();
+        if (int button = defaultButton()) {
+            accept(button);
+        } else if (c && c->type != CREATE_Text) {
+            if (isEntryLike(c->type) || c->type == CREATE_DropList || c->type == CREATE_List)
+                accept(control);
+            // ...and moves on, as Tab does.
+            if (QWidget* w = widget(control); w && isEntryLike(c->type))
+                QApplication::postEvent(
+                    w, new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier));
+        }
+        return true;
+    }
+    if (base == EscKey && plain) {
+        if (QComboBox* combo = qobject_cast<QComboBox*>(widget(control));
+            combo && combo->view()->isVisible())
+            return false; // closes the drop-down first
+        if (int button = cancelButton())
+            accept(button);
+        else if (!isFrame())
+            send(input::CloseWindow{id()});
+        return true;
+    }
+    if (c && truth(*c, PROP_Immediate) && !isEntryLike(c->type))
+        send(input::Key{id(), control, code});
+    return false;
+}
+
+bool WindowView::handleMouse(int control, QMouseEvent* event, bool doubleClick) {
+    int code = mouseCodeOf(event->button(), doubleClick, event->modifiers());
+    if (code == 0 || !usable(control)) return false;
+    const ControlSnapshot* c = snapshotOf(control);
+    if (doubleClick && event->button() == Qt::LeftButton && c && c->type == CREATE_List) {
+        send(input::Key{id(), control, code});
+        return false;
+    }
+    if (alerted(control, code)) {
+        if (event->button() == Qt::RightButton) {
+            // The row under the pointer is the one a pop-up menu acts on.
+            if (auto* view = qobject_cast<QTableView*>(widget(control))) {
+                QModelIndex index = view->indexAt(
+                    view->viewport()->mapFromGlobal(event->globalPosition().toPoint()));
+                if (index.isValid()) view->selectRow(index.row());
+            }
+        }
+        commitEdits();
+        send(input::Key{id(), control, code});
+        return event->button() == Qt::RightButton;
+    }
+    return false;
+}
+
+bool WindowView::eventFilter(QObject* watched, QEvent* event) {
+    QWidget* top = topWidget();
+    if (watched == top || (container_ && watched == container_.data() && !subWindow_)) {
+        switch (event->type()) {
+        case QEvent::Close:
+            if (frame_) return false; // the frame asks the model itself
+            if (!closing_) {
+                event->ignore();
+                commitEdits();
+                send(input::CloseWindow{id()});
+                return true;
+            }
+            return false;
+        case QEvent::Resize:
+            if (top && top->isVisible() && rtl::Value(property(0, PROP_Resize)).truth()) {
+                DialogUnits du(body_->font());
+                QSize size = frame_ ? frame_->centralWidget()->size() : body_->size();
+                int w = du.fromPixelsX(size.width());
+                int h = du.fromPixelsY(size.height());
+                if (std::to_string(w) != property(0, PROP_Width) ||
+                    std::to_string(h) != property(0, PROP_Height)) {
+                    window_.properties[{PROP_Width, 0}] = std::to_string(w);
+                    window_.properties[{PROP_Height, 0}] = std::to_string(h);
+                    send(input::Resize{id(), w, h});
+                }
+            }
+            return false;
+        case QEvent::KeyPress:
+            return handleKey(0, static_cast<QKeyEvent*>(event));
+        default:
+            return false;
+        }
+    }
+    int control = controlOf(watched);
+    if (!control) return false;
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        return handleKey(control, static_cast<QKeyEvent*>(event));
+    case QEvent::ShortcutOverride: {
+        // Enter and Escape belong to the window's own keys, not to a widget's shortcut.
+        auto* key = static_cast<QKeyEvent*>(event);
+        int code = keyCodeOf(key->key(), key->modifiers());
+        if (code && alerted(control, code)) event->accept();
+        return false;
+    }
+    case QEvent::MouseButtonPress:
+        return handleMouse(control, static_cast<QMouseEvent*>(event), false);
+    case QEvent::MouseButtonDblClick:
+        return handleMouse(control, static_cast<QMouseEvent*>(event), true);
+    case QEvent::FocusIn:
+        if (!quiet_ && window_.focus != control) {
+            window_.focus = control;
+            send(input::Focus{id(), control});
+        }
+        if (const ControlSnapshot* c = snapshotOf(control))
+            display_.showMessage(toQt(rtl::clipped(controlProperty(*c, PROP_Msg))));
+        return false;
+    case QEvent::FocusOut: {
+        auto* focus = static_cast<QFocusEvent*>(event);
+        auto it = parts_.find(control);
+        // Leaving a text box (not for a menu or another window) accepts what was typed.
+        if (it != parts_.end() && it->second.dirty && focus->reason() != Qt::PopupFocusReason &&
+            focus->reason() != Qt::ActiveWindowFocusReason &&
+            qobject_cast<QPlainTextEdit*>(watched))
+            accept(control);
+        return false;
+    }
+    default:
+        return false;
+    }
+}
+
+} // namespace vx::qt

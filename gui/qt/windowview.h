@@ -1,0 +1,146 @@
+// One window of the model as Qt widgets: an application frame, an MDI child, a window or a
+// modal dialog, with its menus, toolbar and controls. The view keeps a mirror of the
+// window's snapshot, updated from the change records, and turns what the user does into
+// input records.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QRectF>
+#include <QTimer>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/ui/change.h"
+#include "platform/ui/input.h"
+
+class QAction;
+class QKeyEvent;
+class QMouseEvent;
+class QButtonGroup;
+class QMenu;
+class QMenuBar;
+class QMdiSubWindow;
+class QTabWidget;
+class QToolBar;
+class QWidget;
+
+namespace vx::qt {
+
+class FrameWindow;
+class ListModel;
+class QtDisplay;
+
+class WindowView : public QObject {
+    Q_OBJECT
+public:
+    WindowView(QtDisplay& display, ui::WindowSnapshot snapshot);
+    ~WindowView() override;
+
+    ui::WindowId id() const { return window_.id; }
+    const ui::WindowSnapshot& mirror() const { return window_; }
+    std::string property(int control, int property, int index = 0) const;
+    bool isFrame() const;
+    bool isModal() const;
+
+    // The widget on the desktop (the frame, the MDI sub-window or the window itself), the
+    // widget the body controls stand on, and the frame's own parts.
+    QWidget* topWidget() const;
+    QWidget* body() const { return body_; }
+    FrameWindow* frame() const { return frame_; }
+
+    // A control's widget, action or menu; nullptr when it has none.
+    QWidget* widget(int control) const;
+    QAction* action(int control) const;
+    QMenu* menu(int control) const;
+    // A control by equate ("?LIST") or by its text; 0 when none.
+    int control(std::string_view key) const;
+    // Where a control stands on the body, dialog units (after layout).
+    QRectF placement(int control) const;
+
+    void show();
+    void apply(const ui::change::PropertyChanged& change);
+    void controlCreated(const ui::ControlSnapshot& control);
+    void controlDestroyed(int control);
+    void rowsChanged(int control, std::vector<std::vector<std::string>> rows);
+    void focusChanged(int control);
+    // The model closed the window: it goes without asking the model again.
+    void closeFromModel();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Parts {
+        QPointer<QWidget> widget; // body or toolbar widget
+        QPointer<QMenu> menu;
+        QPointer<QAction> action;
+        QButtonGroup* radios = nullptr; // option
+        ListModel* list = nullptr;
+        int tabIndex = -1;  // tab: its page in the sheet
+        bool dirty = false; // entry: typed since it was last accepted
+        bool owned = true;  // widget deleted with the control
+    };
+
+    ui::ControlSnapshot* snapshotOf(int control);
+    const ui::ControlSnapshot* snapshotOf(int control) const;
+    std::string controlProperty(const ui::ControlSnapshot& c, int property, int index = 0) const;
+    bool truth(const ui::ControlSnapshot& c, int property) const;
+    int area(const ui::ControlSnapshot& c) const;
+
+    void build();
+    void buildContainer();
+    void createControl(const ui::ControlSnapshot& c);
+    void createMenuControl(const ui::ControlSnapshot& c, Parts& parts);
+    void createToolbarControl(const ui::ControlSnapshot& c, Parts& parts);
+    QWidget* createBodyWidget(const ui::ControlSnapshot& c, Parts& parts, QWidget* parent);
+    void connectWidget(const ui::ControlSnapshot& c, Parts& parts);
+    void applyAll(const ui::ControlSnapshot& c);
+    void applyControlProperty(ui::ControlSnapshot& c, int property, int index);
+    void applyWindowProperty(int property, int index);
+    void applyText(const ui::ControlSnapshot& c);
+    void applyScreenText(const ui::ControlSnapshot& c);
+    void applyColours(const ui::ControlSnapshot& c);
+    void applySelection(const ui::ControlSnapshot& c);
+    void applyStatusZones();
+    void applyTimer();
+    void refreshStates();
+    void layoutBody();
+    void placeWindow();
+    void placeEditors();
+
+    // Input.
+    void send(const ui::Input& input);
+    void accept(int control);
+    void editText(int control);
+    void commitEdits(int except = 0);
+    bool performStandard(const ui::ControlSnapshot& c);
+    bool alerted(int control, int keyCode) const;
+    bool usable(int control) const;
+    int defaultButton() const;
+    int cancelButton() const;
+    bool handleKey(int control, QKeyEvent* event);
+    bool handleMouse(int control, QMouseEvent* event, bool doubleClick);
+    int controlOf(QObject* object) const;
+    void tag(QObject* object, int control);
+
+    QtDisplay& display_;
+    ui::WindowSnapshot window_;
+    std::map<int, Parts> parts_;
+    std::map<int, QRectF> placements_;
+
+    FrameWindow* frame_ = nullptr;
+    QPointer<QWidget> container_; // the window's widget (inside the sub-window for MDI)
+    QPointer<QMdiSubWindow> subWindow_;
+    QWidget* body_ = nullptr;
+    QMenuBar* menuBar_ = nullptr;
+    QToolBar* toolBar_ = nullptr;
+    QTimer timer_;
+    bool closing_ = false;
+    int quiet_ = 0;   // >0 while the view changes widgets itself: no input goes back
+    int lastKey_ = 0; // the key behind the text change being reported
+};
+
+} // namespace vx::qt
