@@ -1,16 +1,22 @@
 #!/usr/bin/env bash
 # Builds and starts a program of the suite.
-#   ./run.sh            the sample program (until the suite's programs are built)
+#   ./run.sh            the sample program on the Qt display (until the suite's programs are built)
 #   ./run.sh NAME ...   the program NAME with its arguments
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/setup
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "${VX_JOBS:-$(nproc)}"
-program="${1:-}"
+program="${1:-vx_sample}"
 [ $# -gt 0 ] && shift
-if [ -z "$program" ]; then
-    echo "run.sh: no program of the suite is built yet; ./test.sh builds and runs the tests." >&2
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+    cat >&2 <<'MSG'
+run.sh: no display: neither DISPLAY nor WAYLAND_DISPLAY is set, so the windows have nowhere to show.
+Start one and run again, for example:
+    xvfb-run ./run.sh                  # a virtual X server (package xvfb)
+    QT_QPA_PLATFORM=vnc ./run.sh       # serve the windows over VNC, then connect a viewer to port 5900
+    QT_QPA_PLATFORM=offscreen ./run.sh # run without showing anything
+MSG
     exit 1
 fi
 exe=$(find build -type f -executable -name "$program" | head -n 1)
