@@ -176,10 +176,10 @@ std::string VXPICCT::dateToken(std::string_view t, ULONG& flags) {
         const char c = t[i];
         if (c == '<' || c == '>') {
             range = std::string(t.substr(i, kRangeWidth));
-            if ((flags & PIC_BLANKWHENZERO) && !endsInB(range)) {
-                range += "B";
-                DROPFLAGS(flags, PIC_BLANKWHENZERO);
-            }
+            // The "B" goes after the range, once: a token ending "<B" must not also get one
+            // before its range.
+            if ((flags & PIC_BLANKWHENZERO) && !endsInB(range)) range += "B";
+            if (endsInB(range)) DROPFLAGS(flags, PIC_BLANKWHENZERO);
             break;
         }
         if (isDigit(c))
