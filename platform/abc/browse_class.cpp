@@ -30,7 +30,7 @@ void BrowseClass::Init(int listControl, BrowseQueue& queue, RelationManager& pri
     loaded_ = false;
     needReset_ = false;
     Popup.Init();
-    if (window.hasWindow()) window.window().FROM(listControl, &queue.rows());
+    listShown_ = false;
     window.AddItem(static_cast<WindowComponent&>(*this));
 }
 
@@ -98,6 +98,9 @@ void BrowseClass::ResetQueue(bool) {
     }
     if (!row && !positions_.empty()) row = std::clamp<std::size_t>(keepRow, 1, positions_.size());
     if (window_ && window_->hasWindow()) {
+        // The window is known once it opens: the list takes its rows from then on.
+        if (!listShown_) window_->window().FROM(ListControl, &queue_->rows());
+        listShown_ = true;
         window_->window().DISPLAY(ListControl);
         SetCurrentChoice(row);
     }

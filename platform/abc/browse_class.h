@@ -109,6 +109,7 @@ private:
     std::string lastFilter_;
     long long pendingPosition_ = 0;
     bool loaded_ = false;
+    bool listShown_ = false;
     bool needReset_ = false;
     ToolbarClass* toolbar_ = nullptr;
     std::unique_ptr<ToolbarListboxClass> toolbarTarget_;

@@ -36,10 +36,9 @@ int WindowManager::Ask() {
     if (!alertsSet_) SetAlerts();
     while (ui::ACCEPT()) {
         int level = TakeEvent();
-        if (level == Fatal) {
-            ui::BREAK();
-            break;
-        }
+        // Leaving here, not through BREAK: BREAK's flag belongs to the thread and would
+        // also end the loop of the window that called this one.
+        if (level == Fatal) break;
         if (level == Notify) {
             ui::CYCLE();
             continue;
