@@ -1,0 +1,72 @@
+// Report pages on paper: painted where the page model puts them, previewed page by page and
+// written as PDF.
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include "gui/qt/reportpainter.h"
+#include "gui/qt/reportpreview.h"
+#include "platform/ui/report.h"
+#include "qttest.h"
+
+namespace vx::qt {
+namespace {
+
+ReportDocument twoPages() {
+    ui::Report report("Items");
+    report.detailArea = {1000, 1000, 6500, 1300}; // two rows a page
+    report.header({1000, 500, 6500, 400}).text({0, 0, 3000, 300}, "Item list");
+    ui::ReportBand& detail = report.detail("row", 600);
+    detail.box({0, 0, 6500, 500}, 10, 0x000000);
+    detail.text({100, 100, 2000, 300}, "Row");
+    report.OPEN();
+    for (int i = 0; i < 3; ++i) report.PRINT(detail);
+    report.CLOSE();
+    return {"Items", report.pages(), report.pageWidth(), report.pageHeight()};
+}
+
+class ReportTest : public test::QtDisplayTest {};
+
+TEST_F(ReportTest, APageIsPaintedWhereTheModelPlacesItsItems) {
+    ReportDocument document = twoPages();
+    ASSERT_EQ(document.pages.size(), 2u);
+    QImage page(850, 1100, QImage::Format_RGB32); // 100 pixels an inch
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    paintReportPage(painter, document.pages[0], 100);
+    painter.end();
+    // The filled box of the first row covers 1.0-7.5 inches across, 1.0-1.5 down; the next
+    // row starts at 1.6.
+    EXPECT_EQ(page.pixelColor(400, 120), QColor(Qt::black));
+    EXPECT_EQ(page.pixelColor(400, 155), QColor(Qt::white)); // between the rows
+    EXPECT_EQ(page.pixelColor(50, 120), QColor(Qt::white));
+    // The header text stands at 1.0 inch across, 0.5 down: some dark pixels there.
+    int dark = 0;
+    for (int x = 100; x < 250; ++x)
+        for (int y = 50; y < 75; ++y) dark += qGray(page.pixel(x, y)) < 128;
+    EXPECT_GT(dark, 20);
+}
+
+TEST_F(ReportTest, PreviewShowsEveryPageAndPdfHoldsThem) {
+    ReportDocument document = twoPages();
+    ReportPreview preview(document);
+    EXPECT_EQ(preview.pageCount(), 2);
+    preview.setCurrentPage(2);
+    EXPECT_EQ(preview.currentPage(), 2);
+    EXPECT_TRUE(preview.grab().save(test::screenshotPath("report-preview.png")));
+
+    QTemporaryDir dir;
+    QString pdf = dir.filePath(QStringLiteral("items.pdf"));
+    ASSERT_TRUE(writeReportPdf(document, pdf));
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QByteArray bytes = file.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF-"));
+    EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") +
+                  bytes.count("/Type /Page "),
+              2);
+}
+
+} // namespace
+} // namespace vx::qt
