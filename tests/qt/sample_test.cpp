@@ -9,6 +9,8 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -222,6 +224,14 @@ TEST_F(SampleTest, ScreenshotsOfTheFrameWithBrowseAndFormAndOfAMessageBox) {
     WindowView* form = window("Change Item");
     ASSERT_NE(form, nullptr);
     EXPECT_TRUE(form->topWidget()->grab().save(test::screenshotPath("form.png")));
+    // The form over the frame, where the desktop shows it.
+    QPixmap desktop = frame->frame()->grab();
+    {
+        QPainter painter(&desktop);
+        QWidget* top = form->topWidget();
+        painter.drawPixmap(top->pos() - frame->frame()->pos(), top->grab());
+    }
+    EXPECT_TRUE(desktop.save(test::screenshotPath("frame-browse-form.png")));
     QTest::mouseClick(qobject_cast<QAbstractButton*>(widget(form, "Cancel")), Qt::LeftButton);
     settle();
     click(browseView, "?DELETE");
