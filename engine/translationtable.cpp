@@ -102,13 +102,12 @@ std::vector<TranslationKey> TranslationTable::keys() const {
 }
 
 void MissingTexts::add(std::string_view text, std::uint8_t type, std::string_view hotKey) {
-    TranslationKeyView view{lookupKey(text), type};
-    if (entries_.find(view) != entries_.end()) return;
-    entries_.emplace(TranslationKey{std::string(view.source), type}, std::string(hotKey));
+    if (entries_.find(text, type)) return;
+    entries_.put(text, type, Translation{{}, std::string(hotKey), {}});
 }
 
 bool MissingTexts::contains(std::string_view text, std::uint8_t type) const {
-    return entries_.find(TranslationKeyView{lookupKey(text), type}) != entries_.end();
+    return entries_.find(text, type) != nullptr;
 }
 
 void MissingTexts::clear() {
@@ -118,11 +117,10 @@ void MissingTexts::clear() {
 std::vector<MissingText> MissingTexts::sorted() const {
     std::vector<MissingText> out;
     out.reserve(entries_.size());
-    for (const auto& [key, hotKey] : entries_) out.push_back({key.source, hotKey, key.type});
-    std::sort(out.begin(), out.end(), [](const MissingText& a, const MissingText& b) {
-        if (a.source != b.source) return a.source < b.source;
-        return a.type < b.type;
-    });
+    for (TranslationKey& key : entries_.keys()) {
+        const Translation* t = entries_.find(key.source, key.type);
+        out.push_back({std::move(key.source), t ? t->lookupHotKey : std::string(), key.type});
+    }
     return out;
 }
 

@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace vx::engine {
@@ -101,8 +100,9 @@ public:
     std::vector<MissingText> sorted() const;
 
 private:
-    std::unordered_map<TranslationKey, std::string, TranslationKeyHash, TranslationKeyEqual>
-        entries_;
+    // The same open-addressing table as the translations: a miss looked up again (a window
+    // opened twice) costs what a hit costs. The hot key is kept as the lookup hot key.
+    mutable TranslationTable entries_;
 };
 
 } // namespace vx::engine

@@ -243,12 +243,12 @@ std::string VXTYPCT::TRANSLATESTRING(std::string_view text, BYTE type) {
     if (rtl::clipped(text).empty()) return {};
     const bool hotKeys = USEHOTKEY && carriesHotKey(type);
     std::string_view key = text.substr(0, std::min(text.size(), kLookupWidth));
-    std::string unmarked;
     std::string hotKey = " ";
-    if (hotKeys) {
-        unmarked.assign(key);
-        GETHOTKEY(unmarked, hotKey);
-        key = unmarked;
+    // Without an "&" there is no hot key to take out: no copy.
+    if (hotKeys && key.find('&') != std::string_view::npos) {
+        unmarked_.assign(key);
+        GETHOTKEY(unmarked_, hotKey);
+        key = unmarked_;
     }
     if (REPLQ) {
         if (Translation* entry = REPLQ->find(key, type)) {

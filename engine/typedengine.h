@@ -119,6 +119,8 @@ protected:
 
 private:
     std::array<bool, 256> hotKeyTypes_{};
+    // The text of a lookup without its marker; kept to reuse its storage.
+    std::string unmarked_;
 };
 
 } // namespace vx::engine
