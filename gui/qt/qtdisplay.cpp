@@ -24,7 +24,8 @@ QtDisplay::QtDisplay() = default;
 QtDisplay::~QtDisplay() {
     for (const auto& request : requests_)
         if (request) delete request.data();
-    windows_.clear();
+    // Children before the frame that holds them.
+    while (!windows_.empty()) windows_.pop_back();
 }
 
 void QtDisplay::apply(Change change) {

@@ -742,9 +742,12 @@ void WindowView::applyScreenText(const ControlSnapshot& c) {
     if (!edit) return;
     // A number shows right-aligned the way its picture pads it; text shows without the
     // blanks that fill its field.
-    std::string_view picture = rtl::trimmed(controlProperty(c, PROP_Text));
-    bool numeric = picture.size() > 1 && (picture[1] == 'n' || picture[1] == 'N' ||
-                                          picture[1] == 'e' || picture[1] == 'E');
+    std::string picture(rtl::trimmed(controlProperty(c, PROP_Text)));
+    if (!picture.empty() && picture.front() == '@') picture.erase(0, 1);
+    char kind = picture.empty()
+                    ? ' '
+                    : static_cast<char>(std::tolower(static_cast<unsigned char>(picture.front())));
+    bool numeric = kind == 'n' || kind == 'e';
     QString value = numeric ? toQt(rtl::trimmed(shown)) : toQt(rtl::clipped(shown));
     edit->setAlignment(numeric ? Qt::AlignRight | Qt::AlignVCenter
                                : Qt::AlignLeft | Qt::AlignVCenter);
@@ -1535,6 +1538,7 @@ bool WindowView::handleMouse(int control, QMouseEvent* event, bool doubleClick) 
 }
 
 bool WindowView::eventFilter(QObject* watched, QEvent* event) {
+    if (closing_) return false; // the widgets are going
     QWidget* top = topWidget();
     if (watched == top || (container_ && watched == container_.data() && !subWindow_)) {
         switch (event->type()) {

@@ -107,3 +107,9 @@ QString screenshotPath(const QString& name) {
 }
 
 } // namespace vx::qt::test
+
+// Fontconfig keeps a cache for the life of the process, which LeakSanitizer (under
+// VX_SANITIZE) would report as a leak of ours.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
