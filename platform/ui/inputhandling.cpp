@@ -123,6 +123,10 @@ void Runtime::apply(const Input& in) {
                     updateControl(*w, *c);
                     if (c->use) displayControl(*w, *c);
                     event(EVENT_Accepted, c->number, i.keyCode);
+                } else if (c && c->type == CREATE_List &&
+                           (i.keyCode == MouseLeft2 || i.keyCode == EnterKey)) {
+                    // A double click or Enter on a list accepts its highlighted row.
+                    event(EVENT_Accepted, c->number, i.keyCode);
                 }
             } else if constexpr (std::is_same_v<T, input::Focus>) {
                 if (i.control != 0 && !usableControl(i.control)) return;
