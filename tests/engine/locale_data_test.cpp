@@ -75,7 +75,9 @@ TEST(LocaleData, ValuesOfTenLocales) {
         EXPECT_EQ(g.CURRLCID, c.lcid);
         EXPECT_EQ(g.SABBREVLANGNAME.str(), c.abbreviation);
         EXPECT_EQ(g.SENGCOUNTRY.str(), c.englishCountry);
-        if (c.nativeCountry) EXPECT_EQ(utf8(g.SNATIVECTRYNAME.view()), c.nativeCountry);
+        if (c.nativeCountry) {
+            EXPECT_EQ(utf8(g.SNATIVECTRYNAME.view()), c.nativeCountry);
+        }
         EXPECT_EQ(g.SDECIMAL.str(), c.decimal);
         EXPECT_EQ(g.STHOUSAND.str(), c.thousand); // a narrow or no-break space is a blank
         EXPECT_EQ(g.SDATE.str(), c.dateSeparator);

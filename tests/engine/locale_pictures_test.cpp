@@ -84,7 +84,9 @@ TEST(LocalePictures, TenLocales) {
         EXPECT_EQ(p.TRANSLATEPICTURE("@T1"), c.t1);
         EXPECT_EQ(p.TRANSLATEPICTURE("@T6"), c.t6);
         EXPECT_EQ(p.TRANSLATEPICTURE("@N-12.2"), c.number);
-        if (c.money) EXPECT_EQ(rtl::codePage().toUtf8(p.TRANSLATEPICTURE("@N$12.2")), c.money);
+        if (c.money) {
+            EXPECT_EQ(rtl::codePage().toUtf8(p.TRANSLATEPICTURE("@N$12.2")), c.money);
+        }
         EXPECT_EQ(p.LASTERRORCODE, 0);
         EXPECT_EQ(rtl::FORMAT(rtl::DATE(2, 1, 2005), p.TRANSLATEPICTURE("@D2")), c.shownDate);
         EXPECT_EQ(rtl::FORMAT(-1234.5, p.TRANSLATEPICTURE("@N-12.2")), c.shownNumber);
