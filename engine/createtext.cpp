@@ -33,14 +33,22 @@ void VXSTRCT::CREATETEXT(LONG control, std::shared_ptr<ui::UseVariable> variable
             saved.push_back({property, window.property(control, property)});
         const bool hidden = window.property(control, ui::PROP_Hide).integer() == 1;
         const auto parent = static_cast<int>(window.property(control, ui::PROP_Parent).integer());
+        // The control keeps its number, and so its name, which code finds it by.
+        const std::string equate = window.property(control, ui::PROP_Equate).text();
         window.DESTROY(control);
         window.CREATE(control, ui::CREATE_Text, parent);
+        if (!equate.empty()) window.setEquate(control, equate);
         for (const Saved& s : saved)
             if (s.property != ui::PROP_Hide && s.property != ui::PROP_Parent)
                 window.setProperty(control, s.property, s.value);
         window.USE(control, std::move(variable));
         window.setProperty(control, ui::PROP_Touched, 1);
-        if (!hidden) window.UNHIDE(control);
+        // A created control is shown; the run-time's starts hidden and is shown unless the
+        // entry was hidden, so hide it here in that case.
+        if (hidden)
+            window.HIDE(control);
+        else
+            window.UNHIDE(control);
     }
     window.DISPLAY();
 }

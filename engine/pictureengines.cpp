@@ -1,25 +1,29 @@
 #include "engine/pictureengines.h"
 
+#include "engine/picture_locale.h"
+
 namespace vx::engine {
 
-BYTE VXSTRPICCT::ISPICTURE(std::string_view) {
-    return 0;
+// A picture the translation file does not hold is turned into the locale's own, when the
+// engine has a locale object.
+BYTE VXSTRPICCT::ISPICTURE(std::string_view text) {
+    return isLocalePicture(PC, text);
 }
 
 std::string VXSTRPICCT::TRANSLATEPICTURE(std::string_view picture) {
-    return VXSTRCT::TRANSLATEPICTURE(picture);
+    return PC ? PC->TRANSLATEPICTURE(picture) : VXSTRCT::TRANSLATEPICTURE(picture);
 }
 
 void VXSTRPICCT::SETPICTURECLASS(VXPICCT& pictures) {
     PC = &pictures;
 }
 
-BYTE VXTYPPICCT::ISPICTURE(std::string_view) {
-    return 0;
+BYTE VXTYPPICCT::ISPICTURE(std::string_view text) {
+    return isLocalePicture(PC, text);
 }
 
 std::string VXTYPPICCT::TRANSLATEPICTURE(std::string_view picture) {
-    return VXTYPCT::TRANSLATEPICTURE(picture);
+    return PC ? PC->TRANSLATEPICTURE(picture) : VXTYPCT::TRANSLATEPICTURE(picture);
 }
 
 void VXTYPPICCT::SETPICTURECLASS(VXPICCT& pictures) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/picture_locale.h"
 #include "engine/pictureengines.h"
 #include "engine_files_support.h"
 #include "engine_test_folder.h"
@@ -144,6 +145,27 @@ TEST_F(TypedEngineTest, BindsToACallersLanguageFile) {
     EXPECT_EQ(engine.TRANSLATESTRING("&No", TYPE_Text), "&No");
     engine.KILL();
     EXPECT_EQ(readTypes(path), (V{{"No", "N", "", "", "Text"}, {"Yes", "Y", "Ja", "J", "Text"}}));
+}
+
+} // namespace
+} // namespace vx::engine::test
+
+namespace vx::engine::test {
+namespace {
+
+TEST_F(TypedEngineTest, PicturesTheFileLacksBecomeTheLocalesAndAreNotRecorded) {
+    bind(ENGINE_Export, {});
+    // Without a locale object a picture is an ordinary text.
+    EXPECT_EQ(engine.TRANSLATESTRING("@D2", TYPE_Picture), "@D2");
+    VXPICCT german;
+    ASSERT_EQ(german.INIT(0x0407, 0, 0), 1);
+    engine.SETPICTURECLASS(german);
+    EXPECT_EQ(engine.TRANSLATESTRING("@D2", TYPE_Picture), "@D6.");
+    EXPECT_EQ(engine.TRANSLATESTRING("@d2", TYPE_Picture), "@D6.");
+    EXPECT_EQ(engine.TRANSLATESTRING("@s20", TYPE_Picture), "@s20"); // not a locale picture
+    EXPECT_TRUE(engine.NFQ->contains("@D2", TYPE_Picture));          // recorded before the locale
+    EXPECT_FALSE(engine.NFQ->contains("@d2", TYPE_Picture));         // a picture is never recorded
+    EXPECT_TRUE(engine.NFQ->contains("@s20", TYPE_Picture));
 }
 
 } // namespace
