@@ -10,6 +10,8 @@
 #include "gui/qt/filedialog.h"
 #include "gui/qt/framewindow.h"
 #include "gui/qt/messagebox.h"
+#include "gui/qt/reportpainter.h"
+#include "gui/qt/reportpreview.h"
 #include "gui/qt/text.h"
 #include "gui/qt/windowview.h"
 #include "platform/rtl/text.h"
@@ -111,6 +113,12 @@ QWidget* requestParent(const QtDisplay& display) {
     return frame ? frame->topWidget() : nullptr;
 }
 
+// One printer for the process: the set-up chosen in the printer set-up is what printing uses.
+QPrinter& sharedPrinter() {
+    static QPrinter* printer = new QPrinter(QPrinter::HighResolution);
+    return *printer;
+}
+
 } // namespace
 
 void QtDisplay::handle(Change& change) {
@@ -145,6 +153,8 @@ void QtDisplay::handle(Change& change) {
                 showFileDialog(c);
             } else if constexpr (std::is_same_v<T, change::PrinterSetupRequested>) {
                 showPrinterSetup(c);
+            } else if constexpr (std::is_same_v<T, change::ReportRequested>) {
+                showReport(c);
             } else {
                 static_assert(std::is_same_v<T, change::PopupRequested>);
                 showPopup(c);
@@ -174,9 +184,7 @@ void QtDisplay::showFileDialog(const change::FileDialogRequested& request) {
 
 void QtDisplay::showPrinterSetup(const change::PrinterSetupRequested& request) {
     RequestId id = request.id;
-    // One printer for the process: the set-up chosen here is what printing uses.
-    static QPrinter* printer = new QPrinter(QPrinter::HighResolution);
-    auto* dialog = new QPrintDialog(printer, requestParent(*this));
+    auto* dialog = new QPrintDialog(&sharedPrinter(), requestParent(*this));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowModality(Qt::ApplicationModal);
     if (!rtl::clipped(request.title).empty())
@@ -221,6 +229,52 @@ void QtDisplay::showPopup(const change::PopupRequested& request) {
     });
     track(menu);
     menu->popup(QCursor::pos());
+}
+
+void QtDisplay::showReport(const change::ReportRequested& request) {
+    RequestId id = request.id;
+    auto answered = std::make_shared<bool>(false);
+    auto answer = [id, answered](input::ReportOutcome outcome) {
+        if (std::exchange(*answered, true)) return;
+        sendInput(input::AnswerReport{id, outcome});
+    };
+    ReportDocument document{request.title, request.pages, request.pageWidth, request.pageHeight};
+    switch (request.action) {
+    case change::ReportAction::Pdf:
+        // Nothing to ask: the program named the file.
+        answer(writeReportPdf(document, toQt(request.file)) ? input::ReportOutcome::Written
+                                                            : input::ReportOutcome::Cancelled);
+        return;
+    case change::ReportAction::Preview: {
+        auto* preview = new ReportPreview(std::move(document), requestParent(*this),
+                                          ReportPreview::PrintChoice::Answer);
+        preview->setAttribute(Qt::WA_DeleteOnClose);
+        preview->setWindowModality(Qt::ApplicationModal);
+        QObject::connect(preview, &QDialog::finished, preview, [preview, answer](int) {
+            answer(preview->printChosen() ? input::ReportOutcome::Printed
+                                          : input::ReportOutcome::Cancelled);
+        });
+        track(preview);
+        preview->show();
+        return;
+    }
+    case change::ReportAction::Print: {
+        QPrinter& printer = sharedPrinter();
+        auto* dialog = new QPrintDialog(&printer, requestParent(*this));
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->setWindowModality(Qt::ApplicationModal);
+        if (!request.title.empty()) dialog->setWindowTitle(toQt(request.title));
+        QObject::connect(
+            dialog, &QDialog::finished, dialog,
+            [answer, document = std::move(document), &printer](int result) {
+                bool printed = result == QDialog::Accepted && printReport(document, printer);
+                answer(printed ? input::ReportOutcome::Printed : input::ReportOutcome::Cancelled);
+            });
+        track(dialog);
+        dialog->show();
+        return;
+    }
+    }
 }
 
 } // namespace vx::qt

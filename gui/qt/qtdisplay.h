@@ -2,8 +2,8 @@
 // threads). apply() runs on a platform thread holding the run lock: it only queues the
 // record and wakes the GUI thread, which builds and updates the widgets. What the user does
 // goes back as input records. Modal requests (message boxes, file dialogs, printer set-up,
-// pop-up menus) are shown without a nested event loop, so change records keep their order;
-// their answers go back when the user closes them.
+// pop-up menus, report previews and printing) are shown without a nested event loop, so change
+// records keep their order; their answers go back when the user closes them.
 #pragma once
 
 #include <QObject>
@@ -44,7 +44,8 @@ public:
     WindowView* findWindow(std::string_view key) const;
     // The application frame that holds MDI children, nullptr when none is open.
     WindowView* frame() const;
-    // The message box, file dialog, printer set-up or pop-up menu waiting for the user.
+    // The message box, file dialog, printer set-up, pop-up menu, report preview or print
+    // dialog waiting for the user.
     QWidget* pendingRequest() const;
 
     // A control's or menu item's message, shown in the frame's first status zone.
@@ -60,6 +61,7 @@ private:
     void showFileDialog(const ui::change::FileDialogRequested& request);
     void showPrinterSetup(const ui::change::PrinterSetupRequested& request);
     void showPopup(const ui::change::PopupRequested& request);
+    void showReport(const ui::change::ReportRequested& request);
     void track(QWidget* request);
 
     std::mutex mutex_;

@@ -1,6 +1,8 @@
 #include "gui/qt/reportpreview.h"
 
+#include <QAction>
 #include <QFileDialog>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPageLayout>
@@ -15,8 +17,8 @@
 
 namespace vx::qt {
 
-ReportPreview::ReportPreview(ReportDocument document, QWidget* parent)
-    : QDialog(parent), document_(std::move(document)),
+ReportPreview::ReportPreview(ReportDocument document, QWidget* parent, PrintChoice choice)
+    : QDialog(parent), document_(std::move(document)), choice_(choice),
       printer_(new QPrinter(QPrinter::HighResolution)) {
     setWindowTitle(tr("Print Preview") + (document_.title.empty()
                                               ? QString()
@@ -37,18 +39,24 @@ ReportPreview::ReportPreview(ReportDocument document, QWidget* parent)
     });
 
     auto* tools = new QToolBar(this);
-    tools->addAction(tr("&Print..."), this, &ReportPreview::print);
+    printAction_ = tools->addAction(tr("&Print..."), this, &ReportPreview::print);
     tools->addAction(tr("Save as P&DF..."), this, &ReportPreview::saveAsPdf);
     tools->addSeparator();
-    tools->addAction(tr("P&revious"), this, [this] { setCurrentPage(currentPage() - 1); });
+    previousAction_ =
+        tools->addAction(tr("P&revious"), this, [this] { setCurrentPage(currentPage() - 1); });
+    previousAction_->setShortcut(QKeySequence(Qt::Key_PageUp));
     pageLabel_ = new QLabel(tools);
     tools->addWidget(pageLabel_);
-    tools->addAction(tr("&Next"), this, [this] { setCurrentPage(currentPage() + 1); });
+    nextAction_ =
+        tools->addAction(tr("&Next"), this, [this] { setCurrentPage(currentPage() + 1); });
+    nextAction_->setShortcut(QKeySequence(Qt::Key_PageDown));
     tools->addSeparator();
-    tools->addAction(tr("Zoom &In"), preview_, [this] { preview_->zoomIn(); });
-    tools->addAction(tr("Zoom &Out"), preview_, [this] { preview_->zoomOut(); });
+    zoomInAction_ = tools->addAction(tr("Zoom &In"), preview_, [this] { preview_->zoomIn(); });
+    zoomInAction_->setShortcut(QKeySequence::ZoomIn);
+    zoomOutAction_ = tools->addAction(tr("Zoom &Out"), preview_, [this] { preview_->zoomOut(); });
+    zoomOutAction_->setShortcut(QKeySequence::ZoomOut);
     tools->addAction(tr("&Whole Page"), preview_, &QPrintPreviewWidget::fitInView);
-    tools->addAction(tr("&Close"), this, &QDialog::accept);
+    tools->addAction(tr("&Close"), this, &QDialog::reject);
     connect(preview_, &QPrintPreviewWidget::previewChanged, this, &ReportPreview::updatePageLabel);
 
     auto* layout = new QVBoxLayout(this);
@@ -78,6 +86,10 @@ void ReportPreview::setCurrentPage(int page) {
     updatePageLabel();
 }
 
+double ReportPreview::zoomFactor() const {
+    return preview_->zoomFactor();
+}
+
 void ReportPreview::updatePageLabel() {
     pageLabel_->setText(tr(" Page %1 of %2 ").arg(currentPage()).arg(pageCount()));
 }
@@ -93,6 +105,11 @@ void ReportPreview::saveAsPdf() {
 }
 
 void ReportPreview::print() {
+    if (choice_ == PrintChoice::Answer) {
+        printChosen_ = true;
+        accept();
+        return;
+    }
     QPrintDialog dialog(printer_, this);
     if (dialog.exec() != QDialog::Accepted) return;
     if (!printReport(document_, *printer_))

@@ -15,13 +15,19 @@ int ProcessClass::Start(ui::Window* window) {
     RecordsProcessed = 0;
     PercentDone = 0;
     if (RecordsToProcess <= 0) RecordsToProcess = data::RECORDS(file());
+    if (window_ && ProgressControl) {
+        window_->setProperty(ProgressControl, ui::PROP_RangeLow, 0);
+        window_->setProperty(ProgressControl, ui::PROP_RangeHigh, 100);
+    }
     showProgress();
     return Reset();
 }
 
 void ProcessClass::showProgress() {
     if (!window_) return;
-    if (ProgressControl) window_->setProperty(ProgressControl, ui::PROP_Use, PercentDone);
+    // CHANGE moves a bar with or without a use variable (PROP_Use alone would only move a
+    // bar that has one).
+    if (ProgressControl) window_->CHANGE(ProgressControl, PercentDone);
     if (PercentControl)
         window_->setProperty(PercentControl, ui::PROP_Text,
                              std::to_string(PercentDone) + "% Completed");

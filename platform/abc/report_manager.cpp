@@ -1,16 +1,21 @@
 #include "platform/abc/report_manager.h"
 
+#include "platform/abc/print_preview.h"
 #include "platform/abc/process_class.h"
 #include "platform/ui/report.h"
+#include "platform/ui/reportoutput.h"
 #include "platform/ui/runtime.h"
 
 namespace vx::abc {
 
-void ReportManager::Init(ProcessClass& process, ui::Report* report) {
+void ReportManager::Init(ProcessClass& process, ui::Report* report, PrintPreviewClass* preview) {
     process_ = &process;
     report_ = report;
+    preview_ = preview;
+    if (preview_ && report_) preview_->Init(*report_);
     started_ = false;
     finished_ = false;
+    Printed = false;
 }
 
 void ReportManager::Open() {
@@ -35,22 +40,41 @@ int ReportManager::TakeCycle() {
     }
     for (int i = 0; i < process_->RecordsPerCycle; ++i) {
         if (process_->Next() != Benign) return finish();
-        if (process_->TakeRecord() == Fatal) return finish();
+        if (TakeRecord() == Fatal) return finish();
     }
     return Benign;
 }
 
+int ReportManager::TakeRecord() {
+    int level = process_->TakeRecord();
+    if (level == Benign && report_ && Detail && report_->isOpen()) report_->PRINT(*Detail);
+    return level;
+}
+
 int ReportManager::finish() {
     finished_ = true;
-    if (report_ && report_->isOpen()) report_->CLOSE();
     if (Response == NoResponse) Response = RequestCompleted;
+    if (report_ && report_->isOpen()) {
+        report_->CLOSE();
+        if (Response == RequestCompleted) EndReport();
+    }
     return Fatal;
+}
+
+void ReportManager::EndReport() {
+    if (!report_ || Printed) return;
+    if (preview_ && !SkipPreview) {
+        if (preview_->Display()) Printed = preview_->Print();
+        return;
+    }
+    Printed = ui::printReport(ui::outputOf(*report_));
 }
 
 int ReportManager::Kill() {
     if (process_) process_->Close();
-    // A cancelled report still gets its last page closed.
+    // A cancelled report still gets its last page closed, but is not printed.
     if (report_ && report_->isOpen()) report_->CLOSE();
+    if (preview_) preview_->Kill();
     return WindowManager::Kill();
 }
 

@@ -11,6 +11,8 @@
 #include <variant>
 #include <vector>
 
+#include "platform/ui/report_page.h"
+
 namespace vx::ui {
 
 using WindowId = std::uint64_t;  // unique for the life of the process, never 0
@@ -118,12 +120,29 @@ struct PopupRequested {
     std::vector<Choice> choices;
 };
 
+// What the display is asked to do with a report's pages.
+enum class ReportAction {
+    Preview, // show the pages; the answer says whether the user chose to print them
+    Print,   // print on a printer the user picks
+    Pdf,     // write the pages as a PDF file, without asking
+};
+struct ReportRequested {
+    RequestId id = 0;
+    int thread = 0;
+    std::string title; // the document's name (preview caption, print job, PDF title)
+    std::vector<ReportPage> pages;
+    int pageWidth = 8500; // thousandths of an inch, as the page is printed
+    int pageHeight = 11000;
+    ReportAction action = ReportAction::Preview;
+    std::string file; // Pdf: where to write it
+};
+
 } // namespace change
 
 using Change =
     std::variant<change::WindowOpened, change::WindowClosed, change::PropertyChanged,
                  change::ControlCreated, change::ControlDestroyed, change::RowsChanged,
                  change::FocusChanged, change::MessageRequested, change::FileDialogRequested,
-                 change::PrinterSetupRequested, change::PopupRequested>;
+                 change::PrinterSetupRequested, change::PopupRequested, change::ReportRequested>;
 
 } // namespace vx::ui

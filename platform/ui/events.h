@@ -26,6 +26,7 @@ enum Event : int {
     EVENT_GainFocus = 0x206,
     EVENT_Timer = 0x20B,
     EVENT_Completed = 0x225,
+    EVENT_Moved = 0x230,
     EVENT_Sized = 0x231,
 };
 

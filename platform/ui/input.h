@@ -61,6 +61,13 @@ struct Resize {
     int width = 0;
     int height = 0;
 };
+// The user moved the window: where its top-left corner now stands (dialog units, from the
+// frame's client area for a child window, else from the screen's).
+struct Move {
+    WindowId window = 0;
+    int x = 0;
+    int y = 0;
+};
 // The window's timer ran out.
 struct TimerTick {
     WindowId window = 0;
@@ -82,6 +89,14 @@ struct AnswerPopup {
     RequestId id = 0;
     int choice = 0; // 0: none
 };
+// What became of a report's pages. Print: printed or cancelled. Pdf: written or cancelled
+// (the file could not be written). Preview: Printed when the user chose to print the pages
+// (the program then asks for them to be printed), else Cancelled.
+enum class ReportOutcome { Cancelled, Printed, Written };
+struct AnswerReport {
+    RequestId id = 0;
+    ReportOutcome outcome = ReportOutcome::Cancelled;
+};
 // The display asks for a WindowOpened record of every open window (resendWindows).
 struct ResendWindows {};
 
@@ -89,9 +104,10 @@ struct ResendWindows {};
 
 namespace vx::ui {
 
-using Input = std::variant<input::Accept, input::EditText, input::SelectRow, input::ChooseTab,
-                           input::Key, input::Focus, input::CloseWindow, input::Resize,
-                           input::TimerTick, input::AnswerMessage, input::AnswerFileDialog,
-                           input::AnswerPrinterSetup, input::AnswerPopup, input::ResendWindows>;
+using Input =
+    std::variant<input::Accept, input::EditText, input::SelectRow, input::ChooseTab, input::Key,
+                 input::Focus, input::CloseWindow, input::Resize, input::Move, input::TimerTick,
+                 input::AnswerMessage, input::AnswerFileDialog, input::AnswerPrinterSetup,
+                 input::AnswerPopup, input::AnswerReport, input::ResendWindows>;
 
 } // namespace vx::ui

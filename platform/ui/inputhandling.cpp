@@ -139,6 +139,12 @@ void Runtime::apply(const Input& in) {
                 w->properties[{PROP_Width, 0}] = i.width;
                 w->properties[{PROP_Height, 0}] = i.height;
                 event(EVENT_Sized, 0);
+            } else if constexpr (std::is_same_v<T, input::Move>) {
+                // The display already shows the window there: the model takes it silently,
+                // so a program can keep the place the user chose (an INI file).
+                w->properties[{PROP_Xpos, 0}] = i.x;
+                w->properties[{PROP_Ypos, 0}] = i.y;
+                event(EVENT_Moved, 0);
             } else if constexpr (std::is_same_v<T, input::TimerTick>) {
                 if (w->get(PROP_Timer).integer() > 0) event(EVENT_Timer, 0);
             }

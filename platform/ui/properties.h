@@ -21,7 +21,9 @@ enum Property : int {
     PROP_FontColor = 0x7C08, // 00BBGGRRh
     PROP_FontStyle = 0x7C09, // weight: 400 normal, 700 bold
     PROP_FontCharSet = 0x7C0C,
-    PROP_Fill = 0x7C57, // background colour of a control
+    PROP_RangeLow = 0x7C14,  // progress bar: the value of an empty bar (default 0)
+    PROP_RangeHigh = 0x7C15, // progress bar: the value of a full bar (default 100)
+    PROP_Fill = 0x7C57,      // background colour of a control
     PROP_Color = 0x7C58,
     PROP_SelectedColor = 0x7C59,
     PROP_SelectedFillColor = 0x7C5A,
@@ -66,7 +68,8 @@ enum Property : int {
     PROP_Separator = 0x7E10, // menu item: a separator line
     PROP_MinWidth = 0x7E11,
     PROP_MinHeight = 0x7E12,
-    PROP_Equate = 0x7E13, // the control's name in the resource ("?LIST"); read only
+    PROP_Equate = 0x7E13,   // the control's name in the resource ("?LIST"); read only
+    PROP_IconList = 0x7E14, // list, index n: the icon file of icon number n of an icon column
 };
 
 // Control types (the value of PROP_Type) and window types.

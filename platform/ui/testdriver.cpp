@@ -142,6 +142,17 @@ void TestDriver::applyChange(Change& change, bool& answered) {
                     fail("unexpected printer set-up: \"" + c.title + "\"");
                     sendInput(input::AnswerPrinterSetup{c.id, false});
                 }
+            } else if constexpr (std::is_same_v<T, change::ReportRequested>) {
+                answered = true;
+                reports_.push_back(c);
+                if (!expected_.empty() && expected_.front().kind == Expected::Report) {
+                    sendInput(input::AnswerReport{
+                        c.id, static_cast<input::ReportOutcome>(expected_.front().value)});
+                    expected_.pop_front();
+                } else {
+                    fail("unexpected report request: \"" + c.title + "\"");
+                    sendInput(input::AnswerReport{c.id, input::ReportOutcome::Cancelled});
+                }
             } else {
                 static_assert(std::is_same_v<T, change::PopupRequested>);
                 answered = true;
@@ -350,6 +361,13 @@ void TestDriver::resize(WindowId window, int width, int height) {
     if (reachable(window, 0, "resize")) sendAndSettle(input::Resize{window, width, height});
 }
 
+void TestDriver::move(WindowId window, int x, int y) {
+    if (!reachable(window, 0, "move")) return;
+    mirror(window)->properties[{PROP_Xpos, 0}] = std::to_string(x);
+    mirror(window)->properties[{PROP_Ypos, 0}] = std::to_string(y);
+    sendAndSettle(input::Move{window, x, y});
+}
+
 void TestDriver::expectMessage(int button, std::string expectedText) {
     expected_.push_back({Expected::Message, button, std::move(expectedText), std::nullopt});
 }
@@ -361,6 +379,10 @@ void TestDriver::expectPrinterSetup(bool ok) {
 }
 void TestDriver::expectPopup(int choice) {
     expected_.push_back({Expected::Popup, choice, {}, std::nullopt});
+}
+
+void TestDriver::expectReport(input::ReportOutcome outcome) {
+    expected_.push_back({Expected::Report, static_cast<int>(outcome), {}, std::nullopt});
 }
 
 void TestDriver::scheduleTimer(WindowId window) {

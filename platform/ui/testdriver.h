@@ -73,15 +73,21 @@ public:
     void focus(WindowId window, int control);
     void close(WindowId window);
     void resize(WindowId window, int width, int height);
+    void move(WindowId window, int x, int y);
 
     // Answers for what the program will ask next.
     void expectMessage(int button, std::string expectedText = {});
     void expectFileDialog(std::optional<std::string> file);
     void expectPrinterSetup(bool ok);
     void expectPopup(int choice);
+    // A report's preview, printing or PDF: answered with `outcome` (for a preview, Printed
+    // means the user chose to print).
+    void expectReport(input::ReportOutcome outcome);
     // Every message box shown so far.
     const std::vector<change::MessageRequested>& messages() const { return messages_; }
     const std::vector<change::FileDialogRequested>& fileDialogs() const { return files_; }
+    // Every report request so far, with its pages.
+    const std::vector<change::ReportRequested>& reports() const { return reports_; }
 
     // The virtual clock: CLOCK() and TODAY() read it, and window timers fire as it passes
     // their due times (one tick a timer at each due time, the program settled after each).
@@ -91,7 +97,7 @@ public:
 
 private:
     struct Expected {
-        enum Kind { Message, File, Printer, Popup } kind;
+        enum Kind { Message, File, Printer, Popup, Report } kind;
         int value = 0;
         std::string text;
         std::optional<std::string> file;
@@ -112,6 +118,7 @@ private:
     std::deque<Expected> expected_;
     std::vector<change::MessageRequested> messages_;
     std::vector<change::FileDialogRequested> files_;
+    std::vector<change::ReportRequested> reports_;
     std::vector<std::string> failures_;
     std::function<void(const std::string&)> onFailure_;
     std::map<WindowId, long long> timerDue_; // virtual hundredths since day 0

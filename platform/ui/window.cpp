@@ -317,6 +317,12 @@ rtl::Value Window::property(int control, int property, int index) const {
         return c->equate;
     case PROP_Use:
         return c->use ? c->use->get() : rtl::Value();
+    case PROP_RangeLow:
+    case PROP_RangeHigh:
+        // A progress bar runs from 0 to 100 until told otherwise.
+        if (c->type == CREATE_Progress && !c->properties.count({property, index}))
+            return property == PROP_RangeLow ? 0 : 100;
+        return c->get(property, index);
     default:
         return c->get(property, index);
     }
@@ -479,6 +485,8 @@ void Window::CHANGE(int control, const rtl::Value& value) {
         displayControl(*model_, *c);
     } else if (textIsPicture(c->type)) {
         storeProperty(*model_, control, PROP_ScreenText, rtl::FORMAT(value, pictureOf(*c)));
+    } else if (c->type == CREATE_Progress) {
+        storeProperty(*model_, control, PROP_ScreenText, value.number());
     }
 }
 

@@ -74,7 +74,9 @@ public:
     // SELECT: gives the control the focus; for entries, with start/end the selected
     // characters (1-based; end 0: to the end of the text).
     void SELECT(int control, int start = 0, int end = 0);
-    // CHANGE: the use variable takes the value, and the control shows it.
+    // CHANGE: the use variable takes the value, and the control shows it. Without a use
+    // variable an entry-like control shows the value through its picture and a progress bar
+    // moves to it.
     void CHANGE(int control, const rtl::Value& value);
     // ALERT: a key that the window reports as an alert-key event.
     void ALERT(int keyCode);

@@ -152,5 +152,53 @@ TEST_F(WindowModelTest, CreateAndDestroyAtRunTime) {
     (void)kind;
 }
 
+TEST_F(WindowModelTest, AWindowMovedByTheUserKeepsItsPlaceAndIsTold) {
+    std::vector<int> events;
+    long long x = 0, y = 0;
+    driver.start([&] {
+        Window w = formSpec().build();
+        w.OPEN();
+        while (ACCEPT()) {
+            events.push_back(EVENT());
+            if (EVENT() == EVENT_Moved) {
+                x = w.property(0, PROP_Xpos).integer();
+                y = w.property(0, PROP_Ypos).integer();
+                BREAK();
+            }
+        }
+    });
+    driver.move(driver.window("Form"), 40, 25);
+    driver.join();
+    EXPECT_EQ(events.back(), EVENT_Moved);
+    EXPECT_EQ(x, 40);
+    EXPECT_EQ(y, 25);
+}
+
+TEST_F(WindowModelTest, AProgressBarRunsFromZeroToAHundredUnlessGivenARange) {
+    WindowId id = 0;
+    int bar = 0;
+    driver.start([&] {
+        Window w = window("P", "Progress").controls({progress().equate("?BAR")}).build();
+        bar = w.feq("?BAR");
+        EXPECT_EQ(w.property(bar, PROP_RangeLow).integer(), 0);
+        EXPECT_EQ(w.property(bar, PROP_RangeHigh).integer(), 100);
+        w.setProperty(bar, PROP_RangeHigh, 250);
+        EXPECT_EQ(w.property(bar, PROP_RangeHigh).integer(), 250);
+        // Other controls have no range of their own.
+        EXPECT_EQ(w.property(0, PROP_RangeHigh).text(), "");
+        w.OPEN();
+        id = w.id();
+        // A bar without a use variable moves through CHANGE.
+        w.CHANGE(bar, 120);
+        while (ACCEPT()) {
+        }
+    });
+    EXPECT_EQ(driver.text(id, bar), "");
+    EXPECT_EQ(driver.property(id, bar, PROP_ScreenText), "120");
+    EXPECT_EQ(driver.property(id, bar, PROP_RangeHigh), "250");
+    driver.close(id);
+    driver.join();
+}
+
 } // namespace
 } // namespace vx::ui
