@@ -46,7 +46,8 @@ if [ "$fuzz_seconds" != 0 ]; then
 fi
 
 echo "== threaded tests under ThreadSanitizer"
-configure build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVX_SANITIZE=thread
+# The Qt display has no threaded tests of its own: leave it out of this build.
+configure build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVX_SANITIZE=thread -DVX_BUILD_GUI=OFF
 cmake --build build-tsan -j "$jobs"
 TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
     ctest --test-dir build-tsan -j "$jobs" --output-on-failure --timeout 600 -L threads
