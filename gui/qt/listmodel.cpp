@@ -51,6 +51,19 @@ void ListModel::setRows(std::vector<std::vector<std::string>> rows) {
     endResetModel();
 }
 
+void ListModel::setIcons(const std::map<int, std::string>& icons) {
+    icons_.clear();
+    for (const auto& [number, file] : icons) {
+        if (number <= 0 || rtl::trimmed(file).empty()) continue;
+        QIcon icon = iconOf(file);
+        icons_[number] =
+            icon.isNull() ? QApplication::style()->standardIcon(QStyle::SP_FileIcon) : icon;
+    }
+    if (rowCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1),
+                         {Qt::DecorationRole});
+}
+
 bool ListModel::hasHeaders() const {
     for (const auto& c : format_.columns)
         if (c.hasHeader) return true;
@@ -93,6 +106,8 @@ QVariant ListModel::data(const QModelIndex& index, int role) const {
     }
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(alignmentOf(c.justify));
+    case IndentRole:
+        return c.effectiveIndent();
     case Qt::ForegroundRole:
         if (c.colourField)
             if (auto colour = colourOf(field(row, *c.colourField))) return *colour;
@@ -104,10 +119,11 @@ QVariant ListModel::data(const QModelIndex& index, int role) const {
     case Qt::DecorationRole:
         if (c.iconField) {
             const std::string& icon = field(row, *c.iconField);
-            double number = rtl::textToNumber(icon);
-            // Icon numbers index the list's icon table, which the model does not carry:
-            // a non-zero number shows a generic file icon so the column is not blank.
-            if (number > 0) return QApplication::style()->standardIcon(QStyle::SP_FileIcon);
+            if (rtl::NUMERIC(icon)) {
+                auto it = icons_.find(static_cast<int>(rtl::textToNumber(icon)));
+                if (it != icons_.end()) return it->second;
+                return {};
+            }
             if (QIcon i = iconOf(icon); !i.isNull()) return i;
         }
         return {};

@@ -1,9 +1,12 @@
 // The rows of a list box as Qt's views show them, laid out by the list's FORMAT string:
 // one view column a format column, cells through their pictures, justification, headers,
-// colour, icon and tool-tip fields.
+// colour, icon and tool-tip fields. An icon field holds a number of the list's icon table or
+// an icon file.
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QIcon>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -14,11 +17,17 @@ namespace vx::qt {
 class ListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
+    // A cell's indent in dialog units ("(n)" of its column), for the list's delegate.
+    static constexpr int IndentRole = Qt::UserRole + 1;
+
     explicit ListModel(QObject* parent = nullptr);
 
     // A format that does not parse shows the first field of each row, as a plain list.
     void setFormat(const std::string& format);
     void setRows(std::vector<std::vector<std::string>> rows);
+    // The icon table: icon number -> icon file. A file that cannot be read shows a standard
+    // icon; a number without an entry, or 0, shows none.
+    void setIcons(const std::map<int, std::string>& icons);
 
     const ui::ListFormat& format() const { return format_; }
     bool hasHeaders() const;
@@ -37,6 +46,7 @@ private:
 
     ui::ListFormat format_;
     std::vector<std::vector<std::string>> rows_;
+    std::map<int, QIcon> icons_;
 };
 
 } // namespace vx::qt

@@ -33,6 +33,7 @@
 #include "gui/qt/dialogunits.h"
 #include "gui/qt/framewindow.h"
 #include "gui/qt/keys.h"
+#include "gui/qt/listdelegate.h"
 #include "gui/qt/listmodel.h"
 #include "gui/qt/qtdisplay.h"
 #include "gui/qt/style.h"
@@ -464,6 +465,7 @@ QWidget* WindowView::createBodyWidget(const ControlSnapshot& c, Parts& parts, QW
         auto* view = new QTableView(parent);
         parts.list = new ListModel(view);
         view->setModel(parts.list);
+        view->setItemDelegate(new ListDelegate(view));
         view->setSelectionBehavior(QAbstractItemView::SelectRows);
         view->setSelectionMode(QAbstractItemView::SingleSelection);
         view->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -591,8 +593,9 @@ void WindowView::applyAll(const ControlSnapshot& c) {
     applyScreenText(s);
     applyColours(s);
     for (int p : {PROP_FontName, PROP_Icon, PROP_Tip, PROP_Msg, PROP_Checked, PROP_Choice, PROP_Key,
-                  PROP_Default, PROP_Format, PROP_Skip})
+                  PROP_Default, PROP_Format, PROP_Skip, PROP_RangeLow, PROP_RangeHigh})
         if (s.properties.count({p, 0})) applyControlProperty(s, p, 0);
+    applyIconList(s);
     if (!s.rows.empty()) rowsChanged(s.number, s.rows);
     applySelection(s);
 }
@@ -934,9 +937,35 @@ void WindowView::applyControlProperty(ControlSnapshot& c, int prop, int index) {
     case PROP_Edit:
         placeEditors();
         break;
+    case PROP_IconList:
+        applyIconList(c);
+        break;
+    case PROP_RangeLow:
+    case PROP_RangeHigh:
+        if (auto* bar = qobject_cast<QProgressBar*>(w)) {
+            auto bound = [&](int which, int fallback) {
+                std::string v = controlProperty(c, which);
+                return rtl::trimmed(v).empty() ? fallback : static_cast<int>(rtl::textToNumber(v));
+            };
+            int low = bound(PROP_RangeLow, 0);
+            int high = bound(PROP_RangeHigh, 100);
+            // A value set before the range stays where the program put it.
+            bar->setRange(low, std::max(low, high));
+            applyScreenText(c);
+        }
+        break;
     default:
         break;
     }
+}
+
+void WindowView::applyIconList(const ControlSnapshot& c) {
+    auto it = parts_.find(c.number);
+    if (it == parts_.end() || !it->second.list) return;
+    std::map<int, std::string> icons;
+    for (const auto& [key, value] : c.properties)
+        if (key.first == PROP_IconList) icons[key.second] = value;
+    if (!icons.empty() || c.type == CREATE_List) it->second.list->setIcons(icons);
 }
 
 // Shown and enabled follow the control and everything that holds it; a control on a tab
@@ -1205,6 +1234,7 @@ void WindowView::placeEditors() {
 void WindowView::placeWindow() {
     QWidget* top = topWidget();
     if (!top) return;
+    QuietBlock placing(placing_);
     DialogUnits du(body_ ? body_->font() : QApplication::font());
     auto number = [&](int prop) -> std::optional<double> {
         std::string v = property(0, prop);
@@ -1245,9 +1275,31 @@ void WindowView::placeWindow() {
     }
 }
 
+void WindowView::reportMove() {
+    QWidget* top = topWidget();
+    DialogUnits du(body_ ? body_->font() : QApplication::font());
+    QPoint at = top->pos();
+    // Measured from where placeWindow measures: the MDI area for a child, the frame's client
+    // area for a window over it, the screen for the rest.
+    if (!subWindow_) {
+        QWidget* anchor = top->parentWidget() ? top->parentWidget()->window() : nullptr;
+        QRect over = anchor ? anchor->geometry()
+                            : (top->screen() ? top->screen()->availableGeometry() : QRect());
+        at -= over.topLeft();
+    }
+    int x = du.fromPixelsX(at.x());
+    int y = du.fromPixelsY(at.y());
+    if (std::to_string(x) == property(0, PROP_Xpos) && std::to_string(y) == property(0, PROP_Ypos))
+        return;
+    window_.properties[{PROP_Xpos, 0}] = std::to_string(x);
+    window_.properties[{PROP_Ypos, 0}] = std::to_string(y);
+    send(input::Move{id(), x, y});
+}
+
 void WindowView::show() {
     QWidget* top = topWidget();
     if (!top) return;
+    QuietBlock placing(placing_);
     placeWindow();
     bool maximise = rtl::Value(property(0, PROP_Maximize)).truth();
     bool resizable = rtl::Value(property(0, PROP_Resize)).truth();
@@ -1564,6 +1616,9 @@ bool WindowView::eventFilter(QObject* watched, QEvent* event) {
                     send(input::Resize{id(), w, h});
                 }
             }
+            return false;
+        case QEvent::Move:
+            if (!placing_ && top && top->isVisible()) reportMove();
             return false;
         case QEvent::KeyPress:
             return handleKey(0, static_cast<QKeyEvent*>(event));

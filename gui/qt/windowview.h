@@ -104,12 +104,15 @@ private:
     void applyScreenText(const ui::ControlSnapshot& c);
     void applyColours(const ui::ControlSnapshot& c);
     void applySelection(const ui::ControlSnapshot& c);
+    void applyIconList(const ui::ControlSnapshot& c);
     void applyStatusZones();
     void applyTimer();
     void refreshStates();
     void layoutBody();
     void placeWindow();
     void placeEditors();
+    // Where the user moved the window to, in the model's terms (see input::Move).
+    void reportMove();
 
     // Input.
     void send(const ui::Input& input);
@@ -139,6 +142,7 @@ private:
     QToolBar* toolBar_ = nullptr;
     QTimer timer_;
     bool closing_ = false;
+    int placing_ = 0; // >0 while the view places its window itself: not the user's move
     int quiet_ = 0;   // >0 while the view changes widgets itself: no input goes back
     int lastKey_ = 0; // the key behind the text change being reported
 };

@@ -1,5 +1,7 @@
 #include "platform/abc/ini_class.h"
 
+#include <optional>
+
 #include "platform/rtl/ini.h"
 #include "platform/rtl/text.h"
 #include "platform/rtl/value.h"
@@ -39,14 +41,23 @@ bool IniClass::Update(std::string_view section, std::string_view key, std::strin
 }
 
 void IniClass::Fetch(std::string_view procedure, ui::Window& window) {
-    long long values[4];
+    std::optional<long long> values[4];
     for (int i = 0; i < 4; ++i) {
         std::string text = Fetch(procedure, kPositionKeys[i].key);
-        if (!rtl::NUMERIC(text)) return;
-        values[i] = static_cast<long long>(rtl::textToNumber(text));
+        if (rtl::NUMERIC(text)) values[i] = static_cast<long long>(rtl::textToNumber(text));
     }
-    if (values[2] <= 0 || values[3] <= 0) return;
-    for (int i = 0; i < 4; ++i) window.setProperty(0, kPositionKeys[i].property, values[i]);
+    // Position and size each count only whole; a window the user never moved has no saved
+    // position, but may have a saved size.
+    if (values[0] && values[1]) {
+        window.setProperty(0, ui::PROP_Xpos, *values[0]);
+        window.setProperty(0, ui::PROP_Ypos, *values[1]);
+        // Where the user put it wins over centring.
+        window.setProperty(0, ui::PROP_Center, 0);
+    }
+    if (values[2] && values[3] && *values[2] > 0 && *values[3] > 0) {
+        window.setProperty(0, ui::PROP_Width, *values[2]);
+        window.setProperty(0, ui::PROP_Height, *values[3]);
+    }
 }
 
 bool IniClass::Update(std::string_view procedure, ui::Window& window) {

@@ -28,8 +28,9 @@ public:
     // False (ERRORCODE set) when the value cannot be written.
     virtual bool Update(std::string_view section, std::string_view key, std::string_view value);
 
-    // The window's position and size from the procedure's section; nothing when none was
-    // saved or the saved values are not usable (a zero or negative size).
+    // The window's position and size from the procedure's section. Position and size are
+    // each restored only whole and usable (numbers; a size above zero); a restored position
+    // replaces centring.
     virtual void Fetch(std::string_view procedure, ui::Window& window);
     virtual bool Update(std::string_view procedure, ui::Window& window);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/abc/error_class.h"
+#include "platform/abc/ini_class.h"
 #include "platform/abc/relation_manager.h"
 #include "platform/abc/translator.h"
 #include "platform/rtl/error.h"
@@ -26,6 +27,8 @@ void WindowManager::Open(ui::Window& window) {
 
 void WindowManager::Open() {
     if (!window_) return;
+    // Restored before the window shows, so it opens where the user left it.
+    if (ini_) ini_->Fetch(positionSection(), *window_);
     window_->OPEN(Errors ? Errors->GetProcedureName() : std::string());
     if (translator_) translator_->TranslateWindow(*window_);
     Opened = true;
@@ -52,6 +55,7 @@ int WindowManager::Ask() {
 int WindowManager::Kill() {
     if (dead_) return Notify;
     dead_ = true;
+    if (ini_ && Opened && window_) ini_->Update(positionSection(), *window_);
     // Components may remove themselves while being killed.
     std::vector<WindowComponent*> components = components_;
     for (auto* c : components) c->Kill();
@@ -275,6 +279,17 @@ void WindowManager::AddItem(int control, int response) {
 void WindowManager::RemoveItem(WindowComponent& component) {
     components_.erase(std::remove(components_.begin(), components_.end(), &component),
                       components_.end());
+}
+
+void WindowManager::KeepPosition(IniClass& ini, std::string_view section) {
+    ini_ = &ini;
+    iniSection_ = section;
+}
+
+std::string WindowManager::positionSection() const {
+    if (!iniSection_.empty()) return iniSection_;
+    if (Errors && !Errors->GetProcedureName().empty()) return Errors->GetProcedureName();
+    return window_ ? window_->name() : std::string();
 }
 
 void WindowManager::AddHistoryField(int control, std::size_t field) {

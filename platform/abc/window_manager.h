@@ -12,9 +12,13 @@
 // record is inserted or changed, and when that fails the message is shown and the form stays
 // open. A form keeps the last record it wrote as history: the recall key copies the history's
 // value into the field that has the focus.
+//
+// A window whose procedure asks for it (KeepPosition) opens where the user last left it and
+// with the size the user gave it, read from an INI file; Kill saves them there again.
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -25,6 +29,7 @@
 namespace vx::abc {
 
 class ErrorClass;
+class IniClass;
 class RelationManager;
 class TranslatorClass;
 
@@ -93,6 +98,11 @@ public:
     TranslatorClass* Translator() const { return translator_; }
     void SetTranslator(TranslatorClass* translator) { translator_ = translator; }
 
+    // The window's position and size kept in `ini` under `section` (blank: the procedure name
+    // of Errors, else the window's name): restored as the window opens, saved at Kill when it
+    // was opened. Call before Open.
+    void KeepPosition(IniClass& ini, std::string_view section = {});
+
     void AddHistoryFile(HistoryRecord& history) { history_ = &history; }
     void AddHistoryField(int control, std::size_t field);
 
@@ -110,12 +120,15 @@ protected:
 private:
     int changeRecord();
     void recallHistory(int control);
+    std::string positionSection() const;
 
     ui::Window* window_ = nullptr;
     TranslatorClass* translator_ = nullptr;
     std::vector<WindowComponent*> components_;
     std::vector<std::pair<int, int>> responseButtons_;
     HistoryRecord* history_ = nullptr;
+    IniClass* ini_ = nullptr;
+    std::string iniSection_;
     std::vector<std::pair<int, std::size_t>> historyFields_;
     std::string original_; // a changed record as it was read, to see another user's change
     long long position_ = 0;
