@@ -322,7 +322,7 @@ void BrowseClass::UpdateTbarButtons() {
 
 void BrowseClass::SetIcon(int index, std::string_view file) {
     if (window_ && window_->hasWindow())
-        window_->window().setProperty(ListControl, ui::PROP_Icon, std::string(file), index);
+        window_->window().setProperty(ListControl, ui::PROP_IconList, std::string(file), index);
 }
 
 bool BrowseClass::SetIconColumn(int column, int width) {

@@ -65,7 +65,8 @@ public:
     virtual void AddToolbarTarget(ToolbarClass& toolbar);
     virtual void UpdateTbarButtons();
 
-    // Icons of the list (1-based), and a column that shows one by the queue field after it.
+    // The list's icon table (icon number `index` from 1 shows `file`), and a column that
+    // shows the icon numbered by the queue field after its own.
     void SetIcon(int index, std::string_view file);
     bool SetIconColumn(int column, int width);
 

@@ -2,12 +2,15 @@
 
 #include "platform/abc/browse_class.h"
 #include "platform/abc/locator.h"
+#include "platform/abc/print_preview.h"
 #include "platform/abc/process_class.h"
 #include "platform/abc/report_manager.h"
+#include "platform/abc/toolbar.h"
 #include "platform/abc/window_manager.h"
 #include "platform/data/layout.h"
 #include "platform/rtl/expression.h"
 #include "platform/rtl/queue.h"
+#include "platform/ui/report.h"
 #include "platform/ui/resource.h"
 #include "platform/ui/runtime.h"
 
@@ -110,6 +113,14 @@ void registerSampleResources() {
                                   button("Cancel").equate("?CANCEL"),
                                   sstring("@s40").equate("?ACTION"),
                               }),
+                          window("PrintProjects", "Printing...")
+                              .center()
+                              .timer(1)
+                              .controls({
+                                  progress().equate("?PROGRESS"),
+                                  string("0% Completed").equate("?PERCENT"),
+                                  button("Cancel").equate("?CANCEL"),
+                              }),
                           window("TagItems", "Progress...")
                               .center()
                               .timer(1)
@@ -130,12 +141,21 @@ struct ProjectRow {
     std::int32_t id = 0;
     rtl::String<20> name;
     rtl::String<40> note;
+    std::int32_t icon = 0; // shown when the note column shows icons
     static constexpr auto fields() {
-        return std::tuple(&ProjectRow::id, &ProjectRow::name, &ProjectRow::note);
+        return std::tuple(&ProjectRow::id, &ProjectRow::name, &ProjectRow::note, &ProjectRow::icon);
     }
 };
 
-class ProjectBrowse : public BrowseClass {};
+// Notes that are "keep" show icon 1, the others icon 2.
+class ProjectBrowse : public BrowseClass {
+public:
+    rtl::Queue<ProjectRow>* queue = nullptr;
+    void SetQueueRecord() override {
+        BrowseClass::SetQueueRecord();
+        if (queue) queue->buffer.icon = projectFile().rec.NOTE.clip() == "keep" ? 1 : 2;
+    }
+};
 
 class BrowseManager : public WindowManager {
 public:
@@ -169,6 +189,14 @@ public:
             browse.DeleteControl = w_.feq("?DELETE");
         }
         if (!g.baseFilter.empty()) browse.SetFilter(g.baseFilter);
+        browse.queue = &queue_;
+        if (g.toolbar) {
+            toolbar.Init(w_);
+            toolbar.CreateButtons();
+            AddItem(toolbar);
+            browse.AddToolbarTarget(toolbar);
+        }
+        if (g.ini) KeepPosition(*g.ini);
         browse.Popup.SetTranslator(&g.translator);
         browse.Popup.AddItem("&Refresh", "Refresh");
         rtl::BIND("Loc:Filter", filterText_);
@@ -176,6 +204,11 @@ public:
         w_.USE(w_.feq("?FILTERTEXT"), ui::USE(filterText_));
         AddItem(w_.feq("?CLOSE"), RequestCancelled);
         Open(w_);
+        if (g.icons) {
+            browse.SetIcon(1, "~KEEP.ICO");
+            browse.SetIcon(2, "~OTHER.ICO");
+            browse.SetIconColumn(3, 160);
+        }
         SetAlerts();
         return Benign;
     }
@@ -209,6 +242,7 @@ public:
 
     ProjectBrowse browse;
     IncrementalLocatorClass locator;
+    ToolbarClass toolbar;
 
 private:
     ui::Window& w_;
@@ -353,6 +387,62 @@ private:
 void TagItems() {
     ui::Window w = ui::loadWindow("abcsample", "TagItems");
     TagManager manager(w);
+    globals().response = manager.Run();
+}
+
+// ---------------------------------------------------------------------------------------
+// The report: a line a project, in name order, ending in the preview.
+
+namespace {
+
+class PrintManager : public ReportManager {
+public:
+    explicit PrintManager(ui::Window& w) : w_(w) {
+        report.detailArea = {500, 1000, 7500, 9000};
+        report.header({500, 500, 7500, 400}).text({0, 0, 4000, 200}, "Projects");
+        ui::ReportBand& detail = report.detail("Detail", 250);
+        detail.string({0, 0, 600, 200}, "@n5", [] { return projectFile().rec.ID; });
+        detail.string({700, 0, 3000, 200}, "@s20", [] { return projectFile().rec.NAME.clip(); });
+        Detail = &detail;
+    }
+    using WindowManager::Open;
+    int Init() override {
+        Globals& g = globals();
+        g.errors.SetProcedureName("PrintProjects");
+        if (int level = WindowManager::Init()) return level;
+        Errors = &g.errors;
+        if (g.relateProject.Open() != Benign) return Notify;
+        opened_ = true;
+        process.Init(g.relateProject);
+        process.AddSortOrder(projectFile().key(1));
+        process.ProgressControl = w_.feq("?PROGRESS");
+        process.PercentControl = w_.feq("?PERCENT");
+        ReportManager::Init(process, &report, &preview);
+        CancelControl = w_.feq("?CANCEL");
+        Open(w_);
+        return Benign;
+    }
+    int Kill() override {
+        if (int level = ReportManager::Kill()) return level;
+        process.Kill();
+        if (opened_) globals().relateProject.Close();
+        globals().printed = Printed;
+        return Benign;
+    }
+    ProcessClass process;
+    ui::Report report{"Project List"};
+    PrintPreviewClass preview;
+
+private:
+    ui::Window& w_;
+    bool opened_ = false;
+};
+
+} // namespace
+
+void PrintProjects() {
+    ui::Window w = ui::loadWindow("abcsample", "PrintProjects");
+    PrintManager manager(w);
     globals().response = manager.Run();
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/abc/error_class.h"
+#include "platform/abc/ini_class.h"
 #include "platform/abc/relation_manager.h"
 #include "platform/abc/translator.h"
 #include "platform/data/file.h"
@@ -39,6 +40,13 @@ struct Globals {
     RelationManager relateProject;
     RelationManager relateItem;
     int processCycle = 5; // records a timer tick
+    // Options of the browse: the standard toolbar, an icon column over the notes, its
+    // window position kept in this INI object.
+    bool toolbar = false;
+    bool icons = false;
+    IniClass* ini = nullptr;
+    // The report's outcome: whether it went to the printer.
+    bool printed = false;
 };
 Globals& globals();
 
@@ -54,5 +62,7 @@ void killManagers();
 void BrowseProjects();
 void UpdateProject();
 void TagItems();
+// A listing of the projects, one line a project, ending in the preview.
+void PrintProjects();
 
 } // namespace vx::abc::sample
