@@ -80,6 +80,17 @@ int RelationManager::deleteChildren(const Relation& r, bool clearOnly) {
     data::File& child = childManager.file();
     std::string saved = childManager.SaveBuffer();
     int level = Benign;
+    auto blankOf = [](const rtl::Value& v) {
+        return v.isNumber() ? rtl::Value(0) : rtl::Value("");
+    };
+    if (clearOnly) {
+        // A parent whose link already holds the cleared value has no children to unlink:
+        // clearing them would find the same records again and again.
+        bool blank = true;
+        for (auto [p, c] : r.links)
+            if (!sameField(parent.field(p), blankOf(child.field(c)))) blank = false;
+        if (blank) return Benign;
+    }
     for (;;) {
         child.CLEAR();
         for (auto [p, c] : r.links) child.setField(c, parent.field(p));
@@ -92,8 +103,7 @@ int RelationManager::deleteChildren(const Relation& r, bool clearOnly) {
             if (!sameField(child.field(c), parent.field(p))) linked = false;
         if (!linked) break;
         if (clearOnly) {
-            for (auto [p, c] : r.links)
-                child.setField(c, child.field(c).isNumber() ? rtl::Value(0) : rtl::Value(""));
+            for (auto [p, c] : r.links) child.setField(c, blankOf(child.field(c)));
             level = childManager.Update();
         } else {
             level = r.other->Delete(false);
