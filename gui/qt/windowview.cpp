@@ -149,7 +149,9 @@ bool WindowView::isModal() const {
 
 QWidget* WindowView::topWidget() const {
     if (frame_) return frame_;
-    if (subWindow_) return subWindow_;
+    // As a plain widget: events reach the filter while the sub-window is being destroyed,
+    // when it is no longer a QMdiSubWindow.
+    if (!subWindow_.isNull()) return subWindowWidget_;
     return container_;
 }
 
@@ -282,6 +284,7 @@ void WindowView::buildContainer() {
     layout->addWidget(body_, 1);
     if (mdi) {
         subWindow_ = frameView->frame()->mdiArea()->addSubWindow(container_);
+        subWindowWidget_ = subWindow_.data();
         subWindow_->setAttribute(Qt::WA_DeleteOnClose, false);
         subWindow_->installEventFilter(this);
     } else {
@@ -1281,7 +1284,7 @@ void WindowView::reportMove() {
     QPoint at = top->pos();
     // Measured from where placeWindow measures: the MDI area for a child, the frame's client
     // area for a window over it, the screen for the rest.
-    if (!subWindow_) {
+    if (subWindow_.isNull()) {
         QWidget* anchor = top->parentWidget() ? top->parentWidget()->window() : nullptr;
         QRect over = anchor ? anchor->geometry()
                             : (top->screen() ? top->screen()->availableGeometry() : QRect());
@@ -1592,7 +1595,7 @@ bool WindowView::handleMouse(int control, QMouseEvent* event, bool doubleClick) 
 bool WindowView::eventFilter(QObject* watched, QEvent* event) {
     if (closing_) return false; // the widgets are going
     QWidget* top = topWidget();
-    if (watched == top || (container_ && watched == container_.data() && !subWindow_)) {
+    if (watched == top || (container_ && watched == container_.data() && subWindow_.isNull())) {
         switch (event->type()) {
         case QEvent::Close:
             if (frame_) return false; // the frame asks the model itself

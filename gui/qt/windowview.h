@@ -137,6 +137,7 @@ private:
     FrameWindow* frame_ = nullptr;
     QPointer<QWidget> container_; // the window's widget (inside the sub-window for MDI)
     QPointer<QMdiSubWindow> subWindow_;
+    QPointer<QWidget> subWindowWidget_; // the same, without a downcast
     QWidget* body_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
     QToolBar* toolBar_ = nullptr;
