@@ -27,13 +27,15 @@ template <class Engine, class Base = abc::TranslatorClass> class QZTranslatorT :
 public:
     using Base::Base;
 
-    // Binds the engine (string and typed engines).
-    void INIT(Engine& engine, BYTE flags) requires(!PictureEngine<Engine>) {
+    // Binds the engine.
+    void INIT(Engine& engine, BYTE flags) {
         engine_ = &engine;
         engine.INIT(flags);
     }
     // Binds the engine and hands it its locale object (picture engines).
-    void INIT(Engine& engine, VXPICCT& pictures, BYTE flags) requires PictureEngine<Engine> {
+    template <class Pictures = VXPICCT>
+    requires PictureEngine<Engine>
+    void INIT(Engine& engine, Pictures& pictures, BYTE flags) {
         engine_ = &engine;
         engine.INIT(flags);
         engine.SETPICTURECLASS(pictures);
