@@ -10,6 +10,7 @@
 #include "engine/translatorclasses.h"
 #include "platform/abc/fuzzy_class.h"
 #include "platform/data/dictionary_owner.h"
+#include "platform/rtl/error.h"
 #include "platform/rtl/startup.h"
 #include "suitedata/vxsmf.h"
 
@@ -295,36 +296,62 @@ void dataModuleTerm() {
 }
 
 // The library's module table: init routines by priority, highest first, equal priorities in
-// table order; the term routines run in exactly the reverse order.
+// table order; the term routines run in exactly the reverse order, once.
 class Library {
 public:
-    Library() {
-        const vx::rtl::ModuleTable table{
-            {5, fileManagerModuleInit, fileManagerModuleTerm, "file managers"},
-            {5, classModulesInit, classModulesTerm, "class modules"},
-            {3, dataModuleInit, dataModuleTerm, "data"},
-        };
-        std::vector<std::size_t> order(table.size());
-        std::iota(order.begin(), order.end(), std::size_t{0});
-        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-            return table[a].priority > table[b].priority;
-        });
-        for (std::size_t i : order) {
-            table[i].init();
-            terms_.push_back(table[i].term);
-        }
-    }
-    ~Library() {
-        for (auto it = terms_.rbegin(); it != terms_.rend(); ++it) (*it)();
-    }
+    Library();
+    ~Library() { unload(); }
     Library(const Library&) = delete;
     Library& operator=(const Library&) = delete;
+
+    void unload() {
+        while (!terms_.empty()) {
+            auto term = std::move(terms_.back());
+            terms_.pop_back();
+            term();
+        }
+    }
 
 private:
     std::vector<std::function<void()>> terms_;
 };
 
-const Library library;
+// When the process ends, the loading thread's run-time state (its error state, its record
+// buffers) goes before the static objects of the libraries. The unload still needs it: it
+// runs when the loading thread's state begins to go, ahead of it.
+struct UnloadAtExit {
+    Library* library = nullptr;
+    ~UnloadAtExit() {
+        if (library) library->unload();
+    }
+};
+
+UnloadAtExit& unloadAtExit() {
+    thread_local UnloadAtExit guard;
+    return guard;
+}
+
+Library::Library() {
+    const vx::rtl::ModuleTable table{
+        {5, fileManagerModuleInit, fileManagerModuleTerm, "file managers"},
+        {5, classModulesInit, classModulesTerm, "class modules"},
+        {3, dataModuleInit, dataModuleTerm, "data"},
+    };
+    std::vector<std::size_t> order(table.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return table[a].priority > table[b].priority;
+    });
+    for (std::size_t i : order) {
+        table[i].init();
+        terms_.push_back(table[i].term);
+    }
+    // The thread's error state exists before the guard, so it goes after it.
+    vx::rtl::clearError();
+    unloadAtExit().library = this;
+}
+
+Library library;
 
 } // namespace
 
