@@ -1,13 +1,12 @@
-# One module a folder: every .cpp of the folder goes into one library. Sources are globbed
-# so that adding a file needs no edit here.
+# One module a folder: every .cpp of the folder goes into one shared library. Sources are
+# globbed so that adding a file needs no edit here. Shared, because the run-time's state
+# (environment, errors, run lock, hooks, the engine objects) must exist once in a process
+# that loads the data library and the procedure libraries: a static module linked into each
+# of them would give each its own copy.
 function(vx_module name)
     cmake_parse_arguments(ARG "SHARED" "" "DEPS" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-    if(ARG_SHARED)
-        add_library(${name} SHARED ${sources})
-    else()
-        add_library(${name} STATIC ${sources})
-    endif()
+    add_library(${name} SHARED ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
 endfunction()
@@ -20,7 +19,7 @@ function(vx_test_folder name)
     list(FILTER sources EXCLUDE REGEX "/bench_[^/]*\\.cpp$")
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
-    set(properties ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VX_TEST_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+    set(properties ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
     if(ARG_LABELS)
         list(APPEND properties LABELS "${ARG_LABELS}")
     endif()

@@ -2,8 +2,10 @@
 //
 // Properties are read and written by number, as the run-time numbers them. A property may
 // carry an index (a status-bar zone, an alert slot, a list column); index 0 means none.
-// Numbers from 7E00h up belong to this layer alone: they name state that the run-time keeps
-// behind other means (the shown text of an entry, the state of a check box, ...).
+// Numbers from 7B00h to 7BFFh belong to this layer alone: they name state that the run-time
+// keeps behind other means (the shown text of an entry, the state of a check box, ...). They
+// stay clear of the run-time's list-column properties (7E00h up), which the control-file
+// translation reads by number.
 #pragma once
 
 namespace vx::ui {
@@ -49,27 +51,27 @@ enum Property : int {
     PROP_Parent = 0x7A07,     // the control that holds this one, 0 the window
     PROP_Use = 0x7A10,        // the use variable's value
     // Of this layer.
-    PROP_ScreenText = 0x7E00, // what an entry, spin or combo shows (through its picture)
-    PROP_Checked = 0x7E01,    // check box, menu item with a check: 1 or 0
-    PROP_Choice = 0x7E02,     // option: the chosen radio; sheet: the chosen tab (control number)
-    PROP_Value = 0x7E03,      // radio: the value it gives its option's use variable
-    PROP_Area = 0x7E04,       // where a control stands: AREA_...
-    PROP_Edit = 0x7E05,       // list, index column: control shown over the cell to edit it
-    PROP_Timer = 0x7E06,      // window: timer interval, hundredths of a second, 0 none
-    PROP_Maximize = 0x7E07,   // window: opened maximised
-    PROP_Resize = 0x7E08,     // window: the user may resize it
-    PROP_Center = 0x7E09,     // window: opened centred
-    PROP_MDI = 0x7E0A,        // window: an MDI child of the frame
-    PROP_Modal = 0x7E0B,      // window: a modal dialog
-    PROP_Wallpaper = 0x7E0C,
-    PROP_Key = 0x7E0D,       // the key that presses a button or menu item
-    PROP_Default = 0x7E0E,   // button: pressed by Enter
-    PROP_Std = 0x7E0F,       // menu item: a standard action of the display (STD_...)
-    PROP_Separator = 0x7E10, // menu item: a separator line
-    PROP_MinWidth = 0x7E11,
-    PROP_MinHeight = 0x7E12,
-    PROP_Equate = 0x7E13,   // the control's name in the resource ("?LIST"); read only
-    PROP_IconList = 0x7E14, // list, index n: the icon file of icon number n of an icon column
+    PROP_ScreenText = 0x7B00, // what an entry, spin or combo shows (through its picture)
+    PROP_Checked = 0x7B01,    // check box, menu item with a check: 1 or 0
+    PROP_Choice = 0x7B02,     // option: the chosen radio; sheet: the chosen tab (control number)
+    PROP_Value = 0x7B03,      // radio: the value it gives its option's use variable
+    PROP_Area = 0x7B04,       // where a control stands: AREA_...
+    PROP_Edit = 0x7B05,       // list, index column: control shown over the cell to edit it
+    PROP_Timer = 0x7B06,      // window: timer interval, hundredths of a second, 0 none
+    PROP_Maximize = 0x7B07,   // window: opened maximised
+    PROP_Resize = 0x7B08,     // window: the user may resize it
+    PROP_Center = 0x7B09,     // window: opened centred
+    PROP_MDI = 0x7B0A,        // window: an MDI child of the frame
+    PROP_Modal = 0x7B0B,      // window: a modal dialog
+    PROP_Wallpaper = 0x7B0C,
+    PROP_Key = 0x7B0D,       // the key that presses a button or menu item
+    PROP_Default = 0x7B0E,   // button: pressed by Enter
+    PROP_Std = 0x7B0F,       // menu item: a standard action of the display (STD_...)
+    PROP_Separator = 0x7B10, // menu item: a separator line
+    PROP_MinWidth = 0x7B11,
+    PROP_MinHeight = 0x7B12,
+    PROP_Equate = 0x7B13,   // the control's name in the resource ("?LIST"); read only
+    PROP_IconList = 0x7B14, // list, index n: the icon file of icon number n of an icon column
 };
 
 // Control types (the value of PROP_Type) and window types.
