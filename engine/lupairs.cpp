@@ -4,19 +4,6 @@ namespace vx::engine {
 
 namespace {
 
-// The right side of ADDITEM: a copy that keeps the field's kind (text stays text).
-class SavedValue final : public ui::UseVariable {
-public:
-    SavedValue(rtl::Value v, bool numeric) : value_(std::move(v)), numeric_(numeric) {}
-    rtl::Value get() const override { return value_; }
-    void set(const rtl::Value& value) override { value_ = value; }
-    bool isNumeric() const override { return numeric_; }
-
-private:
-    rtl::Value value_;
-    bool numeric_;
-};
-
 void clear(ui::UseVariable& v) {
     v.set(v.isNumeric() ? rtl::Value(0) : rtl::Value(std::string()));
 }
@@ -39,7 +26,7 @@ void LUPAIRSCT::ADDPAIR(std::shared_ptr<ui::UseVariable> left,
 }
 
 void LUPAIRSCT::ADDITEM(std::shared_ptr<ui::UseVariable> field, rtl::BYTE editOnly) {
-    auto copy = std::make_shared<SavedValue>(field->get(), field->isNumeric());
+    auto copy = std::make_shared<ui::StoredValue>(field->get(), field->isNumeric());
     ADDPAIR(std::move(field), std::move(copy), editOnly);
 }
 

@@ -6,19 +6,6 @@ namespace vx::abc {
 
 namespace {
 
-// A saved value: keeps the type of the field it copies (text stays text).
-class SavedValue final : public ui::UseVariable {
-public:
-    SavedValue(rtl::Value v, bool numeric) : value_(std::move(v)), numeric_(numeric) {}
-    rtl::Value get() const override { return value_; }
-    void set(const rtl::Value& value) override { value_ = value; }
-    bool isNumeric() const override { return numeric_; }
-
-private:
-    rtl::Value value_;
-    bool numeric_;
-};
-
 rtl::Value emptyOf(const ui::UseVariable& v) {
     return v.isNumeric() ? rtl::Value(0) : rtl::Value(std::string());
 }
@@ -45,7 +32,7 @@ void FieldPairsClass::AddPair(std::shared_ptr<ui::UseVariable> left,
 }
 
 void FieldPairsClass::AddItem(std::shared_ptr<ui::UseVariable> left) {
-    auto copy = std::make_shared<SavedValue>(left->get(), left->isNumeric());
+    auto copy = std::make_shared<ui::StoredValue>(left->get(), left->isNumeric());
     pairs_.push_back({std::move(left), std::move(copy)});
 }
 

@@ -14,23 +14,13 @@
 namespace vx::rtl {
 namespace {
 
-constexpr std::array<const char*, 12> kMonths = {
-    "January", "February", "March",     "April",   "May",      "June",
-    "July",    "August",   "September", "October", "November", "December"};
+constexpr std::array<const char*, 12> kMonths = {"January",   "February", "March",    "April",
+                                                 "May",       "June",     "July",     "August",
+                                                 "September", "October",  "November", "December"};
 constexpr std::array<const char*, 12> kMonthShorts = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                       "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 constexpr std::array<const char*, 8> kButtons = {"&OK",    "&Yes",    "&No",    "&Abort",
                                                  "&Retry", "&Ignore", "Cancel", "&Help"};
-
-bool equalsNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        auto ca = static_cast<unsigned char>(a[i]);
-        auto cb = static_cast<unsigned char>(b[i]);
-        if (codePage().upper(ca) != codePage().upper(cb)) return false;
-    }
-    return true;
-}
 
 // One item of a value: a quoted item loses its quotes and "" stands for ".
 std::string unquote(std::string_view value) {
@@ -57,7 +47,8 @@ std::vector<unsigned char> windowsOrder() {
     std::vector<unsigned char> bytes(224);
     std::iota(bytes.begin(), bytes.end(), static_cast<unsigned char>(32));
     UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::Collator> coll(icu::Collator::createInstance(icu::Locale::getRoot(), status));
+    std::unique_ptr<icu::Collator> coll(
+        icu::Collator::createInstance(icu::Locale::getRoot(), status));
     if (U_FAILURE(status)) return bytes;
     const CodePage& cp = codePage();
     std::stable_sort(bytes.begin(), bytes.end(), [&](unsigned char a, unsigned char b) {
@@ -91,7 +82,9 @@ const std::string* Environment::message(int number) const {
     return it == messages_.end() ? nullptr : &it->second;
 }
 
-void Environment::setMessage(int number, std::string text) { messages_[number] = std::move(text); }
+void Environment::setMessage(int number, std::string text) {
+    messages_[number] = std::move(text);
+}
 
 void Environment::resetCase() {
     const CodePage& cp = codePage();
@@ -144,7 +137,9 @@ Environment& environment() {
     return *env;
 }
 
-void resetEnvironment() { current() = std::make_unique<Environment>(); }
+void resetEnvironment() {
+    current() = std::make_unique<Environment>();
+}
 
 std::vector<std::string> environmentItems(std::string_view value) {
     std::vector<std::string> items;

@@ -4,6 +4,7 @@
 #include "platform/rtl/error.h"
 #include "platform/rtl/path.h"
 #include "platform/rtl/replacementfile.h"
+#include "platform/rtl/text.h"
 
 #include <atomic>
 #include <cerrno>
@@ -23,17 +24,6 @@ std::string_view trimBlanks(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
     return s;
-}
-
-bool sameNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    const CodePage& cp = codePage();
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (cp.upper(static_cast<unsigned char>(a[i])) !=
-            cp.upper(static_cast<unsigned char>(b[i])))
-            return false;
-    }
-    return true;
 }
 
 std::string upperKey(std::string_view s) {
@@ -169,7 +159,7 @@ std::string iniFolder() {
 std::string iniPath(std::string_view file) {
     file = trimBlanks(file);
     if (hasFolder(file)) return nativePath(file);
-    if (file.empty() || sameNoCase(file, "win.ini"))
+    if (file.empty() || equalsNoCase(file, "win.ini"))
         return nativePath(joinPath(iniFolder(), "win.ini"));
     return nativePath(joinPath(iniFolder(), file));
 }
@@ -183,8 +173,8 @@ std::optional<std::string> lookupIniValue(std::string_view text, std::string_vie
     forEachLine(text, [&](std::string_view line) {
         IniLine parsed = classify(line);
         if (parsed.kind == IniLine::Section) {
-            inSection = sameNoCase(parsed.name, section);
-        } else if (parsed.kind == IniLine::Entry && inSection && sameNoCase(parsed.name, key)) {
+            inSection = equalsNoCase(parsed.name, section);
+        } else if (parsed.kind == IniLine::Entry && inSection && equalsNoCase(parsed.name, key)) {
             found = std::string(parsed.value); // the last one wins
         }
     });
@@ -211,11 +201,11 @@ std::optional<std::string> updateIniText(std::string_view text, std::string_view
     forEachLine(text, [&](std::string_view line) {
         IniLine parsed = classify(line);
         if (parsed.kind == IniLine::Section) {
-            inSection = sameNoCase(parsed.name, section);
+            inSection = equalsNoCase(parsed.name, section);
             if (inSection) insertAfter = lines.size();
         } else if (parsed.kind == IniLine::Entry && inSection) {
             insertAfter = lines.size();
-            if (sameNoCase(parsed.name, key)) keyLine = lines.size();
+            if (equalsNoCase(parsed.name, key)) keyLine = lines.size();
         }
         lines.push_back(line);
     });

@@ -23,17 +23,6 @@ bool isSeparator(char c) {
     return c == '/' || c == '\\';
 }
 
-bool sameNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    const CodePage& cp = codePage();
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (cp.upper(static_cast<unsigned char>(a[i])) !=
-            cp.upper(static_cast<unsigned char>(b[i])))
-            return false;
-    }
-    return true;
-}
-
 bool entryExists(const std::string& path) {
     struct stat st {};
     return ::lstat(path.c_str(), &st) == 0;
@@ -52,7 +41,7 @@ std::optional<std::string> findNoCase(const std::string& folder, std::string_vie
     std::optional<std::string> found;
     while (const dirent* entry = ::readdir(dir.get())) {
         std::string_view candidate = entry->d_name;
-        if (!sameNoCase(candidate, name)) continue;
+        if (!equalsNoCase(candidate, name)) continue;
         if (!found || candidate < *found) found = std::string(candidate);
     }
     return found;

@@ -65,11 +65,16 @@ std::string SUB(std::string_view s, int start, int length) {
     }
     if (count <= 0 || first > n) return {};
     count = std::min(count, n - first + 1);
-    return std::string(s.substr(static_cast<std::size_t>(first - 1), static_cast<std::size_t>(count)));
+    return std::string(
+        s.substr(static_cast<std::size_t>(first - 1), static_cast<std::size_t>(count)));
 }
 
-unsigned char upperChar(unsigned char c) { return environment().upper[c]; }
-unsigned char lowerChar(unsigned char c) { return environment().lower[c]; }
+unsigned char upperChar(unsigned char c) {
+    return environment().upper[c];
+}
+unsigned char lowerChar(unsigned char c) {
+    return environment().lower[c];
+}
 
 std::string UPPER(std::string_view s) {
     const auto& table = environment().upper;
@@ -140,6 +145,16 @@ int compareBytes(std::string_view a, std::string_view b) {
     b = clipped(b);
     int c = a.compare(b);
     return c < 0 ? -1 : (c > 0 ? 1 : 0);
+}
+
+bool equalsNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    const CodePage& cp = codePage();
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (cp.upper(static_cast<unsigned char>(a[i])) !=
+            cp.upper(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
 }
 
 int compareNoCase(std::string_view a, std::string_view b) {

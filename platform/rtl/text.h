@@ -15,9 +15,13 @@ namespace vx::rtl {
 
 // Without trailing blanks (the run-time's CLIP).
 std::string_view clipped(std::string_view s);
-inline std::string CLIP(std::string_view s) { return std::string(clipped(s)); }
+inline std::string CLIP(std::string_view s) {
+    return std::string(clipped(s));
+}
 // Length without trailing blanks (the run-time's LEN of a clipped value).
-inline std::size_t clippedLength(std::string_view s) { return clipped(s).size(); }
+inline std::size_t clippedLength(std::string_view s) {
+    return clipped(s).size();
+}
 
 // Leading blanks moved to the end; the result keeps the length of `s`, or `length` if given.
 std::string LEFT(std::string_view s, int length = -1);
@@ -53,6 +57,9 @@ int compareBytes(std::string_view a, std::string_view b);
 // (Keys of stored files must not move when LOCALE changes the environment, so this uses the
 // code page's table, never CLACASE.)
 int compareNoCase(std::string_view a, std::string_view b);
+// Equal without regard to case, through the code page's upper-case table (names of INI
+// sections and keys, file names, environment entries); trailing blanks count.
+bool equalsNoCase(std::string_view a, std::string_view b);
 // The one comparison of key fields, shared by file keys and QUEUE sorts so both agree.
 inline int compareKeyText(std::string_view a, std::string_view b, bool caseInsensitive) {
     return caseInsensitive ? compareNoCase(a, b) : compareBytes(a, b);

@@ -20,6 +20,20 @@ public:
     virtual bool isNumeric() const = 0;
 };
 
+// A value held by the binding itself, of a kind (text or number) fixed when it is made:
+// what field pairs keep of a field to compare or restore it later.
+class StoredValue final : public UseVariable {
+public:
+    StoredValue(rtl::Value v, bool numeric) : value_(std::move(v)), numeric_(numeric) {}
+    rtl::Value get() const override { return value_; }
+    void set(const rtl::Value& value) override { value_ = value; }
+    bool isNumeric() const override { return numeric_; }
+
+private:
+    rtl::Value value_;
+    bool numeric_;
+};
+
 namespace detail {
 
 template <class T> class UseOf;
