@@ -14,21 +14,23 @@ fuzz_seconds="${VX_FUZZ_SECONDS:-15}"
 export QT_QPA_PLATFORM=offscreen
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
 
+phase() { echo "== $* (${SECONDS}s so far)"; }
+
 configure() { # dir, extra cmake arguments...
     local dir=$1; shift
     cmake -S . -B "$dir" -G Ninja -DCMAKE_EXPORT_COMPILE_COMMANDS=ON "$@" >/dev/null
 }
 
-echo "== build"
+phase build
 configure build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$jobs"
-echo "== tests"
+phase tests
 ctest --test-dir build -j "$jobs" --output-on-failure --timeout 300
 
 if [ "${VX_QUICK:-0}" = 1 ]; then exit 0; fi
 
 if [ "$fuzz_seconds" != 0 ]; then
-    echo "== fuzz (${fuzz_seconds}s a target)"
+    phase "fuzz (${fuzz_seconds}s a target)"
     configure build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
         -DCMAKE_CXX_COMPILER=clang++ -DVX_FUZZ=ON -DVX_BUILD_TESTS=OFF
     cmake --build build-fuzz -j "$jobs" --target fuzz_targets
@@ -45,15 +47,16 @@ if [ "$fuzz_seconds" != 0 ]; then
     done
 fi
 
-echo "== threaded tests under ThreadSanitizer"
+phase threaded tests under ThreadSanitizer
 # The Qt display has no threaded tests of its own: leave it out of this build.
-configure build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVX_SANITIZE=thread -DVX_BUILD_GUI=OFF
-cmake --build build-tsan -j "$jobs"
+configure build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVX_SANITIZE=thread -DVX_BUILD_GUI=OFF \
+    -DVX_BUILD_BENCHMARKS=OFF
+cmake --build build-tsan -j "$jobs" --target threaded_tests
 TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
     ctest --test-dir build-tsan -j "$jobs" --output-on-failure --timeout 600 -L threads
 
-echo "== every test under AddressSanitizer and UndefinedBehaviorSanitizer"
-configure build-asan -DCMAKE_BUILD_TYPE=Debug -DVX_SANITIZE="address;undefined"
+phase every test under AddressSanitizer and UndefinedBehaviorSanitizer
+configure build-asan -DCMAKE_BUILD_TYPE=Debug -DVX_SANITIZE="address;undefined" -DVX_BUILD_BENCHMARKS=OFF
 cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
     ctest --test-dir build-asan -j "$jobs" --output-on-failure --timeout 600
