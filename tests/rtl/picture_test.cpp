@@ -647,7 +647,7 @@ TEST_F(PictureTest, UnknownPicturesShowTheValueAsText) {
     }
 }
 
-// Every picture the suite's specification uses works, with and without "@", in either case.
+// Every picture the suite's windows and files use works, with and without "@", in either case.
 TEST_F(PictureTest, EveryPictureOfTheSuite) {
     const char* pictures[] = {
         "@s255", "@s1", "@T3", "@T1", "@T6", "@D2", "@n10.2", "@s3", "@d6", "@d14", "@T4",
