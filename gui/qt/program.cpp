@@ -20,7 +20,11 @@ bool displayAvailable() {
     return false;
 }
 
-int runProgram(int& argc, char** argv, std::function<void()> mainProcedure) {
+namespace {
+
+// Runs `mainProcedure` as platform thread 1 and shows its windows; `status` is the exit
+// status when the procedure ends normally.
+int showUntilDone(int& argc, char** argv, std::function<void()> mainProcedure, const int& status) {
     if (!displayAvailable()) {
         std::fprintf(stderr,
                      "No display: neither DISPLAY nor WAYLAND_DISPLAY is set.\n"
@@ -54,7 +58,20 @@ int runProgram(int& argc, char** argv, std::function<void()> mainProcedure) {
         session.reset();
         watcher.join();
     }
-    return code;
+    return code != 0 ? code : status;
+}
+
+} // namespace
+
+int runProgram(int& argc, char** argv, std::function<void()> mainProcedure) {
+    static const int none = 0;
+    return showUntilDone(argc, argv, std::move(mainProcedure), none);
+}
+
+int runProgram(int& argc, char** argv, const ui::Program& program) {
+    int status = 0;
+    return showUntilDone(
+        argc, argv, [&program, &status] { status = ui::runProgram(program); }, status);
 }
 
 } // namespace vx::qt

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include "platform/ui/program.h"
+
 namespace vx::qt {
 
 // True when Qt has somewhere to show windows (an X or Wayland display, or a platform
@@ -13,5 +15,8 @@ bool displayAvailable();
 // Shows the windows until the program's last platform thread ends; returns the exit code
 // (0; 1 when a procedure failed, 2 when there is no display).
 int runProgram(int& argc, char** argv, std::function<void()> mainProcedure);
+// The same for a program of the suite (ui::runProgram on thread 1); returns its exit status
+// (1 when a procedure failed, 2 when there is no display).
+int runProgram(int& argc, char** argv, const ui::Program& program);
 
 } // namespace vx::qt
