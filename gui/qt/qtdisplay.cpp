@@ -155,6 +155,8 @@ void QtDisplay::handle(Change& change) {
                 showPrinterSetup(c);
             } else if constexpr (std::is_same_v<T, change::ReportRequested>) {
                 showReport(c);
+            } else if constexpr (std::is_same_v<T, change::HelpRequested>) {
+                // No help viewer on this platform (README).
             } else {
                 static_assert(std::is_same_v<T, change::PopupRequested>);
                 showPopup(c);

@@ -137,12 +137,20 @@ struct ReportRequested {
     std::string file; // Pdf: where to write it
 };
 
+// Help asked for (the run-time's HELP): the help file and the context to show. No help
+// viewer exists on this platform: displays may ignore it; the test driver records it.
+struct HelpRequested {
+    int thread = 0;
+    std::string file;
+    std::string context;
+};
+
 } // namespace change
 
-using Change =
-    std::variant<change::WindowOpened, change::WindowClosed, change::PropertyChanged,
-                 change::ControlCreated, change::ControlDestroyed, change::RowsChanged,
-                 change::FocusChanged, change::MessageRequested, change::FileDialogRequested,
-                 change::PrinterSetupRequested, change::PopupRequested, change::ReportRequested>;
+using Change = std::variant<change::WindowOpened, change::WindowClosed, change::PropertyChanged,
+                            change::ControlCreated, change::ControlDestroyed, change::RowsChanged,
+                            change::FocusChanged, change::MessageRequested,
+                            change::FileDialogRequested, change::PrinterSetupRequested,
+                            change::PopupRequested, change::ReportRequested, change::HelpRequested>;
 
 } // namespace vx::ui

@@ -107,4 +107,23 @@ int POPUP(std::string_view choices) {
     return enabled(answer->choice) ? answer->choice : 0;
 }
 
+namespace {
+std::string& helpFile() {
+    static std::string file;
+    return file;
+}
+} // namespace
+
+void HELPFILE(std::string_view file) {
+    helpFile() = file;
+}
+
+void HELP(std::string_view context) {
+    change::HelpRequested request;
+    request.thread = THREAD();
+    request.file = helpFile();
+    request.context = context;
+    Runtime::instance().notify(std::move(request));
+}
+
 } // namespace vx::ui

@@ -43,6 +43,12 @@ bool PRINTERDIALOG(std::string_view title = {});
 // disables a choice. Returns the number of the choice (separators not counted), 0 none.
 int POPUP(std::string_view choices);
 
+// HELP: names the program's help file (HELP(file, {}) at start), or shows a context of it.
+// There is no help viewer on this platform: the display is told (change::HelpRequested) and
+// may ignore it.
+void HELPFILE(std::string_view file);
+void HELP(std::string_view context = {});
+
 bool fileDialogInto(std::string_view title, std::string& file, std::size_t limit,
                     std::string_view masks, int flags);
 

@@ -466,6 +466,28 @@ void POST(int event, int control, int thread) {
     rt.post(t->number, QueuedEvent{w ? w->id : 0, event, control, 0});
 }
 
+void POSTTO(WindowId window, int event, int control) {
+    requireRunLock();
+    Runtime& rt = Runtime::instance();
+    WindowModel* w = rt.openWindow(window);
+    if (!w) return;
+    rt.post(w->thread, QueuedEvent{window, event, control, 0});
+}
+
+int openWindowCount(std::initializer_list<WindowId> except) {
+    requireRunLock();
+    Runtime& rt = Runtime::instance();
+    int count = 0;
+    for (PlatformThread* t : rt.liveThreads())
+        for (WindowModel* w : t->windows)
+            if (std::find(except.begin(), except.end(), w->id) == except.end()) ++count;
+    return count;
+}
+
+bool closeOtherWindows() {
+    return closeOtherThreads(requireRunLock());
+}
+
 void YIELD() {
     Runtime::instance().yield(requireRunLock());
 }

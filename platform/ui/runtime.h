@@ -23,6 +23,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -74,6 +75,9 @@ void CYCLE();
 void BREAK();
 // POST: puts an event into a thread's queue (0: the calling thread) for its current window.
 void POST(int event, int control = 0, int thread = 0);
+// POST to one window, whichever thread owns it (the frame while a dialog of its thread is
+// open, say); nothing when that window is not open.
+void POSTTO(WindowId window, int event, int control = 0);
 // YIELD: lets the other platform threads (and the display's input) run, then goes on.
 void YIELD();
 
@@ -91,6 +95,13 @@ void DISPLAY(int control = 0);
 void UPDATE(int control = 0);
 void SELECT(int control, int start = 0, int end = 0);
 void CHANGE(int control, const rtl::Value& value);
+
+// The number of open windows of every thread, leaving out those given.
+int openWindowCount(std::initializer_list<WindowId> except = {});
+// Asks the top window of every other thread to close (a close-window event), again while
+// windows close, and waits for the answers. True when none is left open; false when one
+// refused (it stays open, and so do the windows below it).
+bool closeOtherWindows();
 
 // True when the calling thread is a platform thread holding the run lock.
 bool holdsRunLock();

@@ -142,6 +142,8 @@ void TestDriver::applyChange(Change& change, bool& answered) {
                     fail("unexpected printer set-up: \"" + c.title + "\"");
                     sendInput(input::AnswerPrinterSetup{c.id, false});
                 }
+            } else if constexpr (std::is_same_v<T, change::HelpRequested>) {
+                help_.push_back(c);
             } else if constexpr (std::is_same_v<T, change::ReportRequested>) {
                 answered = true;
                 reports_.push_back(c);

@@ -86,6 +86,8 @@ public:
     // Every message box shown so far.
     const std::vector<change::MessageRequested>& messages() const { return messages_; }
     const std::vector<change::FileDialogRequested>& fileDialogs() const { return files_; }
+    // Every help request so far.
+    const std::vector<change::HelpRequested>& helpRequests() const { return help_; }
     // Every report request so far, with its pages.
     const std::vector<change::ReportRequested>& reports() const { return reports_; }
 
@@ -119,6 +121,7 @@ private:
     std::vector<change::MessageRequested> messages_;
     std::vector<change::FileDialogRequested> files_;
     std::vector<change::ReportRequested> reports_;
+    std::vector<change::HelpRequested> help_;
     std::vector<std::string> failures_;
     std::function<void(const std::string&)> onFailure_;
     std::map<WindowId, long long> timerDue_; // virtual hundredths since day 0
