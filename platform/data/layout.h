@@ -5,6 +5,7 @@
 // file can be used generically (field access by index or name) as well as through its struct.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -61,6 +62,23 @@ public:
         auto offset = static_cast<std::size_t>(reinterpret_cast<const char*>(&(probe.*member)) -
                                                reinterpret_cast<const char*>(&probe));
         addField(std::move(name), fieldTypeOf<Member>(), sizeof(Member), offset);
+        recordStructSize_ = sizeof(Record);
+        return *this;
+    }
+    // Declares a dimensioned field (`name` of M elements) as M fields "name[1]" ...
+    // "name[M]": each element is stored, compared and reached by name like any field.
+    template <class Record, class Element, std::size_t M>
+    Layout& field(const std::string& name, std::array<Element, M> Record::*member) {
+        static_assert(std::is_default_constructible_v<Record>);
+        static_assert(M > 0, "a dimensioned field has at least one element");
+        Record probe{};
+        const auto& elements = probe.*member;
+        for (std::size_t i = 0; i < M; ++i) {
+            auto offset = static_cast<std::size_t>(reinterpret_cast<const char*>(&elements[i]) -
+                                                   reinterpret_cast<const char*>(&probe));
+            addField(name + "[" + std::to_string(i + 1) + "]", fieldTypeOf<Element>(),
+                     sizeof(Element), offset);
+        }
         recordStructSize_ = sizeof(Record);
         return *this;
     }
