@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstdio>
 #include <cstring>
@@ -17,6 +18,7 @@
 #include "platform/data/layout.h"
 #include "platform/data/owner_hash.h"
 #include "platform/rtl/error.h"
+#include "platform/rtl/read_epoch.h"
 #include "platform/rtl/text.h"
 
 namespace vx::data {
@@ -24,6 +26,13 @@ namespace {
 
 constexpr const char* kFormat = "vx keyed file 1";
 constexpr int kBusyMilliseconds = 5000;
+// Rows a sequential read reads ahead: few after a new position (a browse shows a page and
+// stops), doubling while the reading goes on, up to a page that costs little memory.
+constexpr std::size_t kFirstPageRows = 16;
+constexpr std::size_t kLargestPageRows = 512;
+constexpr auto kStreamLockCheckInterval = std::chrono::milliseconds(1);
+// Counts LOCKs through every handle of the process.
+std::atomic<unsigned> lockGeneration{0};
 
 int mapError(int rc) {
     switch (rc & 0xFF) {
@@ -134,7 +143,8 @@ int openConnection(const std::string& path, int flags, sqlite3*& db) {
     sqlite3_busy_timeout(db, kBusyMilliseconds);
     rc = registerKeyCollations(db);
     if (rc != SQLITE_OK) return rc;
-    return sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+    return sqlite3_exec(db, "PRAGMA synchronous=FULL; PRAGMA cache_size=-65536", nullptr, nullptr,
+                        nullptr);
 }
 
 int folderError(const std::string& path) {
@@ -226,6 +236,7 @@ int KeyedStore::create(const std::string& path, const std::string& owner) {
         std::remove(temp.c_str());
         std::remove((temp + "-journal").c_str());
     }
+    rtl::advanceReadEpoch();
     return result;
 }
 
@@ -269,12 +280,17 @@ int KeyedStore::open(const std::string& path, int mode, const std::string& owner
     }
     sequence_ = Sequence::None;
     current_ = 0;
+    dropPage();
     return 0;
 }
 
 void KeyedStore::close() {
+    dropPage();
     if (db_) {
-        if (streaming_ || logout_) exec(logout_ ? "ROLLBACK" : "COMMIT");
+        if (streaming_ || logout_) {
+            exec(logout_ ? "ROLLBACK" : "COMMIT");
+            rtl::advanceReadEpoch();
+        }
         streaming_ = logout_ = false;
         byRowid_.reset(), insert_.reset(), update_.reset(), delete_.reset(), count_.reset();
         physFirst_.reset(), physLast_.reset(), physNext_.reset(), physPrevious_.reset();
@@ -312,18 +328,21 @@ int KeyedStore::prepareAll() {
     p("UPDATE data SET " + sets + " WHERE rowid = " + rowidParam, update_);
     p("DELETE FROM data WHERE rowid = ?1", delete_);
     p("SELECT count(*) FROM data", count_);
-    p("SELECT " + cols + " FROM data ORDER BY rowid LIMIT 1", physFirst_);
-    p("SELECT " + cols + " FROM data ORDER BY rowid DESC LIMIT 1", physLast_);
-    p("SELECT " + cols + " FROM data WHERE rowid > ?1 ORDER BY rowid LIMIT 1", physNext_);
-    p("SELECT " + cols + " FROM data WHERE rowid < ?1 ORDER BY rowid DESC LIMIT 1", physPrevious_);
+    p("SELECT " + cols + " FROM data ORDER BY rowid LIMIT ?1", physFirst_);
+    p("SELECT " + cols + " FROM data ORDER BY rowid DESC LIMIT ?1", physLast_);
+    p("SELECT " + cols + " FROM data WHERE rowid > ?1 ORDER BY rowid LIMIT ?2", physNext_);
+    p("SELECT " + cols + " FROM data WHERE rowid < ?1 ORDER BY rowid DESC LIMIT ?2", physPrevious_);
     keys_.resize(layout_.keys().size());
     for (std::size_t k = 0; k < layout_.keys().size() && e == 0; ++k) {
         const auto& key = layout_.keys()[k];
         std::string cond = optionalCondition(layout_, key);
         std::string where = cond.empty() ? " WHERE " : " WHERE " + cond + " AND ";
-        std::string asc = " ORDER BY " + keyColumns(layout_, key, "") + ", rowid LIMIT 1";
-        std::string desc =
-            " ORDER BY " + keyColumns(layout_, key, " DESC") + ", rowid DESC LIMIT 1";
+        std::string asc = " ORDER BY " + keyColumns(layout_, key, "") + ", rowid";
+        std::string desc = " ORDER BY " + keyColumns(layout_, key, " DESC") + ", rowid DESC";
+        // A page from the start or end: the limit is ?1; after a position: the parameter
+        // after the position's values and rowid.
+        std::string firstLimit = " LIMIT ?1";
+        std::string pageLimit = " LIMIT ?" + std::to_string(key.components.size() + 2);
         // The collation goes on the values: SQLite then searches the index for the range
         // (on the columns it would only scan it).
         std::string row = "(", values = "(", equal;
@@ -344,11 +363,11 @@ int KeyedStore::prepareAll() {
         values += "?" + std::to_string(key.components.size() + 1) + ")";
         std::string base = "SELECT " + cols + " FROM data";
         auto& ks = keys_[k];
-        p(base + (cond.empty() ? "" : " WHERE " + cond) + asc, ks.first);
-        p(base + (cond.empty() ? "" : " WHERE " + cond) + desc, ks.last);
-        p(base + where + row + " > " + values + asc, ks.next);
-        p(base + where + row + " < " + values + desc, ks.previous);
-        p(base + where + equal + asc, ks.exact);
+        p(base + (cond.empty() ? "" : " WHERE " + cond) + asc + firstLimit, ks.first);
+        p(base + (cond.empty() ? "" : " WHERE " + cond) + desc + firstLimit, ks.last);
+        p(base + where + row + " > " + values + asc + pageLimit, ks.next);
+        p(base + where + row + " < " + values + desc + pageLimit, ks.previous);
+        p(base + where + equal + asc + " LIMIT 1", ks.exact);
         p("SELECT max(" + column(key.components.back()) + ") FROM data", ks.highest);
     }
     return e;
@@ -415,20 +434,34 @@ int KeyedStore::readOne(sqlite3_stmt* s, int missing) {
     return result;
 }
 
+bool KeyedStore::lockedByOther() {
+    if (!streaming_) return share_.lockedByOther();
+    // A batch holds the file's write lock from STREAM to FLUSH, so another program's LOCK is
+    // looked for at most once a millisecond (a system call per ADD would double its cost);
+    // a LOCK through a handle of this process is seen at once.
+    const auto now = std::chrono::steady_clock::now();
+    const unsigned locks = lockGeneration.load(std::memory_order_acquire);
+    if (lockCheckedLocks_ == locks && now - lockCheckedAt_ < kStreamLockCheckInterval) return false;
+    if (share_.lockedByOther()) return true;
+    lockCheckedAt_ = now;
+    lockCheckedLocks_ = locks;
+    return false;
+}
+
 int KeyedStore::beginWrite() {
     if (readOnly_) return rtl::NoAccessErr;
-    if (share_.lockedByOther()) return rtl::IsLockedErr;
+    if (lockedByOther()) return rtl::IsLockedErr;
     if (streaming_ || logout_) return 0;
     return exec("BEGIN IMMEDIATE");
 }
 
 int KeyedStore::endWrite(int result, bool began) {
-    if (!began) return result;
-    if (result == 0) {
-        result = exec("COMMIT");
-        if (result == 0) return 0;
+    if (began) {
+        if (result == 0) result = exec("COMMIT");
+        if (result != 0) exec("ROLLBACK");
     }
-    exec("ROLLBACK");
+    // Read-ahead pages of every handle may miss this write (or keep a rolled-back one).
+    rtl::advanceReadEpoch();
     return result;
 }
 
@@ -447,6 +480,7 @@ void KeyedStore::autoNumber() {
 }
 
 int KeyedStore::add() {
+    dropPage();
     bool began = !streaming_ && !logout_;
     if (int e = beginWrite()) return e;
     autoNumber();
@@ -460,6 +494,7 @@ int KeyedStore::add() {
 }
 
 int KeyedStore::put() {
+    dropPage();
     if (current_ == 0) return rtl::NoRecErr;
     bool began = !streaming_ && !logout_;
     if (int e = beginWrite()) return e;
@@ -474,6 +509,7 @@ int KeyedStore::put() {
 }
 
 int KeyedStore::erase() {
+    dropPage();
     if (current_ == 0) return rtl::NoRecErr;
     bool began = !streaming_ && !logout_;
     if (int e = beginWrite()) return e;
@@ -498,6 +534,7 @@ int KeyedStore::getByPosition(long long position) {
 }
 
 int KeyedStore::setKey(std::size_t key, bool fromBuffer) {
+    dropPage();
     sequence_ = Sequence::Key;
     sequenceKey_ = key;
     fromStart_ = !fromBuffer;
@@ -510,6 +547,7 @@ int KeyedStore::setKey(std::size_t key, bool fromBuffer) {
 }
 
 int KeyedStore::setFile(long long position) {
+    dropPage();
     sequence_ = Sequence::Physical;
     fromStart_ = position <= 0;
     nextAfter_ = position - 1;
@@ -518,6 +556,7 @@ int KeyedStore::setFile(long long position) {
 }
 
 int KeyedStore::resetKey(std::size_t key, long long position) {
+    dropPage();
     // The key values of the record at `position` become the position, just before it.
     std::vector<char> saved(record_, record_ + recordBytes_);
     long long savedCurrent = current_;
@@ -534,15 +573,35 @@ int KeyedStore::resetKey(std::size_t key, long long position) {
     return 0;
 }
 
-int KeyedStore::step(int direction) {
+bool KeyedStore::pageValid() const {
+    return page_.epoch == rtl::readEpoch();
+}
+
+void KeyedStore::dropPage() {
+    page_.direction = 0;
+    page_.rowids.clear();
+    page_.cells.clear();
+    page_.text.clear();
+    page_.handedOut = 0;
+    page_.last = false;
+    page_.nextSize = 0;
+}
+
+int KeyedStore::readPage(int direction) {
+    const std::size_t rows =
+        page_.direction == direction && page_.nextSize != 0 ? page_.nextSize : kFirstPageRows;
+    dropPage();
+    // Read before the rows: a write in between makes the page look stale, never fresh.
+    const std::uint64_t epoch = rtl::readEpoch();
     sqlite3_stmt* s = nullptr;
-    if (sequence_ == Sequence::None) return rtl::NoRecErr;
+    int limitParameter = 1;
     if (sequence_ == Sequence::Physical) {
         if (fromStart_) {
             s = direction > 0 ? physFirst_.get() : physLast_.get();
         } else {
             s = direction > 0 ? physNext_.get() : physPrevious_.get();
             sqlite3_bind_int64(s, 1, direction > 0 ? nextAfter_ : previousBefore_);
+            limitParameter = 2;
         }
     } else {
         auto& ks = keys_[sequenceKey_];
@@ -552,15 +611,81 @@ int KeyedStore::step(int direction) {
             s = direction > 0 ? ks.next.get() : ks.previous.get();
             long long bound = direction > 0 ? nextAfter_ : previousBefore_;
             bindKey(s, sequenceKey_, position_.data(), &bound);
+            limitParameter = static_cast<int>(layout_.keys()[sequenceKey_].components.size() + 2);
         }
     }
-    int e = readOne(s, rtl::NoRecErr);
-    if (e == 0) {
-        fromStart_ = false;
-        std::memcpy(position_.data(), record_, recordBytes_);
-        nextAfter_ = previousBefore_ = current_;
+    sqlite3_bind_int64(s, limitParameter, static_cast<long long>(rows));
+    const auto& fields = layout_.fields();
+    int result = 0;
+    int rc = SQLITE_ROW;
+    while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+        if (sqlite3_column_count(s) != static_cast<int>(fields.size() + 1)) {
+            result = rtl::BadFileErr;
+            break;
+        }
+        page_.rowids.push_back(sqlite3_column_int64(s, 0));
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            int col = static_cast<int>(i + 1);
+            Cell cell{0, 0, 0};
+            if (fields[i].isText()) {
+                const auto* text = sqlite3_column_text(s, col);
+                auto n = static_cast<std::size_t>(sqlite3_column_bytes(s, col));
+                // Only the field's width is kept: the rest never reaches the record.
+                n = std::min(n, fields[i].size);
+                cell.offset = static_cast<std::uint32_t>(page_.text.size());
+                cell.length = static_cast<std::uint32_t>(n);
+                if (text && n) page_.text.append(reinterpret_cast<const char*>(text), n);
+            } else {
+                cell.number = sqlite3_column_int64(s, col);
+            }
+            page_.cells.push_back(cell);
+        }
     }
-    return e;
+    if (result == 0 && rc != SQLITE_ROW && rc != SQLITE_DONE) result = mapError(rc);
+    sqlite3_reset(s);
+    sqlite3_clear_bindings(s);
+    if (result != 0) {
+        dropPage();
+        return result;
+    }
+    page_.direction = direction;
+    page_.last = page_.rowids.size() < rows;
+    page_.epoch = epoch;
+    page_.nextSize = std::min(rows * 2, kLargestPageRows);
+    return 0;
+}
+
+void KeyedStore::handOut() {
+    const auto& fields = layout_.fields();
+    const std::size_t row = page_.handedOut++;
+    const Cell* cells = page_.cells.data() + row * fields.size();
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (fields[i].isText())
+            layout_.setText(record_, i,
+                            std::string_view(page_.text).substr(cells[i].offset, cells[i].length));
+        else
+            layout_.setNumber(record_, i, cells[i].number);
+    }
+    current_ = page_.rowids[row];
+}
+
+int KeyedStore::step(int direction) {
+    if (sequence_ == Sequence::None) return rtl::NoRecErr;
+    const bool kept = page_.direction == direction && pageValid();
+    if (!kept || page_.handedOut == page_.rowids.size()) {
+        // A page that ended its query says there is nothing more, while the file is as read.
+        if (kept && page_.last) return rtl::NoRecErr;
+        if (int e = readPage(direction)) return e;
+        if (page_.rowids.empty()) {
+            // Nothing there now; the next NEXT asks again (unless the file is unchanged).
+            return rtl::NoRecErr;
+        }
+    }
+    handOut();
+    fromStart_ = false;
+    std::memcpy(position_.data(), record_, recordBytes_);
+    nextAfter_ = previousBefore_ = current_;
+    return 0;
 }
 
 int KeyedStore::next() {
@@ -578,6 +703,7 @@ int KeyedStore::records(long long& count) {
 }
 
 int KeyedStore::empty() {
+    dropPage();
     bool began = !streaming_ && !logout_;
     if (int e = beginWrite()) return e;
     int result = exec("DELETE FROM data");
@@ -591,22 +717,26 @@ int KeyedStore::stream() {
     if (share_.lockedByOther()) return rtl::IsLockedErr;
     int e = exec("BEGIN IMMEDIATE");
     if (e == 0) streaming_ = true;
+    lockCheckedLocks_ = ~0u; // the first ADD looks again
     return e;
 }
 
 int KeyedStore::flush() {
     if (!streaming_) return 0;
     int e = exec("COMMIT");
+    rtl::advanceReadEpoch();
     if (e == 0) streaming_ = false;
     return e;
 }
 
 int KeyedStore::build() {
+    dropPage();
     if (readOnly_) return rtl::NoAccessErr;
     return exec("REINDEX data");
 }
 
 int KeyedStore::lock(int seconds) {
+    lockGeneration.fetch_add(1, std::memory_order_acq_rel);
     return share_.lockFile(seconds);
 }
 
@@ -629,17 +759,22 @@ int KeyedStore::begin(int seconds) {
 }
 
 int KeyedStore::commit() {
+    dropPage();
     if (!logout_) return rtl::NoLogoutErr;
     int e = exec("COMMIT");
     if (e != 0) exec("ROLLBACK");
+    rtl::advanceReadEpoch();
     logout_ = false;
     return e;
 }
 
 int KeyedStore::rollback() {
+    dropPage();
     if (!logout_) return rtl::NoLogoutErr;
     logout_ = false;
-    return exec("ROLLBACK");
+    int e = exec("ROLLBACK");
+    rtl::advanceReadEpoch();
+    return e;
 }
 
 } // namespace vx::data

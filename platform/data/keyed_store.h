@@ -1,9 +1,18 @@
 // The keyed-file driver: one file is one SQLite database holding one table "data", a table
 // "vx_meta" with the layout the file was created under, and one index a key (a partial index
-// for an optional key). Navigation is one LIMIT 1 row-value query a step over the key's index,
-// the rowid breaking ties of duplicates; the rowid is the record's position.
+// for an optional key). Navigation is a row-value query over the key's index, the rowid
+// breaking ties of duplicates; the rowid is the record's position.
+//
+// Sequential reads (NEXT, PREVIOUS) read ahead: one query reads a page of the rows that
+// follow the position (a few at first, more while the reading goes on the same way), and the
+// statement is reset at once, so no read lock outlives the page. The page is dropped by a new
+// position (SET, RESET), a turn of direction, a write through any handle of the process, and
+// the thread giving up the run lock (ACCEPT, YIELD), after which other programs may have
+// written (rtl::readEpoch). Another program's write while the reader runs on is seen from the
+// next page.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -54,8 +63,26 @@ private:
         void operator()(sqlite3_stmt* s) const;
     };
     using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
+    // first/last/next/previous read a page: their last parameter is the page's row limit.
     struct KeyStatements {
         Statement first, last, next, previous, exact, highest;
+    };
+    // Rows read ahead, in the order they are handed out; each field a number or a text in
+    // `text`.
+    struct Cell {
+        long long number;
+        std::uint32_t offset;
+        std::uint32_t length;
+    };
+    struct Page {
+        int direction = 0; // +1 read by NEXT, -1 by PREVIOUS, 0 none
+        std::vector<long long> rowids;
+        std::vector<Cell> cells; // rowids.size() x fields
+        std::string text;
+        std::size_t handedOut = 0; // rows already handed out
+        bool last = false;         // the query ended within the page: nothing lies beyond
+        std::uint64_t epoch = 0;
+        std::size_t nextSize = 0; // rows the next query reads
     };
     enum class Sequence { None, Physical, Key };
 
@@ -70,10 +97,18 @@ private:
     // Steps a SELECT of (rowid, fields...); on a row fills the record buffer. 0, `missing`
     // when no row, else the error.
     int readOne(sqlite3_stmt* s, int missing);
+    bool lockedByOther();
     int beginWrite();
     int endWrite(int result, bool began);
     void autoNumber();
     int step(int direction);
+    // Reads the page that follows the position in `direction`.
+    int readPage(int direction);
+    // Hands out the page's next row into the record buffer.
+    void handOut();
+    // True while nothing may have changed the file since the page was read.
+    bool pageValid() const;
+    void dropPage();
 
     const Layout& layout_;
     char* record_;
@@ -95,6 +130,10 @@ private:
     std::vector<char> position_;   // key values of the position
     long long nextAfter_ = 0;      // NEXT reads past (values, nextAfter_)
     long long previousBefore_ = 0; // PREVIOUS reads before (values, previousBefore_)
+    Page page_;
+    // The last time a batch found no other opener's LOCK (see lockedByOther).
+    std::chrono::steady_clock::time_point lockCheckedAt_{};
+    unsigned lockCheckedLocks_ = ~0u;
 };
 
 } // namespace vx::data

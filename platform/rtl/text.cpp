@@ -1,12 +1,23 @@
 #include "platform/rtl/text.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include "platform/rtl/codepage.h"
 #include "platform/rtl/environment.h"
 
 namespace vx::rtl {
 
 std::string_view clipped(std::string_view s) {
+    // Fields are mostly blank padding: eight blanks at a time, then byte by byte.
+    constexpr std::uint64_t kBlanks = 0x2020202020202020ull;
     std::size_t n = s.size();
+    while (n >= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, s.data() + n - 8, 8);
+        if (word != kBlanks) break;
+        n -= 8;
+    }
     while (n > 0 && s[n - 1] == ' ') --n;
     return s.substr(0, n);
 }

@@ -4,6 +4,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "platform/rtl/read_epoch.h"
 #include "platform/ui/events.h"
 #include "platform/ui/properties.h"
 #include "platform/ui/runtimestate.h"
@@ -152,6 +153,8 @@ void Runtime::waitUntil(WaitKind kind, std::function<bool()> ready) {
     PlatformThread& t = requireRunLock();
     std::unique_lock lock(mutex);
     for (;;) {
+        // Others may write files while this thread waits: rows it read ahead are out of date.
+        rtl::advanceReadEpoch();
         held_ = false;
         t.waiting = true;
         t.waitKind = kind;
