@@ -27,8 +27,11 @@ BYTE LABELPARSERCT::ISDELIMITER(std::string_view pair) {
         // ('''hi''' is the literal ''hi'').
         if (!LITERAL) {
             LITERAL = 1;
+            EMPTYLITERAL = 1;
             return 1;
         }
+        const BYTE empty = EMPTYLITERAL;
+        EMPTYLITERAL = 0;
         if (PAIR) { // second quote of a doubled quote
             PAIR = 0;
             return 0;
@@ -38,10 +41,14 @@ BYTE LABELPARSERCT::ISDELIMITER(std::string_view pair) {
             return 0;
         }
         LITERAL = 0;
-        if (TRANSLATE) ADDTRANSLATION = 1;
+        // An empty literal ('') passes nothing: the name after it is no literal.
+        if (TRANSLATE && !empty) ADDTRANSLATION = 1;
         return 1;
     }
-    if (LITERAL) return 0;
+    if (LITERAL) {
+        EMPTYLITERAL = 0;
+        return 0;
+    }
     if (c == '(') {
         if (TRANSLATE) ++PARENS;
         return 1;
@@ -49,6 +56,7 @@ BYTE LABELPARSERCT::ISDELIMITER(std::string_view pair) {
     if (c == ')') {
         if (TRANSLATE) {
             --PARENS;
+            while (!CALLS.empty() && CALLS.back().depth > PARENS) CALLS.pop_back();
             if (PARENS == 0) {
                 TRANSLATE = 0;
                 ADDTRANSLATION = 0;
@@ -78,9 +86,10 @@ void LABELPARSERCT::ADDTOKEN(LONG& start, LONG end) {
         TRANSLATE = 1;
         ADDTRANSLATION = 0;
         TOKENQ.push_back({start, end});
+        CALLS.push_back({TOKENQ.size() - 1, PARENS});
     } else if (ADDTRANSLATION) {
-        if (!TOKENQ.empty()) {
-            const Token& call = TOKENQ.back();
+        if (!CALLS.empty()) {
+            const Token& call = TOKENQ[CALLS.back().token];
             std::string key(TEXT.substr(static_cast<std::size_t>(call.LEFT - 1),
                                         static_cast<std::size_t>(call.RIGHT - call.LEFT + 1)));
             if (Label* owner = findLabel(labelKey(key))) owner->TOKENQ.push_back({start, end});
@@ -93,7 +102,8 @@ void LABELPARSERCT::ADDTOKEN(LONG& start, LONG end) {
 
 void LABELPARSERCT::RESET() {
     PARSERCT::RESET();
-    LITERAL = PARENS = PAIR = TRANSLATE = ADDTRANSLATION = 0;
+    LITERAL = PARENS = PAIR = TRANSLATE = ADDTRANSLATION = EMPTYLITERAL = 0;
+    CALLS.clear();
     for (auto& label : LABELSQ) label.TOKENQ.clear();
 }
 

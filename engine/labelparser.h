@@ -46,6 +46,14 @@ private:
 
     std::vector<Label> LABELSQ; // kept in LABEL order
     const Label* selected_ = nullptr;
+    // The registered calls still open on the line, innermost last: the call's token in TOKENQ
+    // and the parenthesis depth its "(" opened. A literal belongs to the innermost one.
+    struct OpenCall {
+        std::size_t token;
+        LONG depth;
+    };
+    std::vector<OpenCall> CALLS;
+    BYTE EMPTYLITERAL = 0; // the literal just opened holds nothing yet
     BYTE LITERAL = 0;
     BYTE PARENS = 0;
     BYTE PAIR = 0;
