@@ -12,9 +12,11 @@ using rtl::ERRORCODE;
 
 namespace {
 
-bool sameValue(const rtl::Value& a, const rtl::Value& b) {
+// Compared as the key compares them: a case-insensitive key holds "FRA" and "fra" together,
+// so a range on it must take both.
+bool sameValue(const rtl::Value& a, const rtl::Value& b, bool caseInsensitive) {
     if (a.isNumber() || b.isNumber()) return a.number() == b.number();
-    return rtl::clipped(a.text()) == rtl::clipped(b.text());
+    return rtl::compareKeyText(a.text(), b.text(), caseInsensitive) == 0;
 }
 
 } // namespace
@@ -143,8 +145,10 @@ std::vector<rtl::Value> ViewManager::rangeValues() const {
 
 bool ViewManager::inRange() const {
     if (order_ == 0) return true;
+    const data::Key* key = currentKey();
+    const bool caseInsensitive = key && key->declaration().flags.caseInsensitive;
     for (const auto& r : orders_[static_cast<std::size_t>(order_ - 1)].range)
-        if (!sameValue(file().field(r.field), r.value())) return false;
+        if (!sameValue(file().field(r.field), r.value(), caseInsensitive)) return false;
     return true;
 }
 
