@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "gui/qt/qtdisplay.h"
+#include "platform/rtl/codepage.h"
 #include "platform/ui/runtime.h"
 
 namespace vx::qt {
@@ -25,6 +26,11 @@ namespace {
 // Runs `mainProcedure` as platform thread 1 and shows its windows; `status` is the exit
 // status when the procedure ends normally.
 int showUntilDone(int& argc, char** argv, std::function<void()> mainProcedure, const int& status) {
+    // Before any text is read: a code page that cannot be used would garble every text.
+    if (std::optional<std::string> problem = rtl::codePageSettingProblem()) {
+        std::fprintf(stderr, "%s\n", problem->c_str());
+        return 2;
+    }
     if (!displayAvailable()) {
         std::fprintf(stderr,
                      "No display: neither DISPLAY nor WAYLAND_DISPLAY is set.\n"

@@ -31,7 +31,12 @@ inline constexpr LCTYPE LOCALE_STHOUSAND = 0xF;
 inline constexpr LCTYPE LOCALE_SGROUPING = 0x10; // "3;0"
 inline constexpr LCTYPE LOCALE_IDIGITS = 0x11;   // decimals of a number
 inline constexpr LCTYPE LOCALE_ILZERO = 0x12;    // 1: "0.7", 0: ".7"
+// The locale's own digits 0 to 9 ("0123456789"; Arabic and Thai have their own).
+inline constexpr LCTYPE LOCALE_SNATIVEDIGITS = 0x13;
 inline constexpr LCTYPE LOCALE_SCURRENCY = 0x14;
+inline constexpr LCTYPE LOCALE_SINTLSYMBOL = 0x15;     // ISO 4217 code, "EUR"
+inline constexpr LCTYPE LOCALE_SMONDECIMALSEP = 0x16;  // decimal separator of amounts
+inline constexpr LCTYPE LOCALE_SMONTHOUSANDSEP = 0x17; // thousands separator of amounts
 inline constexpr LCTYPE LOCALE_ICURRDIGITS = 0x19;
 inline constexpr LCTYPE LOCALE_ICURRENCY = 0x1B; // 0 "$1.1", 1 "1.1$", 2 "$ 1.1", 3 "1.1 $"
 inline constexpr LCTYPE LOCALE_INEGCURR = 0x1C;  // 0 "($1.1)" ... 15 "(1.1 $)"
@@ -59,6 +64,7 @@ inline constexpr LCTYPE LOCALE_SENGLANGUAGE = 0x1001; // "German"
 inline constexpr LCTYPE LOCALE_SENGCOUNTRY = 0x1002;  // "Germany"
 inline constexpr LCTYPE LOCALE_STIMEFORMAT = 0x1003;  // "HH:mm:ss"
 inline constexpr LCTYPE LOCALE_IDEFAULTANSICODEPAGE = 0x1004;
+inline constexpr LCTYPE LOCALE_IFIRSTDAYOFWEEK = 0x100C; // 0 Monday ... 6 Sunday
 // The thirteenth month: empty in the Gregorian calendar.
 inline constexpr LCTYPE LOCALE_SMONTHNAME13 = 0x100E;
 inline constexpr LCTYPE LOCALE_SABBREVMONTHNAME13 = 0x100F;

@@ -88,7 +88,8 @@ constexpr InstalledLocale kLocales[] = {
     {0x1009, "en_CA", "ENC", 2, 1252, 850, "English", "Canada", nullptr},
     {0x100A, "es_GT", "ESG", 502, 1252, 850, "Spanish", "Guatemala", nullptr},
     {0x100C, "fr_CH", "FRS", 41, 1252, 850, "French", "Switzerland", nullptr},
-    {0x1407, "de_LI", "DEC", 423, 1252, 850, "German", "Liechtenstein", nullptr},
+    // Liechtenstein counts with Switzerland's country code, as it did before 1999.
+    {0x1407, "de_LI", "DEC", 41, 1252, 850, "German", "Liechtenstein", nullptr},
     {0x1409, "en_NZ", "ENZ", 64, 1252, 850, "English", "New Zealand", nullptr},
     {0x140A, "es_CR", "ESC", 506, 1252, 850, "Spanish", "Costa Rica", nullptr},
     {0x140C, "fr_LU", "FRL", 352, 1252, 850, "French", "Luxembourg", nullptr},
@@ -121,6 +122,21 @@ constexpr InstalledLocale kLocales[] = {
     {0x500A, "es_PR", "ESU", 1, 1252, 850, "Spanish", "Puerto Rico", nullptr},
 };
 
+// Locales that separate list items with ";" although their decimal separator is a point.
+struct ListSeparator {
+    rtl::ULONG lcid;
+    const char* separator;
+};
+constexpr ListSeparator kListSeparators[] = {
+    {0x0401, ";"}, // Arabic (Saudi Arabia)
+    {0x0801, ";"}, // Arabic (Iraq)
+    {0x0807, ";"}, // German (Switzerland)
+    {0x0810, ";"}, // Italian (Switzerland)
+    {0x0C01, ";"}, // Arabic (Egypt)
+    {0x1407, ";"}, // German (Liechtenstein)
+    {0x3801, ";"}, // Arabic (U.A.E.)
+};
+
 constexpr bool ascending() {
     for (std::size_t i = 1; i < std::size(kLocales); ++i)
         if (kLocales[i - 1].lcid >= kLocales[i].lcid) return false;
@@ -138,6 +154,12 @@ const InstalledLocale* findInstalledLocale(rtl::ULONG lcid) {
     auto it = std::lower_bound(std::begin(kLocales), std::end(kLocales), lcid,
                                [](const InstalledLocale& l, rtl::ULONG id) { return l.lcid < id; });
     return it != std::end(kLocales) && it->lcid == lcid ? &*it : nullptr;
+}
+
+const char* listSeparatorOf(rtl::ULONG lcid) {
+    for (const ListSeparator& l : kListSeparators)
+        if (l.lcid == lcid) return l.separator;
+    return nullptr;
 }
 
 const InstalledLocale* primaryLocaleOfLanguage(rtl::ULONG primaryLanguage) {

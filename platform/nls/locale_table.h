@@ -25,6 +25,9 @@ struct InstalledLocale {
 std::span<const InstalledLocale> installedLocales();
 // Null when the id is not installed.
 const InstalledLocale* findInstalledLocale(rtl::ULONG lcid);
+// The list separator (LOCALE_SLIST) of a locale whose separator does not follow from its
+// decimal separator; null for the others.
+const char* listSeparatorOf(rtl::ULONG lcid);
 // The installed locale that stands for a language when no country is named: the first of the
 // table with that primary language (its main country). Null when none has it.
 const InstalledLocale* primaryLocaleOfLanguage(rtl::ULONG primaryLanguage);

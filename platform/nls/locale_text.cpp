@@ -48,7 +48,7 @@ std::string toCodePage(std::string_view utf8) {
             out += ' ';
             continue;
         }
-        int b = cp.fromUnicode(static_cast<char32_t>(c));
+        int b = cp.bestFit(static_cast<char32_t>(c));
         if (b >= 0)
             out += static_cast<char>(b);
         else

@@ -5,16 +5,21 @@
 #include "platform/nls/number_pattern.h"
 #include "platform/nls/windows_picture.h"
 
+#include <unicode/calendar.h>
 #include <unicode/dcfmtsym.h>
 #include <unicode/decimfmt.h>
 #include <unicode/dtfmtsym.h>
 #include <unicode/locid.h>
+#include <unicode/numsys.h>
+#include <unicode/resbund.h>
 #include <unicode/smpdtfmt.h>
+#include <unicode/uchar.h>
 #include <unicode/ulocdata.h>
 
 #include <cstdio>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 namespace vx::nls {
 
@@ -52,16 +57,51 @@ std::string symbol(const icu::DecimalFormat& format,
     return utf8(format.getDecimalFormatSymbols()->getSymbol(which));
 }
 
+// True when the locale's data says its names of this kind ("month", "day") begin with a
+// capital both at the head of a list or menu and when they stand alone.
+bool capitalisedInLists(const icu::Locale& locale, const char* kind) {
+    UErrorCode status = U_ZERO_ERROR;
+    icu::ResourceBundle bundle(nullptr, locale, status);
+    icu::ResourceBundle transforms = bundle.getWithFallback("contextTransforms", status);
+    std::string key = std::string(kind) + "-standalone-except-narrow";
+    icu::ResourceBundle usage = transforms.getWithFallback(key.c_str(), status);
+    int32_t length = 0;
+    const int32_t* flags = usage.getIntVector(length, status);
+    // [0] lists and menus, [1] standing alone
+    return U_SUCCESS(status) && length >= 2 && flags[0] == 1 && flags[1] == 1;
+}
+
+// The names as they stand at the head of a list. The stand-alone names are given with a
+// capital where the locale capitalises them there and they are a grammatical case of their
+// own, apart from the names inside a date (Russian "Январь", but "1 января"); names that a
+// date uses as they are keep the case they have in a date ("enero", "lunes").
+std::vector<icu::UnicodeString> listNames(const icu::Locale& locale, const char* kind,
+                                          const icu::UnicodeString* standAlone,
+                                          const icu::UnicodeString* inDate, int32_t count) {
+    std::vector<icu::UnicodeString> names(standAlone, standAlone + count);
+    bool ownCase = false;
+    for (int32_t i = 0; i < count; ++i) ownCase = ownCase || standAlone[i] != inDate[i];
+    if (!ownCase || !capitalisedInLists(locale, kind)) return names;
+    for (icu::UnicodeString& name : names) {
+        if (name.isEmpty()) continue;
+        UChar32 first = name.char32At(0);
+        name.replace(0, U16_LENGTH(first), u_totitle(first));
+    }
+    return names;
+}
+
 // Names and designators; the day arrays of ICU start with an empty entry, then Sunday.
 bool addNames(const icu::Locale& locale, LocaleValues& v) {
     UErrorCode status = U_ZERO_ERROR;
     icu::DateFormatSymbols symbols(locale, status);
     if (U_FAILURE(status)) return false;
     using S = icu::DateFormatSymbols;
-    int32_t count = 0;
+    int32_t count = 0, inDateCount = 0;
     const icu::UnicodeString* months = symbols.getMonths(count, S::STANDALONE, S::WIDE);
-    if (count < 12) return false;
-    for (ULONG i = 0; i < 12; ++i) v.items[LOCALE_SMONTHNAME1 + i] = utf8(months[i]);
+    const icu::UnicodeString* inDate = symbols.getMonths(inDateCount, S::FORMAT, S::WIDE);
+    if (count < 12 || inDateCount < 12) return false;
+    std::vector<icu::UnicodeString> listed = listNames(locale, "month", months, inDate, 12);
+    for (ULONG i = 0; i < 12; ++i) v.items[LOCALE_SMONTHNAME1 + i] = utf8(listed[i]);
     months = symbols.getMonths(count, S::STANDALONE, S::ABBREVIATED);
     if (count < 12) return false;
     for (ULONG i = 0; i < 12; ++i) v.items[LOCALE_SABBREVMONTHNAME1 + i] = utf8(months[i]);
@@ -72,9 +112,11 @@ bool addNames(const icu::Locale& locale, LocaleValues& v) {
     v.items[LOCALE_SABBREVMONTHNAME13] = "";
 
     const icu::UnicodeString* days = symbols.getWeekdays(count, S::STANDALONE, S::WIDE);
-    if (count < 8) return false;
+    const icu::UnicodeString* daysInDate = symbols.getWeekdays(inDateCount, S::FORMAT, S::WIDE);
+    if (count < 8 || inDateCount < 8) return false;
+    listed = listNames(locale, "day", days, daysInDate, 8);
     // SDAYNAME1 is Monday, SDAYNAME7 Sunday.
-    for (ULONG i = 0; i < 7; ++i) v.items[LOCALE_SDAYNAME1 + i] = utf8(days[(i + 1) % 7 + 1]);
+    for (ULONG i = 0; i < 7; ++i) v.items[LOCALE_SDAYNAME1 + i] = utf8(listed[(i + 1) % 7 + 1]);
     days = symbols.getWeekdays(count, S::STANDALONE, S::ABBREVIATED);
     if (count < 8) return false;
     for (ULONG i = 0; i < 7; ++i) v.items[LOCALE_SABBREVDAYNAME1 + i] = utf8(days[(i + 1) % 7 + 1]);
@@ -107,7 +149,7 @@ bool addDates(const icu::Locale& locale, LocaleValues& v) {
     return true;
 }
 
-bool addNumbers(const icu::Locale& locale, LocaleValues& v) {
+bool addNumbers(const icu::Locale& locale, ULONG lcid, LocaleValues& v) {
     using Sym = icu::DecimalFormatSymbols;
     std::unique_ptr<icu::DecimalFormat> number = numberFormat(locale, UNUM_DECIMAL);
     std::unique_ptr<icu::DecimalFormat> currency = numberFormat(locale, UNUM_CURRENCY);
@@ -116,13 +158,15 @@ bool addNumbers(const icu::Locale& locale, LocaleValues& v) {
     std::string numberPattern = utf8(number->toPattern(pattern));
     std::string currencyPattern = utf8(currency->toPattern(pattern));
 
-    std::string decimal = symbol(*number, Sym::kDecimalSeparatorSymbol);
-    std::string thousand = symbol(*number, Sym::kGroupingSeparatorSymbol);
     // Swiss groups with a typographic apostrophe; Windows writes the plain one.
-    if (thousand == "\u2019") thousand = "'";
+    auto groupSeparator = [](std::string s) { return s == "\u2019" ? std::string("'") : s; };
+    std::string decimal = symbol(*number, Sym::kDecimalSeparatorSymbol);
     v.items[LOCALE_SDECIMAL] = decimal;
-    v.items[LOCALE_STHOUSAND] = thousand;
-    v.items[LOCALE_SLIST] = decimal == "," ? ";" : ",";
+    v.items[LOCALE_STHOUSAND] = groupSeparator(symbol(*number, Sym::kGroupingSeparatorSymbol));
+    // ICU has no list separator of its own (its "list" symbol is ";" everywhere): our
+    // table's, else ";" exactly where the decimal separator is a comma.
+    const char* list = listSeparatorOf(lcid);
+    v.items[LOCALE_SLIST] = list != nullptr ? list : decimal == "," ? ";" : ",";
     v.items[LOCALE_SGROUPING] = groupingOf(numberPattern);
     // ICU's patterns show up to three decimals; Windows shows two almost everywhere.
     v.items[LOCALE_IDIGITS] = "2";
@@ -130,6 +174,10 @@ bool addNumbers(const icu::Locale& locale, LocaleValues& v) {
     v.items[LOCALE_INEGNUMBER] = std::to_string(negativeNumberFormat(numberPattern));
 
     v.items[LOCALE_SCURRENCY] = symbol(*currency, Sym::kCurrencySymbol);
+    v.items[LOCALE_SINTLSYMBOL] = symbol(*currency, Sym::kIntlCurrencySymbol);
+    v.items[LOCALE_SMONDECIMALSEP] = symbol(*currency, Sym::kMonetarySeparatorSymbol);
+    v.items[LOCALE_SMONTHOUSANDSEP] =
+        groupSeparator(symbol(*currency, Sym::kMonetaryGroupingSeparatorSymbol));
     v.items[LOCALE_ICURRDIGITS] = std::to_string(currency->getMinimumFractionDigits());
     v.items[LOCALE_ICURRENCY] = std::to_string(positiveCurrencyFormat(currencyPattern));
     v.items[LOCALE_INEGCURR] = std::to_string(negativeCurrencyFormat(currencyPattern));
@@ -137,6 +185,32 @@ bool addNumbers(const icu::Locale& locale, LocaleValues& v) {
     UErrorCode status = U_ZERO_ERROR;
     UMeasurementSystem measure = ulocdata_getMeasurementSystem(locale.getName(), &status);
     v.items[LOCALE_IMEASURE] = U_SUCCESS(status) && measure == UMS_US ? "1" : "0";
+    return true;
+}
+
+// The digits of the locale's native numbering system where it writes numbers digit by
+// digit (Arabic, Persian, Thai); Latin digits where it has none or counts in words
+// (Japanese, Hebrew).
+std::string nativeDigits(const char* icuLocale) {
+    icu::Locale locale(icuLocale);
+    UErrorCode status = U_ZERO_ERROR;
+    locale.setKeywordValue("numbers", "native", status);
+    std::unique_ptr<icu::NumberingSystem> system(
+        icu::NumberingSystem::createInstance(locale, status));
+    if (U_FAILURE(status) || !system || system->isAlgorithmic() || system->getRadix() != 10 ||
+        system->getDescription().countChar32() != 10)
+        return "0123456789";
+    return utf8(system->getDescription());
+}
+
+// 0 Monday ... 6 Sunday, from the week data of the locale's country.
+bool addWeek(const icu::Locale& locale, LocaleValues& v) {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::Calendar> calendar(icu::Calendar::createInstance(locale, status));
+    if (U_FAILURE(status)) return false;
+    UCalendarDaysOfWeek first = calendar->getFirstDayOfWeek(status);
+    if (U_FAILURE(status)) return false;
+    v.items[LOCALE_IFIRSTDAYOFWEEK] = std::to_string((static_cast<int>(first) + 5) % 7);
     return true;
 }
 
@@ -168,7 +242,10 @@ std::unique_ptr<LocaleValues> build(const InstalledLocale& entry) {
     if (U_FAILURE(status) || locale.isBogus()) return nullptr;
     auto v = std::make_unique<LocaleValues>();
     addTableValues(entry, locale, *v);
-    if (!addNames(locale, *v) || !addDates(locale, *v) || !addNumbers(locale, *v)) return nullptr;
+    if (!addNames(locale, *v) || !addDates(locale, *v) || !addNumbers(locale, entry.lcid, *v) ||
+        !addWeek(locale, *v))
+        return nullptr;
+    v->items[LOCALE_SNATIVEDIGITS] = nativeDigits(entry.icuLocale);
     return v;
 }
 

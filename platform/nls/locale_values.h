@@ -1,13 +1,18 @@
 // The values of one installed locale, built from ICU and our table once and then kept.
 //
 // Where each comes from (ICU with the Gregorian calendar and Latin digits):
-// - names: standalone month and day names, wide and abbreviated; AM/PM; the era;
+// - names: standalone month and day names, wide and abbreviated; AM/PM; the era. Full
+//   names that are a grammatical case of their own begin with a capital where the locale
+//   capitalises names at the head of a list (Russian "Январь", in a date "января");
 // - LOCALE_SSHORTDATE, LOCALE_SLONGDATE, LOCALE_STIMEFORMAT: ICU's short date, full date and
 //   medium time patterns in Windows syntax (short dates always with four-digit years);
 //   LOCALE_SDATE, LOCALE_STIME, LOCALE_IDATE, LOCALE_ITIME, LOCALE_ITLZERO are read from
 //   those pictures (windows_picture.h);
-// - LOCALE_SDECIMAL, LOCALE_STHOUSAND, LOCALE_SCURRENCY: ICU's number symbols;
-//   LOCALE_SLIST is ";" where the decimal separator is a comma, else ",";
+// - LOCALE_SDECIMAL, LOCALE_STHOUSAND, LOCALE_SCURRENCY, LOCALE_SINTLSYMBOL,
+//   LOCALE_SMONDECIMALSEP, LOCALE_SMONTHOUSANDSEP: ICU's number symbols; LOCALE_SLIST from
+//   our table where it has one, else ";" where the decimal separator is a comma, else ",";
+// - LOCALE_SNATIVEDIGITS: the digits of ICU's native numbering system, when it has digits;
+// - LOCALE_IFIRSTDAYOFWEEK: ICU's week data of the locale's country;
 // - LOCALE_SGROUPING, LOCALE_INEGNUMBER, LOCALE_ICURRENCY, LOCALE_INEGCURR: the shapes of
 //   ICU's decimal and currency patterns (number_pattern.h); LOCALE_ILZERO from the pattern's
 //   minimum integer digits; LOCALE_ICURRDIGITS from the currency's decimals;

@@ -2,14 +2,18 @@
 
 #include <atomic>
 #include <cstdlib>
-#include <vector>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
 #include <unicode/ucnv.h>
+#include <unicode/uset.h>
+#include <unicode/uspoof.h>
+#include <unicode/utf16.h>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "platform/rtl/environment.h"
 
@@ -19,32 +23,30 @@ namespace {
 // Upper halves (80h-FFh) of the OEM code pages; the lower halves are ASCII as Windows
 // maps them (CharToOemA leaves 00h-7Fh alone).
 constexpr char32_t kCp437High[128] = {
-    0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7, 0x00EA, 0x00EB, 0x00E8,
-    0x00EF, 0x00EE, 0x00EC, 0x00C4, 0x00C5, 0x00C9, 0x00E6, 0x00C6, 0x00F4, 0x00F6, 0x00F2,
-    0x00FB, 0x00F9, 0x00FF, 0x00D6, 0x00DC, 0x00A2, 0x00A3, 0x00A5, 0x20A7, 0x0192, 0x00E1,
-    0x00ED, 0x00F3, 0x00FA, 0x00F1, 0x00D1, 0x00AA, 0x00BA, 0x00BF, 0x2310, 0x00AC, 0x00BD,
-    0x00BC, 0x00A1, 0x00AB, 0x00BB, 0x2591, 0x2592, 0x2593, 0x2502, 0x2524, 0x2561, 0x2562,
-    0x2556, 0x2555, 0x2563, 0x2551, 0x2557, 0x255D, 0x255C, 0x255B, 0x2510, 0x2514, 0x2534,
-    0x252C, 0x251C, 0x2500, 0x253C, 0x255E, 0x255F, 0x255A, 0x2554, 0x2569, 0x2566, 0x2560,
-    0x2550, 0x256C, 0x2567, 0x2568, 0x2564, 0x2565, 0x2559, 0x2558, 0x2552, 0x2553, 0x256B,
-    0x256A, 0x2518, 0x250C, 0x2588, 0x2584, 0x258C, 0x2590, 0x2580, 0x03B1, 0x00DF, 0x0393,
-    0x03C0, 0x03A3, 0x03C3, 0x00B5, 0x03C4, 0x03A6, 0x0398, 0x03A9, 0x03B4, 0x221E, 0x03C6,
-    0x03B5, 0x2229, 0x2261, 0x00B1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00F7, 0x2248, 0x00B0,
-    0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0};
+    0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7, 0x00EA, 0x00EB, 0x00E8, 0x00EF,
+    0x00EE, 0x00EC, 0x00C4, 0x00C5, 0x00C9, 0x00E6, 0x00C6, 0x00F4, 0x00F6, 0x00F2, 0x00FB, 0x00F9,
+    0x00FF, 0x00D6, 0x00DC, 0x00A2, 0x00A3, 0x00A5, 0x20A7, 0x0192, 0x00E1, 0x00ED, 0x00F3, 0x00FA,
+    0x00F1, 0x00D1, 0x00AA, 0x00BA, 0x00BF, 0x2310, 0x00AC, 0x00BD, 0x00BC, 0x00A1, 0x00AB, 0x00BB,
+    0x2591, 0x2592, 0x2593, 0x2502, 0x2524, 0x2561, 0x2562, 0x2556, 0x2555, 0x2563, 0x2551, 0x2557,
+    0x255D, 0x255C, 0x255B, 0x2510, 0x2514, 0x2534, 0x252C, 0x251C, 0x2500, 0x253C, 0x255E, 0x255F,
+    0x255A, 0x2554, 0x2569, 0x2566, 0x2560, 0x2550, 0x256C, 0x2567, 0x2568, 0x2564, 0x2565, 0x2559,
+    0x2558, 0x2552, 0x2553, 0x256B, 0x256A, 0x2518, 0x250C, 0x2588, 0x2584, 0x258C, 0x2590, 0x2580,
+    0x03B1, 0x00DF, 0x0393, 0x03C0, 0x03A3, 0x03C3, 0x00B5, 0x03C4, 0x03A6, 0x0398, 0x03A9, 0x03B4,
+    0x221E, 0x03C6, 0x03B5, 0x2229, 0x2261, 0x00B1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00F7, 0x2248,
+    0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0};
 
 constexpr char32_t kCp850High[128] = {
-    0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7, 0x00EA, 0x00EB, 0x00E8,
-    0x00EF, 0x00EE, 0x00EC, 0x00C4, 0x00C5, 0x00C9, 0x00E6, 0x00C6, 0x00F4, 0x00F6, 0x00F2,
-    0x00FB, 0x00F9, 0x00FF, 0x00D6, 0x00DC, 0x00F8, 0x00A3, 0x00D8, 0x00D7, 0x0192, 0x00E1,
-    0x00ED, 0x00F3, 0x00FA, 0x00F1, 0x00D1, 0x00AA, 0x00BA, 0x00BF, 0x00AE, 0x00AC, 0x00BD,
-    0x00BC, 0x00A1, 0x00AB, 0x00BB, 0x2591, 0x2592, 0x2593, 0x2502, 0x2524, 0x00C1, 0x00C2,
-    0x00C0, 0x00A9, 0x2563, 0x2551, 0x2557, 0x255D, 0x00A2, 0x00A5, 0x2510, 0x2514, 0x2534,
-    0x252C, 0x251C, 0x2500, 0x253C, 0x00E3, 0x00C3, 0x255A, 0x2554, 0x2569, 0x2566, 0x2560,
-    0x2550, 0x256C, 0x00A4, 0x00F0, 0x00D0, 0x00CA, 0x00CB, 0x00C8, 0x0131, 0x00CD, 0x00CE,
-    0x00CF, 0x2518, 0x250C, 0x2588, 0x2584, 0x00A6, 0x00CC, 0x2580, 0x00D3, 0x00DF, 0x00D4,
-    0x00D2, 0x00F5, 0x00D5, 0x00B5, 0x00FE, 0x00DE, 0x00DA, 0x00DB, 0x00D9, 0x00FD, 0x00DD,
-    0x00AF, 0x00B4, 0x00AD, 0x00B1, 0x2017, 0x00BE, 0x00B6, 0x00A7, 0x00F7, 0x00B8, 0x00B0,
-    0x00A8, 0x00B7, 0x00B9, 0x00B3, 0x00B2, 0x25A0, 0x00A0};
+    0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7, 0x00EA, 0x00EB, 0x00E8, 0x00EF,
+    0x00EE, 0x00EC, 0x00C4, 0x00C5, 0x00C9, 0x00E6, 0x00C6, 0x00F4, 0x00F6, 0x00F2, 0x00FB, 0x00F9,
+    0x00FF, 0x00D6, 0x00DC, 0x00F8, 0x00A3, 0x00D8, 0x00D7, 0x0192, 0x00E1, 0x00ED, 0x00F3, 0x00FA,
+    0x00F1, 0x00D1, 0x00AA, 0x00BA, 0x00BF, 0x00AE, 0x00AC, 0x00BD, 0x00BC, 0x00A1, 0x00AB, 0x00BB,
+    0x2591, 0x2592, 0x2593, 0x2502, 0x2524, 0x00C1, 0x00C2, 0x00C0, 0x00A9, 0x2563, 0x2551, 0x2557,
+    0x255D, 0x00A2, 0x00A5, 0x2510, 0x2514, 0x2534, 0x252C, 0x251C, 0x2500, 0x253C, 0x00E3, 0x00C3,
+    0x255A, 0x2554, 0x2569, 0x2566, 0x2560, 0x2550, 0x256C, 0x00A4, 0x00F0, 0x00D0, 0x00CA, 0x00CB,
+    0x00C8, 0x0131, 0x00CD, 0x00CE, 0x00CF, 0x2518, 0x250C, 0x2588, 0x2584, 0x00A6, 0x00CC, 0x2580,
+    0x00D3, 0x00DF, 0x00D4, 0x00D2, 0x00F5, 0x00D5, 0x00B5, 0x00FE, 0x00DE, 0x00DA, 0x00DB, 0x00D9,
+    0x00FD, 0x00DD, 0x00AF, 0x00B4, 0x00AD, 0x00B1, 0x2017, 0x00BE, 0x00B6, 0x00A7, 0x00F7, 0x00B8,
+    0x00B0, 0x00A8, 0x00B7, 0x00B9, 0x00B3, 0x00B2, 0x25A0, 0x00A0};
 
 std::array<char32_t, 256> makeOem(const char32_t (&high)[128]) {
     std::array<char32_t, 256> t{};
@@ -55,7 +57,7 @@ std::array<char32_t, 256> makeOem(const char32_t (&high)[128]) {
 
 // The byte a character is given when its code page lacks it: the same letter without its
 // accent, a plain line character for box drawing, else "?" (as best-fit conversion does).
-int bestFit(char32_t u, const std::unordered_map<char32_t, int>& bytes) {
+int otherPageByte(char32_t u, const std::unordered_map<char32_t, int>& bytes) {
     if (auto it = bytes.find(u); it != bytes.end()) return it->second;
     UErrorCode status = U_ZERO_ERROR;
     const icu::Normalizer2* nfd = icu::Normalizer2::getNFDInstance(status);
@@ -86,25 +88,107 @@ int bestFit(char32_t u, const std::unordered_map<char32_t, int>& bytes) {
     return '?';
 }
 
-void buildAnsi(int ansi, std::array<char32_t, 256>& unicode) {
+using Converter = std::unique_ptr<UConverter, void (*)(UConverter*)>;
+
+Converter openAnsi(int ansi) {
     std::string name = "windows-" + std::to_string(ansi);
     UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<UConverter, void (*)(UConverter*)> conv(ucnv_open(name.c_str(), &status),
-                                                             ucnv_close);
+    Converter conv(ucnv_open(name.c_str(), &status), ucnv_close);
     if (U_FAILURE(status)) throw std::invalid_argument("no such ANSI code page: " + name);
-    ucnv_setToUCallBack(conv.get(), UCNV_TO_U_CALLBACK_STOP, nullptr, nullptr, nullptr,
-                        &status);
+    if (ucnv_getMaxCharSize(conv.get()) != 1)
+        throw std::invalid_argument("code page " + std::to_string(ansi) +
+                                    " is a double-byte code page; text is held in a "
+                                    "single-byte ANSI code page (1250-1258, 874)");
+    return conv;
+}
+
+void buildAnsi(UConverter* conv, std::array<char32_t, 256>& unicode) {
+    UErrorCode status = U_ZERO_ERROR;
+    ucnv_setToUCallBack(conv, UCNV_TO_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &status);
     for (unsigned b = 0; b < 256; ++b) {
         char in = static_cast<char>(b);
         UChar out[4];
         status = U_ZERO_ERROR;
-        ucnv_reset(conv.get());
-        int32_t n = ucnv_toUChars(conv.get(), out, 4, &in, 1, &status);
+        ucnv_reset(conv);
+        int32_t n = ucnv_toUChars(conv, out, 4, &in, 1, &status);
         if (U_FAILURE(status) || n != 1)
             unicode[b] = b; // undefined byte: the C1 control of the same number
         else
             unicode[b] = out[0];
     }
+}
+
+// The converter's one-way mappings that land on a printable character. Some code pages
+// also map old DOS glyphs ("\u263A", "\u00A7") to control bytes; those are no stand-ins.
+std::unordered_map<char32_t, unsigned char> fallbacksOf(UConverter* conv,
+                                                        const std::array<char32_t, 256>& unicode) {
+    std::unordered_map<char32_t, unsigned char> result;
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<USet, void (*)(USet*)> roundTrip(uset_openEmpty(), uset_close);
+    std::unique_ptr<USet, void (*)(USet*)> oneWay(uset_openEmpty(), uset_close);
+    ucnv_getUnicodeSet(conv, roundTrip.get(), UCNV_ROUNDTRIP_SET, &status);
+    ucnv_getUnicodeSet(conv, oneWay.get(), UCNV_ROUNDTRIP_AND_FALLBACK_SET, &status);
+    if (U_FAILURE(status)) return result;
+    uset_removeAll(oneWay.get(), roundTrip.get());
+    ucnv_setFallback(conv, true);
+    ucnv_setFromUCallBack(conv, UCNV_FROM_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &status);
+    for (int32_t i = 0, n = uset_size(oneWay.get()); i < n; ++i) {
+        UChar32 u = uset_charAt(oneWay.get(), i);
+        UChar in[2];
+        int32_t length = 0;
+        U16_APPEND_UNSAFE(in, length, u);
+        char out[4];
+        status = U_ZERO_ERROR;
+        ucnv_resetFromUnicode(conv);
+        if (ucnv_fromUChars(conv, out, sizeof out, in, length, &status) != 1 || U_FAILURE(status))
+            continue;
+        char32_t target = unicode[static_cast<unsigned char>(out[0])];
+        if (target >= 0x20 && target != 0x7F && !(target >= 0x80 && target < 0xA0))
+            result.emplace(static_cast<char32_t>(u), static_cast<unsigned char>(out[0]));
+    }
+    return result;
+}
+
+// A mark that looks like one ASCII punctuation character (by ICU's table of confusable
+// characters: "\u02BC" and "\u2019" look like "'"), else 0. Letters and digits are left
+// out: they are words, never marks ("\u0430" looks like "a" but is Cyrillic).
+char32_t asciiLookalike(char32_t u) {
+    int8_t category = u_charType(static_cast<UChar32>(u));
+    if (category == U_UPPERCASE_LETTER || category == U_LOWERCASE_LETTER ||
+        category == U_TITLECASE_LETTER || category == U_OTHER_LETTER ||
+        category == U_DECIMAL_DIGIT_NUMBER || category == U_CONTROL_CHAR ||
+        category == U_NON_SPACING_MARK)
+        return 0;
+    static USpoofChecker* checker = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        USpoofChecker* opened = uspoof_open(&status);
+        return U_SUCCESS(status) ? opened : nullptr;
+    }();
+    if (checker == nullptr) return 0;
+    icu::UnicodeString one, skeleton;
+    one.append(static_cast<UChar32>(u));
+    UErrorCode status = U_ZERO_ERROR;
+    uspoof_getSkeletonUnicodeString(checker, 0, one, skeleton, &status);
+    if (U_FAILURE(status) || skeleton.length() != 1) return 0;
+    char32_t ascii = skeleton.charAt(0);
+    bool punctuation = ascii > 0x20 && ascii < 0x7F && !u_isalnum(static_cast<UChar32>(ascii));
+    return punctuation ? ascii : 0;
+}
+
+// The bare letter of a letter with accents ("\u0101" is "a" and a macron), else 0.
+char32_t bareLetter(char32_t u) {
+    if (!u_isalpha(static_cast<UChar32>(u))) return 0;
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* nfd = icu::Normalizer2::getNFDInstance(status);
+    if (U_FAILURE(status)) return 0;
+    icu::UnicodeString decomposed;
+    if (!nfd->getDecomposition(static_cast<UChar32>(u), decomposed)) return 0;
+    decomposed = nfd->normalize(decomposed, status);
+    if (U_FAILURE(status) || decomposed.isEmpty()) return 0;
+    for (int32_t i = decomposed.moveIndex32(0, 1); i < decomposed.length();
+         i = decomposed.moveIndex32(i, 1))
+        if (u_charType(decomposed.char32At(i)) != U_NON_SPACING_MARK) return 0;
+    return static_cast<char32_t>(decomposed.char32At(0));
 }
 
 } // namespace
@@ -118,8 +202,10 @@ const std::array<char32_t, 256>& CodePage::oemUnicode(int oem) {
 }
 
 CodePage::CodePage(int ansi, int oem) : ansi_(ansi), oem_(oem) {
-    buildAnsi(ansi, unicode_);
+    Converter conv = openAnsi(ansi);
     const auto& oemChars = oemUnicode(oem);
+    buildAnsi(conv.get(), unicode_);
+    fallback_ = fallbacksOf(conv.get(), unicode_);
 
     std::unordered_map<char32_t, int> ansiBytes, oemBytes;
     for (unsigned b = 0; b < 256; ++b) {
@@ -140,8 +226,9 @@ CodePage::CodePage(int ansi, int oem) : ansi_(ansi), oem_(oem) {
         };
         upper_[b] = mapCase(u_toupper(static_cast<UChar32>(u)));
         lower_[b] = mapCase(u_tolower(static_cast<UChar32>(u)));
-        toOem_[b] = static_cast<unsigned char>(b < 128 ? b : bestFit(u, oemBytes));
-        toAnsi_[b] = static_cast<unsigned char>(b < 128 ? b : bestFit(oemChars[b], ansiBytes));
+        toOem_[b] = static_cast<unsigned char>(b < 128 ? b : otherPageByte(u, oemBytes));
+        toAnsi_[b] =
+            static_cast<unsigned char>(b < 128 ? b : otherPageByte(oemChars[b], ansiBytes));
     }
 }
 
@@ -161,6 +248,14 @@ int CodePage::fromUnicode(char32_t u) const {
     if (u < 0x80) return static_cast<int>(u);
     for (unsigned b = 0x80; b < 256; ++b)
         if (unicode_[b] == u) return static_cast<int>(b);
+    return -1;
+}
+
+int CodePage::bestFit(char32_t u) const {
+    if (int b = fromUnicode(u); b >= 0) return b;
+    if (auto it = fallback_.find(u); it != fallback_.end()) return it->second;
+    if (char32_t ascii = asciiLookalike(u)) return static_cast<int>(ascii);
+    if (char32_t letter = bareLetter(u)) return fromUnicode(letter);
     return -1;
 }
 
@@ -255,11 +350,35 @@ const CodePage& codePage() {
     std::lock_guard lock(gCodePageMutex);
     if (const CodePage* p = gCodePage.load(std::memory_order_acquire)) return *p;
     try {
-        return install(std::make_unique<CodePage>(settingOr("VX_CODEPAGE", 1252),
-                                                  settingOr("VX_OEMCP", 850)));
+        return install(
+            std::make_unique<CodePage>(settingOr("VX_CODEPAGE", 1252), settingOr("VX_OEMCP", 850)));
     } catch (const std::invalid_argument&) {
         return install(std::make_unique<CodePage>(1252, 850));
     }
+}
+
+std::optional<std::string> codePageSettingProblem() {
+    auto number = [](const char* text) -> std::optional<int> {
+        char* end = nullptr;
+        long n = std::strtol(text, &end, 10);
+        if (end == text || *end != '\0' || n <= 0 || n > 65535) return std::nullopt;
+        return static_cast<int>(n);
+    };
+    int ansi = 1252, oem = 850;
+    for (auto [name, value] : {std::pair{"VX_CODEPAGE", &ansi}, std::pair{"VX_OEMCP", &oem}}) {
+        const char* setting = std::getenv(name);
+        if (setting == nullptr || *setting == '\0') continue;
+        std::optional<int> n = number(setting);
+        if (!n) return std::string(name) + "=" + setting + " is not a code page number.";
+        *value = *n;
+    }
+    try {
+        CodePage check(ansi, oem);
+    } catch (const std::invalid_argument& e) {
+        return "The code page setting cannot be used (VX_CODEPAGE=" + std::to_string(ansi) +
+               ", VX_OEMCP=" + std::to_string(oem) + "): " + e.what() + ".";
+    }
+    return std::nullopt;
 }
 
 void setCodePage(int ansi, int oem) {

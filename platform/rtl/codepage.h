@@ -1,23 +1,28 @@
 // The single-byte code pages that every text of the suite is held in.
 //
 // A text is a std::string of bytes in the ANSI code page in force (Windows-1252 unless
-// VX_CODEPAGE or setCodePage() chooses another). Case mapping and classification follow the
-// meaning Windows gives them for that code page (CharUpperA, IsCharAlphaA, ...), never the C
-// locale. The OEM code page (850 unless VX_OEMCP or setCodePage() chooses 437) converts
-// through two 256-byte tables of our own.
+// VX_CODEPAGE or setCodePage() chooses another). Text is single-byte throughout (CLIP, SUB,
+// the key comparisons and the pictures count bytes), so the double-byte ANSI code pages
+// (932, 936, 949, 950) are refused rather than read as 256-byte tables. Case mapping and
+// classification follow the meaning Windows gives them for that code page (CharUpperA,
+// IsCharAlphaA, ...), never the C locale. The OEM code page (850 unless VX_OEMCP or setCodePage()
+// chooses 437) converts through two 256-byte tables of our own.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace vx::rtl {
 
 class CodePage {
 public:
     // Builds the tables of an ANSI code page ("windows-<ansi>") and an OEM code page (850
-    // or 437). Throws std::invalid_argument for a code page we have no table for.
+    // or 437). Throws std::invalid_argument for a code page we have no table for and for a
+    // double-byte ANSI code page; the message says which.
     CodePage(int ansi, int oem);
 
     int ansi() const { return ansi_; }
@@ -41,6 +46,14 @@ public:
     char32_t toUnicode(unsigned char c) const { return unicode_[c]; }
     // The byte of a Unicode character, or -1 when the code page cannot hold it.
     int fromUnicode(char32_t u) const;
+    // The byte that stands in for a character the code page lacks, as a best-fit conversion
+    // gives it, or -1 when there is none: the converter's own fallback (fullwidth forms,
+    // Arabic presentation forms), a mark or modifier that looks like ASCII punctuation as
+    // that punctuation ("ʼ" and "′" give "'", "−" gives "-"), a letter with
+    // accents as its bare letter ("ā" gives "a"). A character the code page holds gives
+    // its own byte. The conversions at the boundary (fromUtf8) never take a stand-in: a file
+    // name or a typed key must not quietly become another one.
+    int bestFit(char32_t u) const;
 
     // Conversions at the display and file-format boundary. A character the code page
     // cannot hold becomes `replacement`; malformed UTF-8 bytes do too.
@@ -60,12 +73,18 @@ private:
     std::array<std::uint8_t, 256> class_{};
     std::array<unsigned char, 256> toOem_{};
     std::array<unsigned char, 256> toAnsi_{};
+    std::unordered_map<char32_t, unsigned char> fallback_; // the converter's one-way mappings
 };
 
 // The code page in force for this process.
 const CodePage& codePage();
 // Chooses the code pages in force. Resets the case tables of the environment to those of
-// the new code page.
+// the new code page. Throws std::invalid_argument as the constructor does.
 void setCodePage(int ansi, int oem = 850);
+
+// What is wrong with the settings VX_CODEPAGE and VX_OEMCP, as a message for the user;
+// nullopt when they are unset or choose code pages that can be used. Programs check it at
+// start: codePage() itself goes on with 1252 and 850 for a setting it cannot use.
+std::optional<std::string> codePageSettingProblem();
 
 } // namespace vx::rtl

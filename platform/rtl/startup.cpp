@@ -1,5 +1,6 @@
 #include "platform/rtl/startup.h"
 
+#include "platform/rtl/codepage.h"
 #include "platform/rtl/system.h"
 
 #include <algorithm>
@@ -7,6 +8,8 @@
 #include <deque>
 #include <mutex>
 #include <numeric>
+#include <optional>
+#include <string>
 
 namespace vx::rtl {
 namespace {
@@ -86,6 +89,11 @@ bool versionAtLeast(std::string_view version, std::string_view minimum) {
 
 int runProgram(const ModuleTable& modules, const std::function<int()>& main,
                std::string_view minimumVersion) {
+    // Before any text is read: a code page that cannot be used would garble every text.
+    if (std::optional<std::string> problem = codePageSettingProblem()) {
+        MESSAGE(*problem, std::string_view("Code Page"), ICON_EXCLAMATION);
+        return kRefusedCodePage;
+    }
     // Highest priority first; a stable sort keeps equal priorities in table order.
     std::vector<std::size_t> order(modules.size());
     std::iota(order.begin(), order.end(), std::size_t{0});

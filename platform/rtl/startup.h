@@ -26,9 +26,14 @@ inline constexpr const char* kRuntimeVersion = "5.506.0";
 // True when version "a.b.c" is at least "x.y.z".
 bool versionAtLeast(std::string_view version, std::string_view minimum);
 
-// Runs the init routines, the version check (when `minimumVersion` is given and the
-// run-time is older, shows a message and skips the main procedure), the main procedure,
-// then the term routines. Returns the main procedure's exit code (0 when skipped).
+// What runProgram returns when the code page settings cannot be used.
+inline constexpr int kRefusedCodePage = 2;
+
+// Checks the code page settings (codepage.h; when they cannot be used, shows the problem
+// and returns kRefusedCodePage before anything has started), runs the init routines, the
+// version check (when `minimumVersion` is given and the run-time is older, shows a message
+// and skips the main procedure), the main procedure, then the term routines. Returns the
+// main procedure's exit code (0 when skipped).
 int runProgram(const ModuleTable& modules, const std::function<int()>& main,
                std::string_view minimumVersion = "5.506.0");
 // Runs the term routines of the program started by runProgram that have not run yet (HALT

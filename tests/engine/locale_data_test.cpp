@@ -62,7 +62,7 @@ TEST(LocaleData, ValuesOfTenLocales) {
         {0x0411, 1252, "JPN", "Japan", nullptr, ".", ",", "/", 2, 1, "yyyy/MM/dd", nullptr, nullptr,
          nullptr, nullptr},
         {0x0419, 1251, "RUS", "Russia", "Россия", ",", "", ".", 1, 1, "dd.MM.yyyy", "воскресенье",
-         "январь", "янв.", "?"}, // no rouble sign in 1251,
+         "Январь", "янв.", "?"}, // no rouble sign in 1251,
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.lcid));

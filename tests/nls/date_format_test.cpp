@@ -71,8 +71,9 @@ TEST(GetDateFormat, GenitiveMonthWithADay) {
     test::CodePageScope codePage(1251);
     SYSTEMTIME t = day(2024, 3, 5);
     EXPECT_EQ(formatted(0x0419, 0, &t, "d MMMM yyyy"), "5 марта 2024");
-    EXPECT_EQ(formatted(0x0419, 0, &t, "MMMM yyyy"), "март 2024");
-    EXPECT_EQ(formatted(0x0419, 0, &t, "dddd MMMM"), "вторник март");
+    // Without a day the month stands alone, in its nominative as a list shows it.
+    EXPECT_EQ(formatted(0x0419, 0, &t, "MMMM yyyy"), "Март 2024");
+    EXPECT_EQ(formatted(0x0419, 0, &t, "dddd MMMM"), "вторник Март");
 }
 
 TEST(GetDateFormat, TodayWhenNoDateIsGiven) {

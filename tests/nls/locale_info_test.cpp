@@ -1,3 +1,4 @@
+#include "platform/nls/date_format.h"
 #include "platform/nls/last_error.h"
 #include "platform/nls/locale_info.h"
 
@@ -319,7 +320,7 @@ const Expected kLocales[] = {
      "3",
      "8",
      "0",
-     "январь",
+     "Январь",
      "янв.",
      "воскресенье",
      "вс",
@@ -362,6 +363,93 @@ TEST(GetLocaleInfo, ValuesOfTheLocalesTheSuiteIsCheckedWith) {
         EXPECT_EQ(info(e.lcid, LOCALE_INEGNUMBER), "1");
         EXPECT_EQ(info(e.lcid, LOCALE_SMONTHNAME13), "");
     }
+}
+
+// Names as a list shows them and as a date holds them, the list separator and the values of
+// money, digits and weeks, each locale in its own code page (Japanese in 1252).
+TEST(GetLocaleInfo, NamesSeparatorsAndWeeksOfTenLocales) {
+    struct Case {
+        LCID lcid;
+        int codePage;
+        const char* january;       // LOCALE_SMONTHNAME1: heading a list
+        const char* januaryInDate; // "d MMMM" of 1 January
+        const char* monday;        // LOCALE_SDAYNAME1
+        const char* sunday;        // LOCALE_SABBREVDAYNAME7
+        const char* list;
+        const char* nativeDigits;
+        const char* intlSymbol;
+        const char* moneyDecimal;
+        const char* moneyThousand;
+        const char* firstDay; // 0 Monday ... 6 Sunday
+    };
+    const Case cases[] = {
+        {0x0409, 1252, "January", "1 January", "Monday", "Sun", ",", "0123456789", "USD", ".", ",",
+         "6"},
+        {0x0809, 1252, "January", "1 January", "Monday", "Sun", ",", "0123456789", "GBP", ".", ",",
+         "0"},
+        {0x0407, 1252, "Januar", "1 Januar", "Montag", "So", ";", "0123456789", "EUR", ",", ".",
+         "0"},
+        {0x040C, 1252, "janvier", "1 janvier", "lundi", "dim.", ";", "0123456789", "EUR", ",", " ",
+         "0"},
+        {0x0C0A, 1252, "enero", "1 enero", "lunes", "dom", ";", "0123456789", "EUR", ",", ".", "0"},
+        {0x080A, 1252, "enero", "1 enero", "lunes", "dom", ",", "0123456789", "MXN", ".", ",", "6"},
+        {0x0419, 1251, "Январь", "1 января", "понедельник", "вс", ";", "0123456789", "RUB", ",",
+         " ", "0"},
+        {0x0415, 1250, "styczeń", "1 stycznia", "poniedziałek", "niedz.", ";", "0123456789", "PLN",
+         ",", " ", "0"},
+        {0x0411, 1252, "1?", "1 1?", "???", "?", ",", "0123456789", "JPY", ".", ",", "6"},
+        {0x041F, 1254, "Ocak", "1 Ocak", "Pazartesi", "Paz", ";", "0123456789", "TRY", ",", ".",
+         "0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.lcid);
+        CodePageScope codePage(c.codePage);
+        EXPECT_EQ(info(c.lcid, LOCALE_SMONTHNAME1), c.january);
+        char date[64];
+        SYSTEMTIME first;
+        first.wYear = 2024;
+        first.wMonth = 1;
+        first.wDay = 1;
+        ASSERT_GT(GetDateFormatA(c.lcid, 0, &first, "d MMMM", date, sizeof date), 0);
+        EXPECT_EQ(utf8(date), c.januaryInDate);
+        EXPECT_EQ(info(c.lcid, LOCALE_SDAYNAME1), c.monday);
+        EXPECT_EQ(info(c.lcid, LOCALE_SABBREVDAYNAME7), c.sunday);
+        EXPECT_EQ(info(c.lcid, LOCALE_SLIST), c.list);
+        EXPECT_EQ(info(c.lcid, LOCALE_SNATIVEDIGITS), c.nativeDigits);
+        EXPECT_EQ(info(c.lcid, LOCALE_SINTLSYMBOL), c.intlSymbol);
+        EXPECT_EQ(info(c.lcid, LOCALE_SMONDECIMALSEP), c.moneyDecimal);
+        EXPECT_EQ(info(c.lcid, LOCALE_SMONTHOUSANDSEP), c.moneyThousand);
+        EXPECT_EQ(info(c.lcid, LOCALE_IFIRSTDAYOFWEEK), c.firstDay);
+    }
+}
+
+TEST(GetLocaleInfo, ListSeparatorsThatDoNotFollowTheDecimalSeparator) {
+    EXPECT_EQ(info(0x0807, LOCALE_SDECIMAL), "."); // German (Switzerland)
+    EXPECT_EQ(info(0x0807, LOCALE_SLIST), ";");
+    EXPECT_EQ(info(0x0807, LOCALE_SMONTHOUSANDSEP), "'");
+    EXPECT_EQ(info(0x0401, LOCALE_SLIST), ";"); // Arabic (Saudi Arabia)
+    EXPECT_EQ(info(0x0C09, LOCALE_SLIST), ","); // English (Australia): by the rule
+}
+
+TEST(GetLocaleInfo, NativeDigitsAndTheirStandIns) {
+    CodePageScope thai(874);
+    EXPECT_EQ(info(0x041E, LOCALE_SNATIVEDIGITS), "๐๑๒๓๔๕๖๗๘๙");
+    // Windows-1256 has no Arabic-Indic digits: its converter writes them as ASCII digits.
+    CodePageScope arabic(1256);
+    EXPECT_EQ(info(0x0401, LOCALE_SNATIVEDIGITS), "0123456789");
+    EXPECT_EQ(info(0x0401, LOCALE_IFIRSTDAYOFWEEK), "6");
+}
+
+TEST(GetLocaleInfo, ACharacterTheCodePageLacksTakesItsStandIn) {
+    CodePageScope cyrillic(1251);
+    // ICU writes the Ukrainian apostrophe as U+02BC, which Windows-1251 lacks.
+    EXPECT_EQ(info(0x0422, LOCALE_SDAYNAME1 + 4), "п'ятниця");
+    EXPECT_EQ(info(0x0422, LOCALE_SMONTHNAME1), "Січень");
+    EXPECT_EQ(info(0x0422, LOCALE_SDAYNAME1), "понеділок");
+    // Polish letters in Windows-1252 lose their accents where the page has the bare letter.
+    CodePageScope western(1252);
+    EXPECT_EQ(info(0x0415, LOCALE_SMONTHNAME1), "styczen");
+    EXPECT_EQ(info(0x0415, LOCALE_SDAYNAME1 + 2), "sroda");
 }
 
 TEST(GetLocaleInfo, TableValuesAndNamesInOrder) {

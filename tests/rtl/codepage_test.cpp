@@ -1,7 +1,10 @@
 #include "platform/rtl/codepage.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
+#include <string>
 #include <unicode/ucnv.h>
 
 using vx::rtl::CodePage;
@@ -81,8 +84,8 @@ INSTANTIATE_TEST_SUITE_P(Oem, OemConversionTest, ::testing::Values(437, 850));
 
 TEST(CodePage, BestFitForCharactersTheOtherPageLacks) {
     CodePage cp(1252, 437);
-    EXPECT_EQ(cp.toOem(static_cast<unsigned char>(0xC0)), 'A'); // À: 437 has no capital
-    EXPECT_EQ(cp.toOem(static_cast<unsigned char>(0x80)), '?'); // €
+    EXPECT_EQ(cp.toOem(static_cast<unsigned char>(0xC0)), 'A');  // À: 437 has no capital
+    EXPECT_EQ(cp.toOem(static_cast<unsigned char>(0x80)), '?');  // €
     EXPECT_EQ(cp.toAnsi(static_cast<unsigned char>(0xC4)), '-'); // ─
     EXPECT_EQ(cp.toAnsi(static_cast<unsigned char>(0xC5)), '+'); // ┼
     EXPECT_EQ(cp.toOem(std::string("Caf\xE9")), "Caf\x82");
@@ -92,8 +95,8 @@ TEST(CodePage, Utf8Boundary) {
     CodePage cp(1252, 850);
     EXPECT_EQ(cp.toUtf8("Caf\xE9 \x80"), "Caf\xC3\xA9 \xE2\x82\xAC");
     EXPECT_EQ(cp.fromUtf8("Caf\xC3\xA9 \xE2\x82\xAC"), "Caf\xE9 \x80");
-    EXPECT_EQ(cp.fromUtf8("\xD0\x96x"), "?x");   // Cyrillic Zhe: not in 1252
-    EXPECT_EQ(cp.fromUtf8("\xC3"), "?");         // cut sequence
+    EXPECT_EQ(cp.fromUtf8("\xD0\x96x"), "?x"); // Cyrillic Zhe: not in 1252
+    EXPECT_EQ(cp.fromUtf8("\xC3"), "?");       // cut sequence
     for (unsigned b = 0; b < 256; ++b) {
         std::string one(1, static_cast<char>(b));
         EXPECT_EQ(cp.fromUtf8(cp.toUtf8(one)), one) << b;
@@ -106,6 +109,88 @@ TEST(CodePage, OtherAnsiPagesAndUnknownOnes) {
     EXPECT_TRUE(cyrillic.isAlpha(0xE0));
     EXPECT_THROW(CodePage(9999, 850), std::invalid_argument);
     EXPECT_THROW(CodePage(1252, 866), std::invalid_argument);
+}
+
+TEST(CodePage, DoubleByteCodePagesAreRefused) {
+    for (int ansi : {932, 936, 949, 950}) {
+        try {
+            CodePage page(ansi, 850);
+            ADD_FAILURE() << ansi << " was taken as a single-byte code page";
+        } catch (const std::invalid_argument& e) {
+            std::string what = e.what();
+            EXPECT_NE(what.find("double-byte"), std::string::npos) << what;
+            EXPECT_NE(what.find(std::to_string(ansi)), std::string::npos) << what;
+        }
+    }
+}
+
+TEST(CodePage, BestFitStandsInForCharactersThePageLacks) {
+    struct Case {
+        int ansi;
+        char32_t u;
+        int byte; // -1: no stand-in
+    };
+    const Case cases[] = {
+        {1251, 0x02BC, '\''}, // modifier letter apostrophe (Ukrainian)
+        {1251, 0x02BB, '\''}, // modifier letter turned comma
+        {1252, 0x2032, '\''}, // prime
+        {1252, 0x2212, '-'},  // minus sign
+        {1251, 0x2010, '-'},  // hyphen
+        {1252, 0xFF01, '!'},  // fullwidth: the converter's own fallback
+        {1256, 0x0661, '1'},  // Arabic-Indic digit one: the converter's own fallback
+        {1252, 0x0101, 'a'},  // a with macron: the bare letter
+        {1250, 0x1EA0, 'A'},  // A with dot below
+        {1250, 0x0103, 0xE3}, // held by the page: its own byte
+        {1251, 0x0430, 0xE0}, // held by the page: its own byte
+        {1252, 0x0430, -1},   // Cyrillic a looks like "a" but is a letter of its own
+        {1252, 0x0142, -1},   // l with stroke has no accent to drop
+        {1251, 0x20BD, -1},   // ruble sign
+        {874, 0x00A7, -1},    // section sign: the converter maps it to a control byte
+        {1252, 0x3042, -1},   // hiragana
+    };
+    for (const Case& c : cases) {
+        CodePage cp(c.ansi, 850);
+        EXPECT_EQ(cp.bestFit(c.u), c.byte) << c.ansi << " U+" << std::hex << unsigned(c.u);
+    }
+    // The boundary conversion stays strict.
+    EXPECT_EQ(CodePage(1251, 850).fromUtf8("\xCA\xBC"), "?");
+}
+
+TEST(CodePage, SettingProblemsAreToldBeforeStart) {
+    struct Case {
+        const char* ansi;
+        const char* oem;
+        const char* says; // nullptr: no problem
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, nullptr},
+        {"1251", "437", nullptr},
+        {"", "", nullptr},
+        {"932", nullptr, "double-byte"},
+        {"950", nullptr, "double-byte"},
+        {"9999", nullptr, "no such ANSI code page"},
+        {"abc", nullptr, "not a code page number"},
+        {"1252", "866", "no such OEM code page"},
+    };
+    auto set = [](const char* name, const char* value) {
+        if (value)
+            ::setenv(name, value, 1);
+        else
+            ::unsetenv(name);
+    };
+    for (const Case& c : cases) {
+        set("VX_CODEPAGE", c.ansi);
+        set("VX_OEMCP", c.oem);
+        std::optional<std::string> problem = vx::rtl::codePageSettingProblem();
+        if (c.says == nullptr)
+            EXPECT_FALSE(problem) << *problem;
+        else if (!problem)
+            ADD_FAILURE() << (c.ansi ? c.ansi : "-") << " gave no problem";
+        else
+            EXPECT_NE(problem->find(c.says), std::string::npos) << *problem;
+    }
+    ::unsetenv("VX_CODEPAGE");
+    ::unsetenv("VX_OEMCP");
 }
 
 } // namespace

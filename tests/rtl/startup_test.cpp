@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <stdexcept>
 
 using namespace vx::rtl;
@@ -83,6 +84,21 @@ TEST_F(StartupTest, OlderRuntimeShowsAMessageAndSkipsMain) {
     EXPECT_EQ(log[0], "init runtime");
     EXPECT_NE(log[1].find("99.0.0"), std::string::npos);
     EXPECT_EQ(log[2], "term runtime");
+}
+
+TEST_F(StartupTest, AnUnusableCodePageIsRefusedBeforeAnythingStarts) {
+    ::setenv("VX_CODEPAGE", "932", 1);
+    bool mainRan = false;
+    int result = runProgram({module(255, "runtime")}, [&] {
+        mainRan = true;
+        return 0;
+    });
+    ::unsetenv("VX_CODEPAGE");
+    EXPECT_FALSE(mainRan);
+    EXPECT_EQ(result, kRefusedCodePage);
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find("VX_CODEPAGE=932"), std::string::npos) << log[0];
+    EXPECT_NE(log[0].find("double-byte"), std::string::npos) << log[0];
 }
 
 TEST(Version, AtLeast) {
