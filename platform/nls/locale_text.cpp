@@ -48,11 +48,8 @@ std::string toCodePage(std::string_view utf8) {
             out += ' ';
             continue;
         }
-        int b = cp.bestFit(static_cast<char32_t>(c));
-        if (b >= 0)
-            out += static_cast<char>(b);
-        else
-            out += compatibilityForm(cp, c);
+        std::string standIn = cp.bestFit(static_cast<char32_t>(c));
+        out += standIn.empty() ? compatibilityForm(cp, c) : standIn;
     }
     return out;
 }

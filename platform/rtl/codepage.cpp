@@ -1,6 +1,7 @@
 #include "platform/rtl/codepage.h"
 
 #include <atomic>
+#include <bit>
 #include <cstdlib>
 #include <memory>
 #include <mutex>
@@ -251,12 +252,55 @@ int CodePage::fromUnicode(char32_t u) const {
     return -1;
 }
 
-int CodePage::bestFit(char32_t u) const {
-    if (int b = fromUnicode(u); b >= 0) return b;
-    if (auto it = fallback_.find(u); it != fallback_.end()) return it->second;
-    if (char32_t ascii = asciiLookalike(u)) return static_cast<int>(ascii);
-    if (char32_t letter = bareLetter(u)) return fromUnicode(letter);
-    return -1;
+std::string CodePage::bestFit(char32_t u) const {
+    auto one = [](int b) { return std::string(1, static_cast<char>(b)); };
+    if (int b = fromUnicode(u); b >= 0) return one(b);
+    if (auto it = fallback_.find(u); it != fallback_.end()) return one(it->second);
+    if (std::string pieces = heldPieces(u); !pieces.empty()) return pieces;
+    if (char32_t ascii = asciiLookalike(u)) return one(static_cast<int>(ascii));
+    if (char32_t letter = bareLetter(u); letter != 0 && fromUnicode(letter) >= 0)
+        return one(fromUnicode(letter));
+    return {};
+}
+
+// The letter as a base with some of its marks composed, then the other marks one by one,
+// every piece held by the code page; empty when no choice of marks gives that.
+std::string CodePage::heldPieces(char32_t u) const {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* nfd = icu::Normalizer2::getNFDInstance(status);
+    const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(status);
+    icu::UnicodeString decomposed;
+    if (U_FAILURE(status) || !nfd->getDecomposition(static_cast<UChar32>(u), decomposed)) return {};
+    decomposed = nfd->normalize(decomposed, status);
+    std::vector<UChar32> marks;
+    for (int32_t i = decomposed.moveIndex32(0, 1); i < decomposed.length();
+         i = decomposed.moveIndex32(i, 1))
+        marks.push_back(decomposed.char32At(i));
+    if (U_FAILURE(status) || marks.empty() || marks.size() > 4) return {};
+    // Each subset of the marks composed with the base, fewest marks left over first.
+    const unsigned subsets = 1u << marks.size();
+    for (int count = static_cast<int>(marks.size()); count >= 0; --count) {
+        for (unsigned kept = 0; kept < subsets; ++kept) {
+            if (std::popcount(kept) != count) continue;
+            icu::UnicodeString base(decomposed.char32At(0));
+            std::string rest;
+            bool held = true;
+            for (std::size_t m = 0; m < marks.size() && held; ++m) {
+                if (kept & (1u << m)) {
+                    base.append(marks[m]);
+                } else {
+                    int b = fromUnicode(static_cast<char32_t>(marks[m]));
+                    held = b >= 0;
+                    rest += static_cast<char>(b);
+                }
+            }
+            icu::UnicodeString composed = nfc->normalize(base, status);
+            if (!held || U_FAILURE(status) || composed.countChar32() != 1) continue;
+            if (int b = fromUnicode(static_cast<char32_t>(composed.char32At(0))); b >= 0)
+                return static_cast<char>(b) + rest;
+        }
+    }
+    return {};
 }
 
 std::string CodePage::toUtf8(std::string_view text) const {
@@ -358,25 +402,23 @@ const CodePage& codePage() {
 }
 
 std::optional<std::string> codePageSettingProblem() {
-    auto number = [](const char* text) -> std::optional<int> {
-        char* end = nullptr;
-        long n = std::strtol(text, &end, 10);
-        if (end == text || *end != '\0' || n <= 0 || n > 65535) return std::nullopt;
-        return static_cast<int>(n);
+    // Each setting on its own, so the message names the one at fault.
+    const std::pair<const char*, void (*)(int)> settings[] = {
+        {"VX_CODEPAGE", [](int ansi) { CodePage check(ansi, 850); }},
+        {"VX_OEMCP", [](int oem) { CodePage::oemUnicode(oem); }},
     };
-    int ansi = 1252, oem = 850;
-    for (auto [name, value] : {std::pair{"VX_CODEPAGE", &ansi}, std::pair{"VX_OEMCP", &oem}}) {
+    for (const auto& [name, check] : settings) {
         const char* setting = std::getenv(name);
         if (setting == nullptr || *setting == '\0') continue;
-        std::optional<int> n = number(setting);
-        if (!n) return std::string(name) + "=" + setting + " is not a code page number.";
-        *value = *n;
-    }
-    try {
-        CodePage check(ansi, oem);
-    } catch (const std::invalid_argument& e) {
-        return "The code page setting cannot be used (VX_CODEPAGE=" + std::to_string(ansi) +
-               ", VX_OEMCP=" + std::to_string(oem) + "): " + e.what() + ".";
+        char* end = nullptr;
+        long n = std::strtol(setting, &end, 10);
+        if (end == setting || *end != '\0' || n <= 0 || n > 65535)
+            return std::string(name) + "=" + setting + " is not a code page number.";
+        try {
+            check(static_cast<int>(n));
+        } catch (const std::invalid_argument& e) {
+            return std::string(name) + "=" + setting + ": " + e.what() + ".";
+        }
     }
     return std::nullopt;
 }

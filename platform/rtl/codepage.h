@@ -46,14 +46,16 @@ public:
     char32_t toUnicode(unsigned char c) const { return unicode_[c]; }
     // The byte of a Unicode character, or -1 when the code page cannot hold it.
     int fromUnicode(char32_t u) const;
-    // The byte that stands in for a character the code page lacks, as a best-fit conversion
-    // gives it, or -1 when there is none: the converter's own fallback (fullwidth forms,
-    // Arabic presentation forms), a mark or modifier that looks like ASCII punctuation as
-    // that punctuation ("ʼ" and "′" give "'", "−" gives "-"), a letter with
-    // accents as its bare letter ("ā" gives "a"). A character the code page holds gives
+    // The bytes that stand in for a character the code page lacks, as a best-fit conversion
+    // gives them; empty when there are none. In this order: the converter's own fallback
+    // (fullwidth forms, Arabic presentation forms); the letter as a base the code page holds
+    // followed by combining marks it holds (Vietnamese in 1258: "\u1EE9" is "\u01B0" and a
+    // combining acute); a mark or modifier that looks like ASCII punctuation as that
+    // punctuation ("\u02BC" and "\u2032" give "'", "\u2212" gives "-"); a letter with
+    // accents as its bare letter ("\u0101" gives "a"). A character the code page holds gives
     // its own byte. The conversions at the boundary (fromUtf8) never take a stand-in: a file
     // name or a typed key must not quietly become another one.
-    int bestFit(char32_t u) const;
+    std::string bestFit(char32_t u) const;
 
     // Conversions at the display and file-format boundary. A character the code page
     // cannot hold becomes `replacement`; malformed UTF-8 bytes do too.
@@ -64,6 +66,8 @@ public:
     static const std::array<char32_t, 256>& oemUnicode(int oem);
 
 private:
+    std::string heldPieces(char32_t u) const;
+
     enum : std::uint8_t { kAlpha = 1, kUpper = 2, kLower = 4, kDigit = 8 };
     int ansi_;
     int oem_;

@@ -128,29 +128,32 @@ TEST(CodePage, BestFitStandsInForCharactersThePageLacks) {
     struct Case {
         int ansi;
         char32_t u;
-        int byte; // -1: no stand-in
+        const char* bytes; // "": no stand-in
     };
     const Case cases[] = {
-        {1251, 0x02BC, '\''}, // modifier letter apostrophe (Ukrainian)
-        {1251, 0x02BB, '\''}, // modifier letter turned comma
-        {1252, 0x2032, '\''}, // prime
-        {1252, 0x2212, '-'},  // minus sign
-        {1251, 0x2010, '-'},  // hyphen
-        {1252, 0xFF01, '!'},  // fullwidth: the converter's own fallback
-        {1256, 0x0661, '1'},  // Arabic-Indic digit one: the converter's own fallback
-        {1252, 0x0101, 'a'},  // a with macron: the bare letter
-        {1250, 0x1EA0, 'A'},  // A with dot below
-        {1250, 0x0103, 0xE3}, // held by the page: its own byte
-        {1251, 0x0430, 0xE0}, // held by the page: its own byte
-        {1252, 0x0430, -1},   // Cyrillic a looks like "a" but is a letter of its own
-        {1252, 0x0142, -1},   // l with stroke has no accent to drop
-        {1251, 0x20BD, -1},   // ruble sign
-        {874, 0x00A7, -1},    // section sign: the converter maps it to a control byte
-        {1252, 0x3042, -1},   // hiragana
+        {1251, 0x02BC, "'"},        // modifier letter apostrophe (Ukrainian)
+        {1251, 0x02BB, "'"},        // modifier letter turned comma
+        {1252, 0x2032, "'"},        // prime
+        {1252, 0x2212, "-"},        // minus sign
+        {1251, 0x2010, "-"},        // hyphen
+        {1252, 0xFF01, "!"},        // fullwidth: the converter's own fallback
+        {1256, 0x0661, "1"},        // Arabic-Indic digit one: the converter's own fallback
+        {1258, 0x1EE9, "\xFD\xEC"}, // u with horn and acute: u with horn, combining acute
+        {1258, 0x1EC7, "\xEA\xF2"}, // e with circumflex and dot below: the dot combines
+        {1252, 0x1EE9, "u"},        // without combining marks: the bare letter
+        {1252, 0x0101, "a"},        // a with macron
+        {1250, 0x1EA0, "A"},        // A with dot below
+        {1250, 0x0103, "\xE3"},     // held by the page: its own byte
+        {1251, 0x0430, "\xE0"},     // held by the page: its own byte
+        {1252, 0x0430, ""},         // Cyrillic a looks like "a" but is a letter of its own
+        {1252, 0x0142, ""},         // l with stroke has no accent to drop
+        {1251, 0x20BD, ""},         // ruble sign
+        {874, 0x00A7, ""},          // section sign: the converter maps it to a control byte
+        {1252, 0x3042, ""},         // hiragana
     };
     for (const Case& c : cases) {
         CodePage cp(c.ansi, 850);
-        EXPECT_EQ(cp.bestFit(c.u), c.byte) << c.ansi << " U+" << std::hex << unsigned(c.u);
+        EXPECT_EQ(cp.bestFit(c.u), c.bytes) << c.ansi << " U+" << std::hex << unsigned(c.u);
     }
     // The boundary conversion stays strict.
     EXPECT_EQ(CodePage(1251, 850).fromUtf8("\xCA\xBC"), "?");
