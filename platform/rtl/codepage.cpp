@@ -120,7 +120,7 @@ void buildAnsi(UConverter* conv, std::array<char32_t, 256>& unicode) {
 }
 
 // The converter's one-way mappings that land on a printable character. Some code pages
-// also map old DOS glyphs ("\u263A", "\u00A7") to control bytes; those are no stand-ins.
+// also map old DOS glyphs ("☺", "§") to control bytes; those are no stand-ins.
 std::unordered_map<char32_t, unsigned char> fallbacksOf(UConverter* conv,
                                                         const std::array<char32_t, 256>& unicode) {
     std::unordered_map<char32_t, unsigned char> result;
@@ -151,8 +151,8 @@ std::unordered_map<char32_t, unsigned char> fallbacksOf(UConverter* conv,
 }
 
 // A mark that looks like one ASCII punctuation character (by ICU's table of confusable
-// characters: "\u02BC" and "\u2019" look like "'"), else 0. Letters and digits are left
-// out: they are words, never marks ("\u0430" looks like "a" but is Cyrillic).
+// characters: "ʼ" and "’" look like "'"), else 0. Letters and digits are left
+// out: they are words, never marks ("а" looks like "a" but is Cyrillic).
 char32_t asciiLookalike(char32_t u) {
     int8_t category = u_charType(static_cast<UChar32>(u));
     if (category == U_UPPERCASE_LETTER || category == U_LOWERCASE_LETTER ||
@@ -176,7 +176,7 @@ char32_t asciiLookalike(char32_t u) {
     return punctuation ? ascii : 0;
 }
 
-// The bare letter of a letter with accents ("\u0101" is "a" and a macron), else 0.
+// The bare letter of a letter with accents ("ā" is "a" and a macron), else 0.
 char32_t bareLetter(char32_t u) {
     if (!u_isalpha(static_cast<UChar32>(u))) return 0;
     UErrorCode status = U_ZERO_ERROR;

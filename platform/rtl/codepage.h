@@ -49,10 +49,10 @@ public:
     // The bytes that stand in for a character the code page lacks, as a best-fit conversion
     // gives them; empty when there are none. In this order: the converter's own fallback
     // (fullwidth forms, Arabic presentation forms); the letter as a base the code page holds
-    // followed by combining marks it holds (Vietnamese in 1258: "\u1EE9" is "\u01B0" and a
+    // followed by combining marks it holds (Vietnamese in 1258: "ứ" is "ư" and a
     // combining acute); a mark or modifier that looks like ASCII punctuation as that
-    // punctuation ("\u02BC" and "\u2032" give "'", "\u2212" gives "-"); a letter with
-    // accents as its bare letter ("\u0101" gives "a"). A character the code page holds gives
+    // punctuation ("ʼ" and "′" give "'", "−" gives "-"); a letter with
+    // accents as its bare letter ("ā" gives "a"). A character the code page holds gives
     // its own byte. The conversions at the boundary (fromUtf8) never take a stand-in: a file
     // name or a typed key must not quietly become another one.
     std::string bestFit(char32_t u) const;
