@@ -34,17 +34,25 @@ if [ "$fuzz_seconds" != 0 ]; then
     configure build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
         -DCMAKE_CXX_COMPILER=clang++ -DVX_FUZZ=ON -DVX_BUILD_TESTS=OFF
     cmake --build build-fuzz -j "$jobs" --target fuzz_targets
-    for target in build-fuzz/tests/fuzz/fuzz_*; do
-        [ -x "$target" ] || continue
+    # One target a core at a time: each runs for its fixed time, so they share the machine.
+    fuzz_one() {
+        local target=$1 name corpus seeds
         name=$(basename "$target")
         corpus="build-fuzz/corpus/$name"
         mkdir -p "$corpus"
         seeds="tests/fuzz/seeds/${name#fuzz_}"
         [ -d "$seeds" ] || seeds=""
-        "$target" -max_total_time="$fuzz_seconds" -print_final_stats=0 $corpus $seeds \
-            >"build-fuzz/$name.log" 2>&1 || { tail -50 "build-fuzz/$name.log"; exit 1; }
-        echo "$name: $(grep -E '^Done [0-9]+ runs' "build-fuzz/$name.log" | tail -1)"
-    done
+        if "$target" -max_total_time="$fuzz_seconds" -print_final_stats=0 $corpus $seeds \
+            >"build-fuzz/$name.log" 2>&1; then
+            echo "$name: $(grep -E '^Done [0-9]+ runs' "build-fuzz/$name.log" | tail -1)"
+        else
+            echo "$name FAILED:"; tail -50 "build-fuzz/$name.log"; return 1
+        fi
+    }
+    export -f fuzz_one
+    export fuzz_seconds
+    find build-fuzz/tests/fuzz -maxdepth 1 -name 'fuzz_*' -type f -executable -print0 | sort -z |
+        xargs -0 -r -n 1 -P "$jobs" bash -c 'fuzz_one "$0"'
 fi
 
 phase threaded tests under ThreadSanitizer
