@@ -35,13 +35,16 @@ BYTE VXSTRCT::OPEN(data::File* file) {
         logFileOpen(errorOutcome(*file));
         return 1;
     }
+    // Other programs may be creating the same file at this moment: the create keeps a file
+    // that one of them made, and the open shares it as the first one does, so that every
+    // program's texts reach it.
     bool failed = false;
-    data::CREATE(*file);
+    file->createIfMissing();
     if (rtl::ERRORCODE() != 0) {
         logFileOpen(errorOutcome(*file));
         failed = true;
     }
-    data::OPEN(*file, data::mode::ReadWrite | data::mode::DenyWrite);
+    data::OPEN(*file, data::mode::ReadWrite | data::mode::DenyNone);
     const bool opened = rtl::ERRORCODE() == 0;
     logFileOpen(data::NAME(*file) + ": " + (opened ? std::string() : rtl::ERROR()));
     return failed || !opened ? 1 : 0;
@@ -83,16 +86,22 @@ void VXSTRCT::readTranslatedRecords(const FileAndView& f, std::size_t replacemen
     data::SET(file);
     view.setFilter("SELF.Replacement");
     view.OPEN();
-    if (rtl::ERRORCODE() == 0) {
-        for (;;) {
-            view.NEXT();
-            if (rtl::ERRORCODE() != 0) break;
-            add(file);
-        }
+    int error = rtl::ERRORCODE();
+    while (error == 0) {
+        view.NEXT();
+        error = rtl::ERRORCODE();
+        if (error == 0) add(file);
     }
+    const std::string failure = error == rtl::NoRecErr ? std::string() : errorOutcome(file);
     view.CLOSE();
     data::CLOSE(file);
     rtl::POPBIND();
+    // A read that ended before the end of the file (a damaged file) is logged and left in
+    // ERRORCODE(): the table holds what was read up to there.
+    if (!failure.empty()) {
+        logFileOpen(failure);
+        rtl::setError(error, data::NAME(file));
+    }
 }
 
 void VXSTRCT::LOAD() {

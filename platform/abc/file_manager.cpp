@@ -46,7 +46,7 @@ int FileManager::openWithRetry() {
         data::OPEN(f, OpenMode);
         int e = ERRORCODE();
         if (e == rtl::NoFileErr && Create) {
-            data::CREATE(f);
+            f.createIfMissing(); // keeps a file that another program created meanwhile
             if (ERRORCODE()) {
                 reportFile(Msg_CreateFailed);
                 return Fatal;

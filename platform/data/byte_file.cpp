@@ -63,6 +63,13 @@ int ByteFile::create(const std::string& path, const std::string&) {
     return 0;
 }
 
+int ByteFile::createIfMissing(const std::string& path, const std::string&) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) return errno == EEXIST ? 0 : openError(errno);
+    ::close(fd);
+    return 0;
+}
+
 int ByteFile::open(const std::string& path, int mode, const std::string&) {
     struct stat st {};
     if (stat(path.c_str(), &st) != 0) return openError(errno);

@@ -16,6 +16,7 @@ public:
     ~ByteFile() override;
 
     int create(const std::string& path, const std::string& owner) override;
+    int createIfMissing(const std::string& path, const std::string& owner) override;
     int open(const std::string& path, int mode, const std::string& owner) override;
     void close() override;
     int erase() override { return FunctionNotSupportedErr; }

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/data/file_errors.h"
 
@@ -18,6 +19,9 @@ public:
 
     // A new, empty file in place of any old one (the file is not open).
     virtual int create(const std::string& path, const std::string& owner) = 0;
+    // A new, empty file unless one exists: 0 either way. A file that another program creates
+    // at the same moment is never replaced, so nothing it writes is lost.
+    virtual int createIfMissing(const std::string& path, const std::string& owner) = 0;
     virtual int open(const std::string& path, int mode, const std::string& owner) = 0;
     virtual void close() = 0;
 
@@ -49,6 +53,19 @@ public:
     virtual int begin(int seconds) = 0;
     virtual int commit() = 0;
     virtual int rollback() = 0;
+
+    // What the last error answered was caused by, where its number alone does not say (empty
+    // otherwise); taken by the File along with the error.
+    std::string takeErrorDetail() { return std::exchange(errorDetail_, {}); }
+
+protected:
+    int fail(int code, std::string detail) {
+        errorDetail_ = std::move(detail);
+        return code;
+    }
+
+private:
+    std::string errorDetail_;
 };
 
 } // namespace vx::data

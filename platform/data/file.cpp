@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <stdexcept>
 
 #include "platform/data/ascii_driver.h"
@@ -60,17 +61,42 @@ Key& File::key(std::string_view name) {
     return keys_[*index];
 }
 
-std::string File::resolveName() const {
+bool File::resolvePath() {
     std::string name = name_ ? std::string(rtl::trimmed(name_())) : std::string();
     // Stored records and settings spell folders with "\" and names in any case.
-    return name.empty() ? name : rtl::nativePath(name);
+    path_ = name.empty() ? name : rtl::nativePath(name);
+    if (path_.empty()) {
+        report(rtl::NoFileSpecifiedErr);
+        return false;
+    }
+    // Names the system refuses are told apart from a refused permission.
+    if (path_.size() > PATH_MAX - 1) {
+        report(rtl::InvalidFileNameErr,
+               "the path is longer than " + std::to_string(PATH_MAX - 1) + " characters");
+        return false;
+    }
+    for (std::size_t start = 0; start < path_.size();) {
+        std::size_t end = path_.find('/', start);
+        if (end == std::string::npos) end = path_.size();
+        if (end - start > NAME_MAX) {
+            report(rtl::InvalidFileNameErr,
+                   "a name in the path is longer than " + std::to_string(NAME_MAX) + " characters");
+            return false;
+        }
+        start = end + 1;
+    }
+    return true;
 }
 
 void File::report(int code) {
+    report(code, driver_->takeErrorDetail());
+}
+
+void File::report(int code, std::string_view detail) {
     if (code == 0)
         rtl::clearError();
     else
-        rtl::setError(code, path_.empty() ? layout_->name() : path_);
+        rtl::setError(code, path_.empty() ? layout_->name() : path_, detail);
 }
 
 bool File::requireOpen() {
@@ -99,15 +125,19 @@ bool File::requireWrite() {
 
 void File::CREATE() {
     if (open_) return report(rtl::IsOpenErr);
-    path_ = resolveName();
-    if (path_.empty()) return report(rtl::NoFileSpecifiedErr);
+    if (!resolvePath()) return;
     report(driver_->create(path_, owner_ ? owner_() : std::string()));
+}
+
+void File::createIfMissing() {
+    if (open_) return report(rtl::IsOpenErr);
+    if (!resolvePath()) return;
+    report(driver_->createIfMissing(path_, owner_ ? owner_() : std::string()));
 }
 
 void File::OPEN(int accessMode) {
     if (open_) return report(rtl::IsOpenErr);
-    path_ = resolveName();
-    if (path_.empty()) return report(rtl::NoFileSpecifiedErr);
+    if (!resolvePath()) return;
     int e = driver_->open(path_, accessMode, owner_ ? owner_() : std::string());
     if (e == 0) {
         open_ = true;
@@ -246,8 +276,7 @@ void File::UNLOCK() {
 
 void File::REMOVE() {
     if (open_) return report(rtl::IsOpenErr);
-    path_ = resolveName();
-    if (path_.empty()) return report(rtl::NoFileSpecifiedErr);
+    if (!resolvePath()) return;
     ShareLock exclusive;
     if (int e = exclusive.acquire(path_, mode::ReadWrite | mode::DenyAll)) return report(e);
     if (::unlink(path_.c_str()) != 0)

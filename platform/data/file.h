@@ -85,6 +85,9 @@ public:
 
     // The statements (also as free functions in statements.h).
     void CREATE();
+    // CREATE for a file that should exist: leaves an existing one as it is (no error), so that
+    // programs creating a missing file at the same moment all keep what they write into it.
+    void createIfMissing();
     void OPEN(int accessMode = mode::ReadWrite | mode::DenyWrite);
     void CLOSE();
     void ADD();
@@ -140,7 +143,10 @@ private:
     bool requireKeyOf(const Key& key);
     bool requireWrite();
     void report(int code);
-    std::string resolveName() const;
+    void report(int code, std::string_view detail);
+    // Resolves the name into path_; false (the error reported) when there is none or it is
+    // one that the system cannot take.
+    bool resolvePath();
 
     const Layout* layout_;
     void* record_;

@@ -1,5 +1,6 @@
 #include "platform/data/keyed_store.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,12 +11,14 @@
 #include <chrono>
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <thread>
 
 #include "platform/data/key_collation.h"
 #include "platform/data/layout.h"
+#include "platform/data/long_path_vfs.h"
 #include "platform/data/owner_hash.h"
 #include "platform/rtl/error.h"
 #include "platform/rtl/read_epoch.h"
@@ -135,7 +138,7 @@ struct Connection {
 };
 
 int openConnection(const std::string& path, int flags, sqlite3*& db) {
-    int rc = sqlite3_open_v2(path.c_str(), &db, flags | SQLITE_OPEN_EXRESCODE, nullptr);
+    int rc = sqlite3_open_v2(path.c_str(), &db, flags | SQLITE_OPEN_EXRESCODE, longPathVfs());
     if (rc != SQLITE_OK) return rc;
     sqlite3_extended_result_codes(db, 1);
     sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
@@ -143,8 +146,34 @@ int openConnection(const std::string& path, int flags, sqlite3*& db) {
     sqlite3_busy_timeout(db, kBusyMilliseconds);
     rc = registerKeyCollations(db);
     if (rc != SQLITE_OK) return rc;
-    return sqlite3_exec(db, "PRAGMA synchronous=FULL; PRAGMA cache_size=-65536", nullptr, nullptr,
-                        nullptr);
+    // cell_size_check: a page whose cells overrun it is reported as damage when it is read.
+    return sqlite3_exec(db,
+                        "PRAGMA synchronous=FULL; PRAGMA cache_size=-65536;"
+                        "PRAGMA cell_size_check=ON",
+                        nullptr, nullptr, nullptr);
+}
+
+// The first read of a connection: it takes the file as committed, rolling back a write that
+// a killed program left half done (which a read-only connection cannot do).
+int firstRead(sqlite3* db) {
+    return sqlite3_exec(db, "SELECT 1 FROM sqlite_master LIMIT 1", nullptr, nullptr, nullptr);
+}
+
+// Rolls back an interrupted write through a connection that may write: 0 or SQLite's error.
+int rollBackInterruptedWrite(const std::string& path) {
+    Connection c;
+    int rc = openConnection(path, SQLITE_OPEN_READWRITE, c.db);
+    if (rc == SQLITE_OK) rc = firstRead(c.db);
+    return rc;
+}
+
+constexpr const char* kNeedsRecovery =
+    "the file needs recovery: a write to it was interrupted, and it can be rolled back only "
+    "where the file and its folder may be written";
+
+std::string pathTooLong() {
+    return "the path is longer than " + std::to_string(kMaxKeyedPathLength) +
+           " characters, the most that leaves room for the names of its companion files";
 }
 
 int folderError(const std::string& path) {
@@ -157,9 +186,32 @@ int folderError(const std::string& path) {
 
 std::string temporaryName(const std::string& path) {
     static std::atomic<unsigned> counter{0};
-    return path + ".vxnew-" + std::to_string(getpid()) + "-" +
-           std::to_string(std::hash<std::thread::id>{}(std::this_thread::get_id()) % 100000) + "-" +
-           std::to_string(counter++);
+    std::string suffix =
+        ".vxnew-" + std::to_string(getpid()) + "-" +
+        std::to_string(std::hash<std::thread::id>{}(std::this_thread::get_id()) % 100000) + "-" +
+        std::to_string(counter++);
+    // The temporary name must fit where the file's own name does: a long name gives way.
+    std::size_t slash = path.find_last_of('/');
+    std::size_t nameLength = path.size() - (slash == std::string::npos ? 0 : slash + 1);
+    std::size_t room = NAME_MAX - suffix.size();
+    return path.substr(0, path.size() - nameLength + std::min(nameLength, room)) + suffix;
+}
+
+// Puts the built file in place: over the old one, or only where there is none.
+int putInPlace(const std::string& temp, const std::string& path, bool replace) {
+    if (replace) {
+        if (std::rename(temp.c_str(), path.c_str()) == 0) return 0;
+    } else {
+        if (renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0)
+            return 0;
+        // A file system without that rename: a new link fails as well where a file exists.
+        if ((errno == EINVAL || errno == ENOSYS) && link(temp.c_str(), path.c_str()) == 0) {
+            std::remove(temp.c_str());
+            return 0;
+        }
+        if (errno == EEXIST) return 0; // another program created it meanwhile: keep theirs
+    }
+    return errno == EACCES || errno == EPERM ? rtl::NoAccessErr : rtl::FileSystemErr;
 }
 
 } // namespace
@@ -183,12 +235,22 @@ int KeyedStore::exec(const char* sql) {
 }
 
 int KeyedStore::create(const std::string& path, const std::string& owner) {
+    return makeFile(path, owner, true);
+}
+
+int KeyedStore::createIfMissing(const std::string& path, const std::string& owner) {
+    return makeFile(path, owner, false);
+}
+
+int KeyedStore::makeFile(const std::string& path, const std::string& owner, bool replace) {
     // Built under a temporary name and renamed over the old file: an interrupted CREATE
     // leaves the old file or the new one, never half of either.
+    if (path.size() > kMaxKeyedPathLength) return fail(rtl::InvalidFileNameErr, pathTooLong());
     ShareLock exclusive;
     struct stat st {};
     if (stat(path.c_str(), &st) == 0) {
         if (S_ISDIR(st.st_mode)) return rtl::NoAccessErr;
+        if (!replace) return 0;
         if (int e = exclusive.acquire(path, 0x12)) return e;
     }
     std::string temp = temporaryName(path);
@@ -230,23 +292,36 @@ int KeyedStore::create(const std::string& path, const std::string& owner) {
             result = mapError(rc);
         }
     }
-    if (result == 0 && std::rename(temp.c_str(), path.c_str()) != 0)
-        result = errno == EACCES || errno == EPERM ? rtl::NoAccessErr : rtl::FileSystemErr;
-    if (result != 0) {
-        std::remove(temp.c_str());
-        std::remove((temp + "-journal").c_str());
-    }
+    if (result == 0) result = putInPlace(temp, path, replace);
+    std::remove(temp.c_str()); // left only when it was not put in place
+    if (result != 0) std::remove((temp + "-journal").c_str());
     rtl::advanceReadEpoch();
     return result;
 }
 
 int KeyedStore::open(const std::string& path, int mode, const std::string& owner) {
+    if (path.size() > kMaxKeyedPathLength) return fail(rtl::InvalidFileNameErr, pathTooLong());
     struct stat st {};
     if (stat(path.c_str(), &st) != 0) return errno == ENOENT ? rtl::NoFileErr : folderError(path);
     if (S_ISDIR(st.st_mode)) return rtl::NoAccessErr;
     if (int e = share_.acquire(path, mode)) return e;
     readOnly_ = (mode & 0x0F) == 0;
-    int rc = openConnection(path, readOnly_ ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE, db_);
+    path_ = path;
+    const int flags = readOnly_ ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+    int rc = openConnection(path, flags, db_);
+    if (rc == SQLITE_OK) rc = firstRead(db_);
+    if (rc == SQLITE_READONLY_ROLLBACK) {
+        // Reading must not wait for a writer to come by: the write is rolled back here.
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+        rc = rollBackInterruptedWrite(path);
+        if (rc != SQLITE_OK) {
+            close();
+            return fail(rtl::BadFileErr, kNeedsRecovery);
+        }
+        rc = openConnection(path, flags, db_);
+        if (rc == SQLITE_OK) rc = firstRead(db_);
+    }
     int result = mapError(rc);
     if (result == 0) {
         Statement meta;
@@ -403,8 +478,19 @@ void KeyedStore::bindKey(sqlite3_stmt* s, std::size_t key, const char* record,
     if (rowid) sqlite3_bind_int64(s, static_cast<int>(components.size() + 1), *rowid);
 }
 
-int KeyedStore::readOne(sqlite3_stmt* s, int missing) {
+int KeyedStore::stepReading(sqlite3_stmt* s) {
     int rc = sqlite3_step(s);
+    if (rc == SQLITE_READONLY_ROLLBACK && readOnly_) {
+        // A writer was killed while this reader had the file open: roll its write back.
+        sqlite3_reset(s);
+        if (rollBackInterruptedWrite(path_) != SQLITE_OK) return rc;
+        rc = sqlite3_step(s);
+    }
+    return rc;
+}
+
+int KeyedStore::readOne(sqlite3_stmt* s, int missing) {
+    int rc = stepReading(s);
     int result = 0;
     if (rc == SQLITE_ROW) {
         if (sqlite3_column_count(s) != static_cast<int>(layout_.fields().size() + 1)) {
@@ -426,6 +512,8 @@ int KeyedStore::readOne(sqlite3_stmt* s, int missing) {
         }
     } else if (rc == SQLITE_DONE) {
         result = missing;
+    } else if (rc == SQLITE_READONLY_ROLLBACK) {
+        result = fail(rtl::BadFileErr, kNeedsRecovery);
     } else {
         result = mapError(rc);
     }
@@ -448,17 +536,33 @@ bool KeyedStore::lockedByOther() {
     return false;
 }
 
-int KeyedStore::beginWrite() {
+int KeyedStore::beginWrite(bool& began) {
+    began = false;
     if (readOnly_) return rtl::NoAccessErr;
     if (lockedByOther()) return rtl::IsLockedErr;
+    if (streaming_ && sqlite3_get_autocommit(db_)) streaming_ = false; // the batch is gone
     if (streaming_ || logout_) return 0;
-    return exec("BEGIN IMMEDIATE");
+    int e = exec("BEGIN IMMEDIATE");
+    began = e == 0;
+    return e;
+}
+
+void KeyedStore::endFailedBatch(int result) {
+    // A batch that SQLite has rolled back, or that failed for want of space or memory or on
+    // an I/O error, is dropped whole and the file leaves batch mode: what comes after is
+    // written record by record. A refused record (a duplicate key) leaves the batch going.
+    const bool gone = sqlite3_get_autocommit(db_) != 0;
+    if (!gone && result != rtl::FileSystemErr && result != rtl::NoMemErr) return;
+    if (!gone) exec("ROLLBACK");
+    streaming_ = false;
 }
 
 int KeyedStore::endWrite(int result, bool began) {
     if (began) {
         if (result == 0) result = exec("COMMIT");
         if (result != 0) exec("ROLLBACK");
+    } else if (result != 0 && streaming_) {
+        endFailedBatch(result);
     }
     // Read-ahead pages of every handle may miss this write (or keep a rolled-back one).
     rtl::advanceReadEpoch();
@@ -481,8 +585,8 @@ void KeyedStore::autoNumber() {
 
 int KeyedStore::add() {
     dropPage();
-    bool began = !streaming_ && !logout_;
-    if (int e = beginWrite()) return e;
+    bool began = false;
+    if (int e = beginWrite(began)) return e;
     autoNumber();
     bindRecord(insert_.get(), record_);
     int rc = sqlite3_step(insert_.get());
@@ -496,8 +600,8 @@ int KeyedStore::add() {
 int KeyedStore::put() {
     dropPage();
     if (current_ == 0) return rtl::NoRecErr;
-    bool began = !streaming_ && !logout_;
-    if (int e = beginWrite()) return e;
+    bool began = false;
+    if (int e = beginWrite(began)) return e;
     bindRecord(update_.get(), record_);
     sqlite3_bind_int64(update_.get(), static_cast<int>(layout_.fields().size() + 1), current_);
     int rc = sqlite3_step(update_.get());
@@ -511,8 +615,8 @@ int KeyedStore::put() {
 int KeyedStore::erase() {
     dropPage();
     if (current_ == 0) return rtl::NoRecErr;
-    bool began = !streaming_ && !logout_;
-    if (int e = beginWrite()) return e;
+    bool began = false;
+    if (int e = beginWrite(began)) return e;
     sqlite3_bind_int64(delete_.get(), 1, current_);
     int rc = sqlite3_step(delete_.get());
     sqlite3_reset(delete_.get());
@@ -618,7 +722,7 @@ int KeyedStore::readPage(int direction) {
     const auto& fields = layout_.fields();
     int result = 0;
     int rc = SQLITE_ROW;
-    while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+    while ((rc = stepReading(s)) == SQLITE_ROW) {
         if (sqlite3_column_count(s) != static_cast<int>(fields.size() + 1)) {
             result = rtl::BadFileErr;
             break;
@@ -641,7 +745,9 @@ int KeyedStore::readPage(int direction) {
             page_.cells.push_back(cell);
         }
     }
-    if (result == 0 && rc != SQLITE_ROW && rc != SQLITE_DONE) result = mapError(rc);
+    if (result == 0 && rc != SQLITE_ROW && rc != SQLITE_DONE)
+        result =
+            rc == SQLITE_READONLY_ROLLBACK ? fail(rtl::BadFileErr, kNeedsRecovery) : mapError(rc);
     sqlite3_reset(s);
     sqlite3_clear_bindings(s);
     if (result != 0) {
@@ -682,10 +788,40 @@ int KeyedStore::step(int direction) {
         }
     }
     handOut();
+    if (!fromStart_) {
+        // On a sound file each step moves on in its order; one that does not has met damage
+        // (record numbers or key values out of order in a page) and would go round in circles.
+        const long long bound = direction > 0 ? nextAfter_ : previousBefore_;
+        const int order =
+            sequence_ == Sequence::Physical
+                ? (current_ > bound) - (current_ < bound)
+                : compareKeyOrder(sequenceKey_, record_, current_, position_.data(), bound);
+        if (direction > 0 ? order <= 0 : order >= 0) {
+            dropPage();
+            return rtl::BadFileErr;
+        }
+    }
     fromStart_ = false;
     std::memcpy(position_.data(), record_, recordBytes_);
     nextAfter_ = previousBefore_ = current_;
     return 0;
+}
+
+int KeyedStore::compareKeyOrder(std::size_t key, const char* a, long long rowA, const char* b,
+                                long long rowB) const {
+    const auto& k = layout_.keys()[key];
+    for (std::size_t f : k.components) {
+        int c = 0;
+        if (layout_.fields()[f].isText()) {
+            c = rtl::compareKeyText(layout_.text(a, f), layout_.text(b, f),
+                                    k.flags.caseInsensitive);
+        } else {
+            long long x = layout_.number(a, f), y = layout_.number(b, f);
+            c = (x > y) - (x < y);
+        }
+        if (c != 0) return c;
+    }
+    return (rowA > rowB) - (rowA < rowB);
 }
 
 int KeyedStore::next() {
@@ -704,8 +840,8 @@ int KeyedStore::records(long long& count) {
 
 int KeyedStore::empty() {
     dropPage();
-    bool began = !streaming_ && !logout_;
-    if (int e = beginWrite()) return e;
+    bool began = false;
+    if (int e = beginWrite(began)) return e;
     int result = exec("DELETE FROM data");
     if (result == 0) current_ = 0;
     return endWrite(result, began);
@@ -723,9 +859,18 @@ int KeyedStore::stream() {
 
 int KeyedStore::flush() {
     if (!streaming_) return 0;
+    if (sqlite3_get_autocommit(db_)) { // SQLite dropped the batch when a write of it failed
+        streaming_ = false;
+        return 0;
+    }
     int e = exec("COMMIT");
+    if (e == 0) {
+        streaming_ = false;
+    } else if (e != rtl::IsLockedErr) { // a batch others keep from being written stays
+        if (!sqlite3_get_autocommit(db_)) exec("ROLLBACK");
+        streaming_ = false;
+    }
     rtl::advanceReadEpoch();
-    if (e == 0) streaming_ = false;
     return e;
 }
 

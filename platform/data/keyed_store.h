@@ -10,6 +10,17 @@
 // the thread giving up the run lock (ACCEPT, YIELD), after which other programs may have
 // written (rtl::readEpoch). Another program's write while the reader runs on is seen from the
 // next page.
+//
+// Reads of a damaged file end: a step that would not move on in its order (a record number
+// or key values at or before the last record read) answers "Invalid Data File" (36), so no
+// read visits a record twice. A read-only opener rolls back a write that a killed program
+// left half done, or, where the file or its folder cannot be written, answers 36 saying the
+// file needs recovery.
+//
+// STREAM batches: a batch that fails (for want of space or memory, on an I/O error, or one
+// that SQLite rolled back) is dropped whole, its error answered by the statement that met
+// it, and the file leaves batch mode: later writes commit one by one and FLUSH answers 0.
+// A record refused on its own (a duplicate key) leaves the batch going.
 #pragma once
 
 #include <chrono>
@@ -34,6 +45,7 @@ public:
     ~KeyedStore() override;
 
     int create(const std::string& path, const std::string& owner) override;
+    int createIfMissing(const std::string& path, const std::string& owner) override;
     int open(const std::string& path, int mode, const std::string& owner) override;
     void close() override;
     int add() override;
@@ -86,6 +98,7 @@ private:
     };
     enum class Sequence { None, Physical, Key };
 
+    int makeFile(const std::string& path, const std::string& owner, bool replace);
     int prepareAll();
     int prepare(const std::string& sql, Statement& out);
     int exec(const char* sql);
@@ -97,9 +110,14 @@ private:
     // Steps a SELECT of (rowid, fields...); on a row fills the record buffer. 0, `missing`
     // when no row, else the error.
     int readOne(sqlite3_stmt* s, int missing);
+    int stepReading(sqlite3_stmt* s);
     bool lockedByOther();
-    int beginWrite();
+    int beginWrite(bool& began);
     int endWrite(int result, bool began);
+    void endFailedBatch(int result);
+    // The order of (key values, record number) of two record buffers: <0, 0, >0.
+    int compareKeyOrder(std::size_t key, const char* a, long long rowA, const char* b,
+                        long long rowB) const;
     void autoNumber();
     int step(int direction);
     // Reads the page that follows the position in `direction`.
@@ -114,6 +132,7 @@ private:
     char* record_;
     std::size_t recordBytes_;
     sqlite3* db_ = nullptr;
+    std::string path_;
     ShareLock share_;
     bool readOnly_ = false;
     bool streaming_ = false;
