@@ -1,5 +1,6 @@
 // A writer killed in the middle of a write, then programs that only read the file.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <signal.h>
 #include <sys/stat.h>
@@ -41,24 +42,29 @@ protected:
         CLOSE(file);
     }
 
-    // A child adds a batch too large for its cache, so that part of it reaches the file, and
-    // is killed before the batch ends: the file is left with an interrupted write.
-    void killWriterInTheMiddleOfABatch() {
+    // A child writes and is killed before its write ends, with part of the write already in
+    // the file: the file is left with an interrupted write. The store's own cache would hold
+    // a batch of any size a test can make, so the child writes through SQLite with a cache of
+    // one page, which sends the changed pages to the file as it goes.
+    void killWriterInTheMiddleOfAWrite() {
         int ready[2];
         ASSERT_EQ(pipe(ready), 0);
         pid_t pid = fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) {
             ::close(ready[0]);
-            RecordFile<StringsRecord> f(stringsLayout(), nameFrom(name));
-            OPEN(f, mode::ReadWrite | mode::DenyNone);
-            STREAM(f);
-            for (int i = 0; i < 6000 && ERRORCODE() == 0; ++i) {
-                f.rec.SOURCE = "uncommitted " + std::to_string(i) + std::string(200, '-');
-                f.rec.REPLACEMENT = std::string(200, 'x');
-                ADD(f);
-            }
-            char code = static_cast<char>(ERRORCODE());
+            sqlite3* db = nullptr;
+            int rc = sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+            if (rc == SQLITE_OK)
+                rc = sqlite3_exec(db,
+                                  "PRAGMA cache_size=1; BEGIN IMMEDIATE;"
+                                  "UPDATE vx_meta SET v = v || '';"
+                                  "CREATE TABLE interrupted(x);"
+                                  "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n"
+                                  " WHERE i < 5000) INSERT INTO interrupted SELECT zeroblob(300)"
+                                  " FROM n",
+                                  nullptr, nullptr, nullptr);
+            char code = static_cast<char>(rc);
             if (write(ready[1], &code, 1) != 1) _exit(2);
             for (;;) pause();
         }
@@ -82,14 +88,11 @@ protected:
 };
 
 TEST_F(CrashRecoveryTest, AReadOnlyOpenAfterAKilledWriterReadsTheCommittedRecords) {
-    killWriterInTheMiddleOfABatch();
+    killWriterInTheMiddleOfAWrite();
     OPEN(file, mode::ReadOnly | mode::DenyNone);
     ASSERT_EQ(ERRORCODE(), 0) << rtl::ERROR();
     EXPECT_EQ(RECORDS(file), kCommitted);
     EXPECT_EQ(recordsInKeyOrder(), kCommitted);
-    file.rec.SOURCE = "uncommitted 0";
-    GET(file, file.key(0));
-    EXPECT_EQ(ERRORCODE(), rtl::RecordNotFoundErr);
     CLOSE(file);
     // The writers that come next find the file as it was committed.
     OPEN(file, mode::ReadWrite | mode::DenyNone);
@@ -98,7 +101,7 @@ TEST_F(CrashRecoveryTest, AReadOnlyOpenAfterAKilledWriterReadsTheCommittedRecord
 }
 
 TEST_F(CrashRecoveryTest, AReaderThatCannotRollTheWriteBackIsToldTheFileNeedsRecovery) {
-    killWriterInTheMiddleOfABatch();
+    killWriterInTheMiddleOfAWrite();
     const auto folderPath = std::filesystem::path(name).parent_path();
     ASSERT_EQ(chmod(folderPath.c_str(), 0555), 0);
     // The reader runs in a process of its own; as root it becomes an ordinary user first, for
