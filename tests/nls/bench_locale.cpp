@@ -16,6 +16,16 @@ void BM_GetLocaleInfoCached(benchmark::State& state) {
 }
 BENCHMARK(BM_GetLocaleInfoCached);
 
+// A value none of whose letters the code page holds (Russian in 1252): each character looks
+// for its stand-in before it becomes "?".
+void BM_GetLocaleInfoCharactersThePageLacks(benchmark::State& state) {
+    char buffer[64];
+    GetLocaleInfoA(0x0419, LOCALE_SDAYNAME7, buffer, sizeof buffer);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(GetLocaleInfoA(0x0419, LOCALE_SDAYNAME7, buffer, sizeof buffer));
+}
+BENCHMARK(BM_GetLocaleInfoCharactersThePageLacks);
+
 // Every value the locale record reads, for one locale, as the engine fills it.
 void BM_FillLocaleRecord(benchmark::State& state) {
     char buffer[64];

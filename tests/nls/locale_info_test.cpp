@@ -481,10 +481,11 @@ TEST(GetLocaleInfo, TableValuesAndNamesInOrder) {
 }
 
 TEST(GetLocaleInfo, EveryInstalledLocaleGivesEveryItem) {
-    const LCTYPE items[] = {LOCALE_SCOUNTRY,   LOCALE_SNATIVELANGNAME, LOCALE_SSHORTDATE,
-                            LOCALE_SLONGDATE,  LOCALE_STIMEFORMAT,     LOCALE_SCURRENCY,
-                            LOCALE_INEGCURR,   LOCALE_SDECIMAL,        LOCALE_SDAYNAME7,
-                            LOCALE_SMONTHNAME1};
+    const LCTYPE items[] = {LOCALE_SCOUNTRY,       LOCALE_SNATIVELANGNAME, LOCALE_SSHORTDATE,
+                            LOCALE_SLONGDATE,      LOCALE_STIMEFORMAT,     LOCALE_SCURRENCY,
+                            LOCALE_INEGCURR,       LOCALE_SDECIMAL,        LOCALE_SDAYNAME7,
+                            LOCALE_SMONTHNAME1,    LOCALE_SNATIVEDIGITS,   LOCALE_SINTLSYMBOL,
+                            LOCALE_SMONDECIMALSEP, LOCALE_SMONTHOUSANDSEP, LOCALE_IFIRSTDAYOFWEEK};
     EnumSystemLocalesA(
         [&](char* id) {
             LCID lcid = static_cast<LCID>(std::strtoul(id, nullptr, 16));
