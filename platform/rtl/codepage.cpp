@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <stdexcept>
+#include <string_view>
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
 #include <unicode/ucnv.h>
@@ -176,6 +177,25 @@ char32_t asciiLookalike(char32_t u) {
     return punctuation ? ascii : 0;
 }
 
+// The Latin letter a letter is named after when it carries a stroke or hook that no
+// decomposition takes off ("ł" is "LATIN SMALL LETTER L WITH STROKE"), else 0.
+char32_t letterOfName(char32_t u) {
+    char name[128];
+    UErrorCode status = U_ZERO_ERROR;
+    int32_t length =
+        u_charName(static_cast<UChar32>(u), U_UNICODE_CHAR_NAME, name, sizeof name, &status);
+    if (U_FAILURE(status) || length <= 0) return 0;
+    std::string_view text(name, static_cast<std::size_t>(length));
+    for (auto [prefix, offset] : {std::pair{std::string_view("LATIN SMALL LETTER "), 'a' - 'A'},
+                                  std::pair{std::string_view("LATIN CAPITAL LETTER "), 0}}) {
+        if (!text.starts_with(prefix)) continue;
+        std::string_view rest = text.substr(prefix.size());
+        if (rest.size() > 7 && rest[0] >= 'A' && rest[0] <= 'Z' && rest.substr(1, 6) == " WITH ")
+            return static_cast<char32_t>(rest[0] + offset);
+    }
+    return 0;
+}
+
 // The bare letter of a letter with accents ("ā" is "a" and a macron), else 0.
 char32_t bareLetter(char32_t u) {
     if (!u_isalpha(static_cast<UChar32>(u))) return 0;
@@ -183,7 +203,7 @@ char32_t bareLetter(char32_t u) {
     const icu::Normalizer2* nfd = icu::Normalizer2::getNFDInstance(status);
     if (U_FAILURE(status)) return 0;
     icu::UnicodeString decomposed;
-    if (!nfd->getDecomposition(static_cast<UChar32>(u), decomposed)) return 0;
+    if (!nfd->getDecomposition(static_cast<UChar32>(u), decomposed)) return letterOfName(u);
     decomposed = nfd->normalize(decomposed, status);
     if (U_FAILURE(status) || decomposed.isEmpty()) return 0;
     for (int32_t i = decomposed.moveIndex32(0, 1); i < decomposed.length();

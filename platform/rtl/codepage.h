@@ -49,12 +49,12 @@ public:
     // The bytes that stand in for a character the code page lacks, as a best-fit conversion
     // gives them; empty when there are none. In this order: the converter's own fallback
     // (fullwidth forms, Arabic presentation forms); the letter as a base the code page holds
-    // followed by combining marks it holds (Vietnamese in 1258: "ứ" is "ư" and a
-    // combining acute); a mark or modifier that looks like ASCII punctuation as that
-    // punctuation ("ʼ" and "′" give "'", "−" gives "-"); a letter with
-    // accents as its bare letter ("ā" gives "a"). A character the code page holds gives
-    // its own byte. The conversions at the boundary (fromUtf8) never take a stand-in: a file
-    // name or a typed key must not quietly become another one.
+    // followed by combining marks it holds (Vietnamese in 1258: "ứ" is "ư" and a combining
+    // acute); a mark or modifier that looks like ASCII punctuation as that punctuation ("ʼ"
+    // and "′" give "'", "−" gives "-"); a letter with accents, a stroke or a hook as its bare
+    // Latin letter ("ā" gives "a", "ł" gives "l"). A character the code page holds gives its
+    // own byte. The conversions at the boundary (fromUtf8) never take a stand-in: a file name
+    // or a typed key must not quietly become another one.
     std::string bestFit(char32_t u) const;
 
     // Conversions at the display and file-format boundary. A character the code page

@@ -449,10 +449,12 @@ TEST(GetLocaleInfo, ACharacterTheCodePageLacksTakesItsStandIn) {
     // Windows-1258 writes a Vietnamese letter it lacks as a base and a combining mark.
     CodePageScope vietnamese(1258);
     EXPECT_EQ(info(0x042A, LOCALE_SNATIVECTRYNAME), "Vi\u00EA\u0323t Nam");
-    // Polish letters in Windows-1252 lose their accents where the page has the bare letter.
+    // Polish letters in Windows-1252 lose their accents and strokes where the page has the
+    // bare letter.
     CodePageScope western(1252);
     EXPECT_EQ(info(0x0415, LOCALE_SMONTHNAME1), "styczen");
     EXPECT_EQ(info(0x0415, LOCALE_SDAYNAME1 + 2), "sroda");
+    EXPECT_EQ(info(0x0415, LOCALE_SDAYNAME1), "poniedzialek"); // "ł" is named after "l"
 }
 
 TEST(GetLocaleInfo, TableValuesAndNamesInOrder) {

@@ -146,7 +146,9 @@ TEST(CodePage, BestFitStandsInForCharactersThePageLacks) {
         {1250, 0x0103, "\xE3"},     // held by the page: its own byte
         {1251, 0x0430, "\xE0"},     // held by the page: its own byte
         {1252, 0x0430, ""},         // Cyrillic a looks like "a" but is a letter of its own
-        {1252, 0x0142, ""},         // l with stroke has no accent to drop
+        {1252, 0x0142, "l"},        // l with stroke: the letter it is named after
+        {1252, 0x0110, "D"},        // D with stroke
+        {1252, 0x0131, ""},         // dotless i is a letter of its own
         {1251, 0x20BD, ""},         // ruble sign
         {874, 0x00A7, ""},          // section sign: the converter maps it to a control byte
         {1252, 0x3042, ""},         // hiragana
