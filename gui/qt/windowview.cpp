@@ -483,6 +483,7 @@ QWidget* WindowView::createBodyWidget(const ControlSnapshot& c, Parts& parts, QW
         view->horizontalHeader()->setStretchLastSection(true);
         view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
         tag(view->viewport(), c.number);
+        tag(view->horizontalHeader()->viewport(), c.number);
         return view;
     }
     case CREATE_Combo:
@@ -793,8 +794,13 @@ void WindowView::applySelection(const ControlSnapshot& c) {
         int row = static_cast<int>(rtl::textToNumber(controlProperty(c, PROP_Selected)));
         QuietBlock quiet(quiet_);
         if (row >= 1 && row <= view->model()->rowCount()) {
+            const int column =
+                std::clamp(static_cast<int>(rtl::textToNumber(controlProperty(c, PROP_Column))), 1,
+                           std::max(1, view->model()->columnCount()));
             view->selectRow(row - 1);
-            view->scrollTo(view->model()->index(row - 1, 0));
+            view->selectionModel()->setCurrentIndex(view->model()->index(row - 1, column - 1),
+                                                    QItemSelectionModel::NoUpdate);
+            view->scrollTo(view->model()->index(row - 1, column - 1));
         } else {
             view->clearSelection();
         }
@@ -904,12 +910,14 @@ void WindowView::applyControlProperty(ControlSnapshot& c, int prop, int index) {
     }
     case PROP_Selected: // also PROP_SelStart
     case PROP_SelEnd:
+    case PROP_Column:
         applySelection(c);
         break;
     case PROP_Format:
         if (p.list) {
             p.list->setFormat(controlProperty(c, PROP_Format));
             layoutBody();
+            applySelection(c); // the new columns lost the view's highlight
         }
         break;
     case PROP_Key: {
@@ -1568,28 +1576,54 @@ bool WindowView::handleKey(int control, QKeyEvent* event) {
     return false;
 }
 
-bool WindowView::handleMouse(int control, QMouseEvent* event, bool doubleClick) {
+bool WindowView::handleMouse(int control, QObject* watched, QMouseEvent* event, bool doubleClick) {
     int code = mouseCodeOf(event->button(), doubleClick, event->modifiers());
     if (code == 0 || !usable(control)) return false;
     const ControlSnapshot* c = snapshotOf(control);
-    if (doubleClick && event->button() == Qt::LeftButton && c && c->type == CREATE_List) {
-        send(input::Key{id(), control, code});
-        return false;
-    }
+    if (auto* view = qobject_cast<QTableView*>(widget(control)); view && c->type == CREATE_List)
+        return pressList(control, *view, watched, event, code);
     if (alerted(control, code)) {
-        if (event->button() == Qt::RightButton) {
-            // The row under the pointer is the one a pop-up menu acts on.
-            if (auto* view = qobject_cast<QTableView*>(widget(control))) {
-                QModelIndex index = view->indexAt(
-                    view->viewport()->mapFromGlobal(event->globalPosition().toPoint()));
-                if (index.isValid()) view->selectRow(index.row());
-            }
-        }
         commitEdits();
         send(input::Key{id(), control, code});
         return event->button() == Qt::RightButton;
     }
     return false;
+}
+
+// A press on a list goes to the model with where it fell; the model moves the highlight
+// and raises the events. The view's own highlight is moved quietly first, so the click
+// that Qt goes on to handle reports no second selection.
+bool WindowView::pressList(int control, QTableView& view, QObject* watched, QMouseEvent* event,
+                           int code) {
+    QHeaderView* header = view.horizontalHeader();
+    int row = 0;
+    int column = 0;
+    int zone = LISTZONE_Nowhere;
+    if (watched == header->viewport()) {
+        const QPoint at = header->viewport()->mapFromGlobal(event->globalPosition().toPoint());
+        column = header->logicalIndexAt(at) + 1;
+        if (column > 0) zone = LISTZONE_Header;
+    } else {
+        const QPoint at = view.viewport()->mapFromGlobal(event->globalPosition().toPoint());
+        const QModelIndex index = view.indexAt(at);
+        column = view.columnAt(at.x()) + 1;
+        if (index.isValid()) {
+            row = index.row() + 1;
+            column = index.column() + 1;
+            zone = LISTZONE_Field;
+            QuietBlock quiet(quiet_);
+            view.setCurrentIndex(index);
+            if (ControlSnapshot* s = snapshotOf(control)) {
+                s->properties[{PROP_Selected, 0}] = std::to_string(row);
+                s->properties[{PROP_Column, 0}] = std::to_string(column);
+            }
+            placeEditors();
+        }
+    }
+    commitEdits();
+    send(input::MousePress{id(), control, row, column, zone, code});
+    // A right button the list alerts opens the program's pop-up, not Qt's.
+    return event->button() == Qt::RightButton && alerted(control, code);
 }
 
 bool WindowView::eventFilter(QObject* watched, QEvent* event) {
@@ -1642,9 +1676,9 @@ bool WindowView::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     case QEvent::MouseButtonPress:
-        return handleMouse(control, static_cast<QMouseEvent*>(event), false);
+        return handleMouse(control, watched, static_cast<QMouseEvent*>(event), false);
     case QEvent::MouseButtonDblClick:
-        return handleMouse(control, static_cast<QMouseEvent*>(event), true);
+        return handleMouse(control, watched, static_cast<QMouseEvent*>(event), true);
     case QEvent::FocusIn:
         if (!quiet_ && window_.focus != control) {
             window_.focus = control;

@@ -24,6 +24,7 @@ class QMenu;
 class QMenuBar;
 class QMdiSubWindow;
 class QTabWidget;
+class QTableView;
 class QToolBar;
 class QWidget;
 
@@ -125,7 +126,8 @@ private:
     int defaultButton() const;
     int cancelButton() const;
     bool handleKey(int control, QKeyEvent* event);
-    bool handleMouse(int control, QMouseEvent* event, bool doubleClick);
+    bool handleMouse(int control, QObject* watched, QMouseEvent* event, bool doubleClick);
+    bool pressList(int control, QTableView& view, QObject* watched, QMouseEvent* event, int code);
     int controlOf(QObject* object) const;
     void tag(QObject* object, int control);
 

@@ -46,6 +46,17 @@ struct Key {
     int control = 0;
     int keyCode = 0;
 };
+// A mouse button pressed on a list: where (row 1-based, 0 none; column 1-based, 0 none;
+// zone LISTZONE_...) and which button (keyCode: MouseLeft, MouseRight, MouseLeft2 for a
+// double click, ... with the shift states).
+struct MousePress {
+    WindowId window = 0;
+    int control = 0;
+    int row = 0;
+    int column = 0;
+    int zone = 0;
+    int keyCode = 0;
+};
 // The focus moved to a control.
 struct Focus {
     WindowId window = 0;
@@ -104,10 +115,10 @@ struct ResendWindows {};
 
 namespace vx::ui {
 
-using Input =
-    std::variant<input::Accept, input::EditText, input::SelectRow, input::ChooseTab, input::Key,
-                 input::Focus, input::CloseWindow, input::Resize, input::Move, input::TimerTick,
-                 input::AnswerMessage, input::AnswerFileDialog, input::AnswerPrinterSetup,
-                 input::AnswerPopup, input::AnswerReport, input::ResendWindows>;
+using Input = std::variant<input::Accept, input::EditText, input::SelectRow, input::ChooseTab,
+                           input::Key, input::MousePress, input::Focus, input::CloseWindow,
+                           input::Resize, input::Move, input::TimerTick, input::AnswerMessage,
+                           input::AnswerFileDialog, input::AnswerPrinterSetup, input::AnswerPopup,
+                           input::AnswerReport, input::ResendWindows>;
 
 } // namespace vx::ui

@@ -1,5 +1,7 @@
 // Input from the display becomes model state and events. Runs on whichever platform
 // thread holds the run lock; the events go to the thread that owns the window.
+#include <algorithm>
+#include <optional>
 #include <type_traits>
 
 #include "platform/ui/events.h"
@@ -28,7 +30,95 @@ bool rowsControl(int type) {
            type == CREATE_DropCombo;
 }
 
+std::size_t rowCount(const ControlModel& c) {
+    return c.from ? c.from->rowCount() : c.shownRows.size();
+}
+
+void post(const WindowModel& w, int event, int control, int key = 0) {
+    Runtime::instance().post(w.thread, QueuedEvent{w.id, event, control, key});
+}
+
+// Moves a list's highlight to `row`; true when it moved.
+bool moveHighlight(WindowModel& w, ControlModel& list, int row) {
+    if (list.get(PROP_Selected).integer() == row) return false;
+    storeProperty(w, list.number, PROP_Selected, row);
+    return true;
+}
+
+// The row a navigation key moves a list's highlight to; nullopt for any other key.
+std::optional<int> navigatedRow(const ControlModel& list, int keyCode) {
+    constexpr int kPage = 10; // rows a page key moves when the list's height is not known
+    const int count = static_cast<int>(rowCount(list));
+    const int at = static_cast<int>(list.get(PROP_Selected).integer());
+    if (count == 0) return std::nullopt;
+    switch (keyCode) {
+    case UpKey:
+        return std::max(1, at - 1);
+    case DownKey:
+        return std::min(count, at + 1);
+    case PgUpKey:
+        return std::max(1, at - kPage);
+    case PgDnKey:
+        return std::min(count, at + kPage);
+    case HomeKey:
+    case CtrlKey + HomeKey:
+        return 1;
+    case EndKey:
+    case CtrlKey + EndKey:
+        return count;
+    default:
+        return std::nullopt;
+    }
+}
+
 } // namespace
+
+void pressKey(WindowModel& w, int control, int keyCode, bool moveListHighlight) {
+    ControlModel* c = nullptr;
+    if (control) {
+        c = w.control(control);
+        if (!c || !usable(w, *c)) return;
+    }
+    if (isAlerted(w, c, keyCode)) {
+        post(w, EVENT_AlertKey, control, keyCode);
+    } else if (c && c->get(PROP_Immediate).truth()) {
+        post(w, EVENT_NewSelection, c->number, keyCode);
+    } else if (c && keyCode == EnterKey && textIsPicture(c->type)) {
+        updateControl(w, *c);
+        if (c->use) displayControl(w, *c);
+        post(w, EVENT_Accepted, c->number, keyCode);
+    } else if (c && c->type == CREATE_List && (keyCode == MouseLeft2 || keyCode == EnterKey)) {
+        // A double click or Enter on a list accepts its highlighted row.
+        post(w, EVENT_Accepted, c->number, keyCode);
+    } else if (c && c->type == CREATE_List && moveListHighlight) {
+        if (auto row = navigatedRow(*c, keyCode); row && moveHighlight(w, *c, *row))
+            post(w, EVENT_NewSelection, c->number, keyCode);
+    }
+}
+
+void pressMouse(WindowModel& w, const input::MousePress& press) {
+    ControlModel* c = w.control(press.control);
+    if (!c || !usable(w, *c) || c->type != CREATE_List) return;
+    // The model takes where the press fell silently: the display knows it already.
+    c->properties[{PROPLIST_MouseDownRow, 0}] = press.row;
+    c->properties[{PROPLIST_MouseDownField, 0}] = press.column;
+    c->properties[{PROPLIST_MouseDownZone, 0}] = press.zone;
+    // A press on a cell moves the highlight and the current column before any event, so
+    // the program reads the pressed row in each event the press raises.
+    const bool onRow = press.zone == LISTZONE_Field && press.row >= 1 &&
+                       static_cast<std::size_t>(press.row) <= rowCount(*c);
+    if (onRow) {
+        const bool moved = moveHighlight(w, *c, press.row);
+        if (press.column > 0) storeProperty(w, c->number, PROP_Column, press.column);
+        if (moved) post(w, EVENT_NewSelection, c->number, press.keyCode);
+    }
+    if (isAlerted(w, c, press.keyCode)) {
+        post(w, EVENT_PreAlertKey, c->number, press.keyCode);
+        post(w, EVENT_AlertKey, c->number, press.keyCode);
+    } else if (onRow && press.keyCode == MouseLeft2) {
+        post(w, EVENT_Accepted, c->number, press.keyCode);
+    }
+}
 
 void Runtime::apply(const Input& in) {
     if (std::holds_alternative<input::ResendWindows>(in)) {
@@ -113,21 +203,9 @@ void Runtime::apply(const Input& in) {
                 sheet->properties[{PROP_Choice, 0}] = i.tab;
                 event(EVENT_NewSelection, sheet->number);
             } else if constexpr (std::is_same_v<T, input::Key>) {
-                ControlModel* c = i.control ? usableControl(i.control) : nullptr;
-                if (i.control && !c) return;
-                if (isAlerted(*w, c, i.keyCode)) {
-                    event(EVENT_AlertKey, i.control, i.keyCode);
-                } else if (c && c->get(PROP_Immediate).truth()) {
-                    event(EVENT_NewSelection, c->number, i.keyCode);
-                } else if (c && i.keyCode == EnterKey && textIsPicture(c->type)) {
-                    updateControl(*w, *c);
-                    if (c->use) displayControl(*w, *c);
-                    event(EVENT_Accepted, c->number, i.keyCode);
-                } else if (c && c->type == CREATE_List &&
-                           (i.keyCode == MouseLeft2 || i.keyCode == EnterKey)) {
-                    // A double click or Enter on a list accepts its highlighted row.
-                    event(EVENT_Accepted, c->number, i.keyCode);
-                }
+                pressKey(*w, i.control, i.keyCode, false);
+            } else if constexpr (std::is_same_v<T, input::MousePress>) {
+                pressMouse(*w, i);
             } else if constexpr (std::is_same_v<T, input::Focus>) {
                 if (i.control != 0 && !usableControl(i.control)) return;
                 w->focus = i.control;

@@ -5,6 +5,7 @@
 
 #include "platform/rtl/picture.h"
 #include "platform/rtl/text.h"
+#include "platform/ui/properties.h"
 
 namespace vx::ui {
 
@@ -163,7 +164,10 @@ private:
     void column(std::optional<std::size_t> group) {
         ListColumn col;
         col.group = group;
+        col.widthAt = pos_;
         col.width = number();
+        col.widthLength = pos_ - col.widthAt;
+        col.justifyAt = pos_;
         if (atEnd()) fail("justification (L, R, C or D) expected at the end");
         auto j = justifyOf(s_[pos_]);
         if (!j) fail("justification (L, R, C or D) expected, found " + quoted(s_[pos_]));
@@ -239,6 +243,7 @@ private:
                 continue;
             case '@': {
                 if (!col.picture.empty()) fail("a second picture");
+                col.pictureAt = at;
                 std::size_t start = delimited('@', "picture");
                 if (pos_ - 1 == start) fail("empty picture", at);
                 col.picture = "@" + std::string(s_.substr(start, pos_ - 1 - start));
@@ -249,6 +254,7 @@ private:
             }
             ++pos_;
         }
+        col.end = pos_;
         out_.columns.push_back(std::move(col));
     }
 
@@ -276,6 +282,7 @@ private:
             }
             ++pos_;
         }
+        g.end = pos_;
     }
 
     void assignFields() {
@@ -438,6 +445,109 @@ ListFormatText replaceHeaders(std::string_view format,
     // The rest, trailing blanks included: only the headers change.
     out.append(format.substr(done));
     return result;
+}
+
+bool isListColumnProperty(int property) {
+    switch (property) {
+    case PROPLIST_Header:
+    case PROPLIST_GroupHeader:
+    case PROPLIST_Picture:
+    case PROPLIST_Width:
+    case PROPLIST_Justify:
+    case PROPLIST_Exists:
+    case PROPLIST_FieldNo:
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::optional<std::string> listColumnProperty(std::string_view format, int property, int index) {
+    const ParsedListFormat parsed = parseListFormat(format);
+    if (!parsed || !isListColumnProperty(property)) return std::nullopt;
+    const ListFormat& f = parsed.format;
+    if (index < 1 || static_cast<std::size_t>(index) > f.columns.size()) return std::string();
+    const ListColumn& c = f.columns[static_cast<std::size_t>(index) - 1];
+    switch (property) {
+    case PROPLIST_Header:
+        return c.header;
+    case PROPLIST_GroupHeader:
+        return c.group ? f.groups[*c.group].header : std::string();
+    case PROPLIST_Picture:
+        return c.picture;
+    case PROPLIST_Width:
+        return std::to_string(c.width);
+    case PROPLIST_Justify:
+        return std::string(1, letterOf(c.justify));
+    case PROPLIST_Exists:
+        return std::string("1");
+    default: // PROPLIST_FieldNo
+        return std::to_string(c.field + 1);
+    }
+}
+
+ListFormatText setListColumnProperty(std::string_view format, int property, int index,
+                                     std::string_view value) {
+    ListFormatText result;
+    auto refuse = [&](std::size_t at, std::string message) {
+        result.text.clear();
+        result.error = ListFormatError{at, std::move(message)};
+        return result;
+    };
+    const ParsedListFormat parsed = parseListFormat(format);
+    if (!parsed) return refuse(parsed.error->position, parsed.error->message);
+    const ListFormat& f = parsed.format;
+    if (index < 1 || static_cast<std::size_t>(index) > f.columns.size())
+        return refuse(0, "no column " + std::to_string(index));
+    const ListColumn& c = f.columns[static_cast<std::size_t>(index) - 1];
+    // The bytes [at, at + length) become `text`.
+    auto splice = [&](std::size_t at, std::size_t length, std::string_view text) {
+        result.text.assign(format.substr(0, at));
+        result.text += text;
+        result.text.append(format.substr(at + length));
+        return result;
+    };
+    switch (property) {
+    case PROPLIST_Header:
+        if (value.find('~') != std::string_view::npos)
+            return refuse(c.widthAt, "a header cannot hold \"~\"");
+        if (c.hasHeader) return splice(c.headerAt, c.header.size(), value);
+        return splice(c.pictureAt.value_or(c.end), 0, "~" + std::string(value) + "~");
+    case PROPLIST_GroupHeader: {
+        if (!c.group) return refuse(c.widthAt, "the column is in no group");
+        if (value.find('~') != std::string_view::npos)
+            return refuse(c.widthAt, "a group header cannot hold \"~\"");
+        const ListGroup& g = f.groups[*c.group];
+        if (g.hasHeader) return splice(g.headerAt, g.header.size(), value);
+        return splice(g.end, 0, "~" + std::string(value) + "~");
+    }
+    case PROPLIST_Picture: {
+        std::string picture(rtl::clipped(value));
+        if (!picture.empty() && picture[0] != '@') picture.insert(0, "@");
+        if (picture.find('@', 1) != std::string::npos)
+            return refuse(c.widthAt, "a picture cannot hold a second \"@\"");
+        const std::size_t length = c.pictureAt ? c.picture.size() + 1 : 0;
+        if (picture.size() == 1) picture.clear(); // "@" alone: no picture
+        return splice(c.pictureAt.value_or(c.end), length, picture.empty() ? "" : picture + "@");
+    }
+    case PROPLIST_Width: {
+        std::string_view digits = rtl::clipped(value);
+        digits.remove_prefix(std::min(digits.size(), digits.find_first_not_of(' ')));
+        if (digits.empty() || digits.size() > 5 ||
+            !std::all_of(digits.begin(), digits.end(), isDigit) ||
+            std::stoi(std::string(digits)) > maxNumber)
+            return refuse(c.widthAt, "a width is a number from 0 to " + std::to_string(maxNumber));
+        return splice(c.widthAt, c.widthLength, std::to_string(std::stoi(std::string(digits))));
+    }
+    case PROPLIST_Justify: {
+        const auto j = value.empty() ? std::nullopt : justifyOf(value[0]);
+        if (!j || rtl::clipped(value).size() != 1)
+            return refuse(c.justifyAt, "justification is L, R, C or D");
+        return splice(c.justifyAt, 1, std::string(1, letterOf(*j)));
+    }
+    default:
+        return refuse(c.widthAt, "the property cannot be written");
+    }
 }
 
 std::string cellText(const ListColumn& column, const rtl::Value& value) {

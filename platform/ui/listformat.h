@@ -77,6 +77,15 @@ struct ListColumn {
 
     std::optional<std::size_t> group; // index into ListFormat::groups
 
+    // Where the column stands in the parsed string (byte offsets): its width digits, its
+    // justification letter, its picture's opening "@" (none: no picture) and the byte after
+    // its last modifier. Column edits rewrite these bytes and keep every other one.
+    std::size_t widthAt = 0;
+    std::size_t widthLength = 0;
+    std::size_t justifyAt = 0;
+    std::optional<std::size_t> pictureAt;
+    std::size_t end = 0;
+
     ListJustify effectiveHeaderJustify() const { return headerJustify.value_or(justify); }
     int effectiveIndent() const { return indent.value_or(0); }
     int effectiveHeaderIndent() const { return headerIndent.value_or(effectiveIndent()); }
@@ -95,6 +104,7 @@ struct ListGroup {
     bool underline = false;
     bool resizable = false;
     bool fixed = false;
+    std::size_t end = 0; // the byte after the group's last modifier
 };
 
 struct ListFormat {
@@ -141,6 +151,20 @@ struct ListHeaderRef {
 // not parse or a new header holds "~".
 ListFormatText replaceHeaders(std::string_view format,
                               const std::function<std::string(const ListHeaderRef&)>& replace);
+
+// List-column properties (properties.h: PROPLIST_...), column `index` 1-based, read from and
+// written into a FORMAT string. Reading: the column's header, group header, picture (with
+// its "@"), width, justification letter ("L", "R", "C", "D"), field number (1-based) or "1"
+// for PROPLIST_Exists; nullopt when the format does not parse or has no such column (a
+// column that does not exist reads blank). Writing keeps every other byte of the format: a
+// header or picture the column lacks is added (a header before the picture, a group header
+// after the group's modifiers), a blank picture is taken out. Refused (error set): a format
+// that does not parse, a column it lacks, a property that cannot be written (field number,
+// exists, a group header of a column outside a group), a value that would break the format.
+bool isListColumnProperty(int property);
+std::optional<std::string> listColumnProperty(std::string_view format, int property, int index);
+ListFormatText setListColumnProperty(std::string_view format, int property, int index,
+                                     std::string_view value);
 
 // What a cell shows: the value through the column's picture.
 std::string cellText(const ListColumn& column, const rtl::Value& value);

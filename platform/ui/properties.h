@@ -29,6 +29,7 @@ enum Property : int {
     PROP_Color = 0x7C58,
     PROP_SelectedColor = 0x7C59,
     PROP_SelectedFillColor = 0x7C5A,
+    PROP_Column = 0x7C5C, // list: the current column (1-based), 0 none
     PROP_Disable = 0x7C5F,
     PROP_From = 0x7C62, // literal item list of a list or combo, "|" between items
     PROP_Hide = 0x7C65,
@@ -72,6 +73,26 @@ enum Property : int {
     PROP_MinHeight = 0x7B12,
     PROP_Equate = 0x7B13,   // the control's name in the resource ("?LIST"); read only
     PROP_IconList = 0x7B14, // list, index n: the icon file of icon number n of an icon column
+    // List columns, index n = column n (1-based). Read from and written into the list's
+    // FORMAT (listformat.h), so a column changed here is the column the list shows.
+    PROPLIST_Header = 0x7E03,
+    PROPLIST_Width = 0x7E04, // dialog units
+    PROPLIST_Picture = 0x7E05,
+    PROPLIST_Exists = 0x7E0A,      // "1" while the column exists, else blank; read only
+    PROPLIST_FieldNo = 0x7E0E,     // the queue field the column shows, 1-based; read only
+    PROPLIST_GroupHeader = 0x7E43, // the header of the group that holds the column
+    PROPLIST_Justify = 0x7B40,     // "L", "R", "C" or "D"
+    // Where the latest mouse press on a list fell: row (1-based, 0 none), column, zone.
+    PROPLIST_MouseDownRow = 0x7B41,
+    PROPLIST_MouseDownField = 0x7B42,
+    PROPLIST_MouseDownZone = 0x7B43, // LISTZONE_...
+};
+
+// Where a mouse press on a list fell.
+enum ListZone : int {
+    LISTZONE_Nowhere = 0, // below the last row, or beside the columns
+    LISTZONE_Field = 1,   // a cell
+    LISTZONE_Header = 2,  // a column heading
 };
 
 // Control types (the value of PROP_Type) and window types.

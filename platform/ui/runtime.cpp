@@ -491,6 +491,16 @@ bool closeOtherWindows() {
     return closeOtherThreads(requireRunLock());
 }
 
+void SETKEYCODE(int keyCode) {
+    requireRunLock().keyCode = keyCode;
+}
+
+void PRESSKEY(int keyCode) {
+    PlatformThread& t = requireRunLock();
+    t.keyCode = keyCode;
+    if (WindowModel* w = currentWindow(t); w && w->open) pressKey(*w, w->focus, keyCode, true);
+}
+
 void YIELD() {
     Runtime::instance().yield(requireRunLock());
 }

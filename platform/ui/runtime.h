@@ -78,6 +78,12 @@ void POST(int event, int control = 0, int thread = 0);
 // POST to one window, whichever thread owns it (the frame while a dialog of its thread is
 // open, say); nothing when that window is not open.
 void POSTTO(WindowId window, int event, int control = 0);
+// SETKEYCODE: what KEYCODE() answers from now until the next event that carries a key.
+void SETKEYCODE(int keyCode);
+// PRESSKEY: the key pressed on the current window's focused control, as if the user had
+// pressed it: KEYCODE() answers it, and the events the key raises are queued behind those
+// already waiting. A list's navigation keys move its highlight.
+void PRESSKEY(int keyCode);
 // YIELD: lets the other platform threads (and the display's input) run, then goes on.
 void YIELD();
 

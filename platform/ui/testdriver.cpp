@@ -6,6 +6,7 @@
 #include "platform/rtl/date.h"
 #include "platform/rtl/text.h"
 #include "platform/ui/keycodes.h"
+#include "platform/ui/listformat.h"
 #include "platform/ui/properties.h"
 #include "platform/ui/runtimestate.h"
 
@@ -232,7 +233,12 @@ std::string TestDriver::property(WindowId window, int control, int prop, int ind
         return w ? propertyOf(w->properties, prop, index) : std::string();
     }
     const ControlSnapshot* c = controlOf(window, control);
-    return c ? propertyOf(c->properties, prop, index) : std::string();
+    if (!c) return {};
+    // A list's columns are read from its format, as the model reads them.
+    if (isListColumnProperty(prop) && (c->type == CREATE_List || c->type == CREATE_Combo ||
+                                       c->type == CREATE_DropList || c->type == CREATE_DropCombo))
+        return listColumnProperty(propertyOf(c->properties, PROP_Format), prop, index).value_or("");
+    return propertyOf(c->properties, prop, index);
 }
 
 std::string TestDriver::text(WindowId window, int control) const {
@@ -347,6 +353,17 @@ void TestDriver::chooseTab(WindowId window, int sheet, int tab) {
 void TestDriver::key(WindowId window, int control, int keyCode) {
     if (reachable(window, control, "press a key"))
         sendAndSettle(input::Key{window, control, keyCode});
+}
+
+void TestDriver::pressMouse(WindowId window, int control, int row, int column, int zone,
+                            int keyCode) {
+    if (reachable(window, control, "press the mouse on"))
+        sendAndSettle(input::MousePress{window, control, row, column, zone, keyCode});
+}
+
+void TestDriver::doubleClick(WindowId window, int control, int row, int column) {
+    pressMouse(window, control, row, column, LISTZONE_Field, MouseLeft);
+    pressMouse(window, control, row, column, LISTZONE_Field, MouseLeft2);
 }
 
 void TestDriver::focus(WindowId window, int control) {

@@ -70,6 +70,11 @@ public:
     void selectRow(WindowId window, int control, int row);
     void chooseTab(WindowId window, int sheet, int tab);
     void key(WindowId window, int control, int keyCode);
+    // A mouse button pressed on a list (keyCode MouseLeft, MouseRight, MouseLeft2, ...) at a
+    // row and column (1-based) in a zone (LISTZONE_...); a double click is a press and then
+    // a double press, as a display reports it.
+    void pressMouse(WindowId window, int control, int row, int column, int zone, int keyCode);
+    void doubleClick(WindowId window, int control, int row, int column = 1);
     void focus(WindowId window, int control);
     void close(WindowId window);
     void resize(WindowId window, int width, int height);

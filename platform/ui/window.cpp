@@ -7,6 +7,7 @@
 #include "platform/rtl/picture.h"
 #include "platform/rtl/text.h"
 #include "platform/ui/events.h"
+#include "platform/ui/listformat.h"
 #include "platform/ui/properties.h"
 #include "platform/ui/runtime.h"
 #include "platform/ui/runtimestate.h"
@@ -324,6 +325,8 @@ rtl::Value Window::property(int control, int property, int index) const {
             return property == PROP_RangeLow ? 0 : 100;
         return c->get(property, index);
     default:
+        if (showsRows(c->type) && isListColumnProperty(property))
+            return listColumnProperty(c->get(PROP_Format).text(), property, index).value_or("");
         return c->get(property, index);
     }
 }
@@ -359,6 +362,13 @@ void Window::setProperty(int control, int property, const rtl::Value& value, int
         }
         return;
     default:
+        if (showsRows(c->type) && isListColumnProperty(property)) {
+            // The column lives in the format: a refused change leaves the format as it was.
+            const ListFormatText format =
+                setListColumnProperty(c->get(PROP_Format).text(), property, index, value.text());
+            if (format) storeProperty(w, control, PROP_Format, format.text);
+            return;
+        }
         storeProperty(w, control, property, value, index);
     }
 }

@@ -13,6 +13,7 @@
 #include "platform/rtl/rowsource.h"
 #include "platform/rtl/value.h"
 #include "platform/ui/change.h"
+#include "platform/ui/input.h"
 #include "platform/ui/usevariable.h"
 
 namespace vx::ui {
@@ -79,6 +80,14 @@ void updateControl(WindowModel& window, ControlModel& control);
 void refreshWindow(WindowModel& window);
 // True when the key is an alert key of the control or of the window.
 bool isAlerted(const WindowModel& window, const ControlModel* control, int keyCode);
+// A key pressed on a control of the window (0: the window itself): the alert-key,
+// new-selection or accepted event the run-time raises for it. With `moveListHighlight` a
+// list's navigation keys (Up, Down, PgUp, PgDn, Home, End) move its highlight here: a key
+// the program presses itself (PRESSKEY); a display moves the highlight and reports the row.
+void pressKey(WindowModel& window, int control, int keyCode, bool moveListHighlight);
+// A mouse press on a list: where it fell, the highlight and current column, and the
+// new-selection, pre-alert-key/alert-key or accepted events.
+void pressMouse(WindowModel& window, const input::MousePress& press);
 // The picture of an entry-like control as FORMAT wants it ("s20" -> "@s20").
 std::string pictureOf(const ControlModel& control);
 

@@ -1,5 +1,6 @@
 // Parts of windows on the Qt display: a list's icon table and column indents, its in-place
 // cell editor, a progress bar's range, and a window the user moves.
+#include <QHeaderView>
 #include <QIcon>
 #include <QImage>
 #include <QLineEdit>
@@ -36,6 +37,13 @@ struct Seen {
     std::atomic<int> moves{0};
     std::atomic<long long> x{0};
     rtl::String<20> edited;
+    // The latest alert key of the list, with its highlighted row, current column and where
+    // the mouse press fell.
+    std::atomic<int> alertKey{0};
+    std::atomic<int> row{0};
+    std::atomic<int> column{0};
+    std::atomic<int> zone{0};
+    std::atomic<int> pressedColumn{0};
 };
 Seen seen;
 std::string iconFile;
@@ -46,6 +54,8 @@ void partsMain() {
                                       .controls({
                                           list("60L(20)~Name~@s10@|60L~Code~@s10@|20LI@s1@")
                                               .equate("?LIST")
+                                              .alrt(MouseLeft)
+                                              .alrt(MouseLeft2)
                                               .at(4, 4, 150, 60),
                                           entry("@s10").equate("?EDITOR").at(160, 4, 50, 12),
                                           progress().equate("?BAR").at(4, 70, 100, 8),
@@ -74,6 +84,14 @@ void partsMain() {
             ++seen.moves;
         } else if (EVENT() == EVENT_Accepted && FIELD() == w.feq("?EDITOR")) {
             seen.edited = editor.clip();
+        } else if (EVENT() == EVENT_AlertKey && FIELD() == list) {
+            seen.alertKey = KEYCODE();
+            seen.row = static_cast<int>(w.property(list, PROP_Selected).integer());
+            seen.column = static_cast<int>(w.property(list, PROP_Column).integer());
+            seen.zone = static_cast<int>(w.property(list, PROPLIST_MouseDownZone).integer());
+            seen.pressedColumn =
+                static_cast<int>(w.property(list, PROPLIST_MouseDownField).integer());
+            if (KEYCODE() == MouseLeft2) w.setProperty(list, PROPLIST_Header, "Kode", 2);
         }
     }
 }
@@ -99,6 +117,7 @@ protected:
         iconFile = file.toStdString();
         seen.moves = 0;
         seen.edited = "";
+        seen.alertKey = 0;
         start(partsMain);
         view = window("Parts");
         ASSERT_NE(view, nullptr);
@@ -151,6 +170,30 @@ TEST_F(ListPartsTest, TheCellEditorStandsOverTheHighlightedRowsCellAndTakesInput
     settle();
     cell = list->visualRect(list->model()->index(2, 1));
     EXPECT_EQ(editor->geometry().topLeft(), list->viewport()->mapTo(view->body(), cell.topLeft()));
+}
+
+TEST_F(ListPartsTest, APressOnAListTellsTheProgramWhereItFell) {
+    QRect cell = list->visualRect(list->model()->index(1, 1));
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+    settle();
+    EXPECT_EQ(seen.alertKey.load(), MouseLeft2);
+    EXPECT_EQ(seen.row.load(), 2);
+    EXPECT_EQ(seen.column.load(), 2);
+    EXPECT_EQ(seen.zone.load(), LISTZONE_Field);
+    EXPECT_EQ(list->currentIndex().row(), 1);
+    EXPECT_EQ(list->currentIndex().column(), 1);
+    // The program renamed the pressed column through its column property.
+    EXPECT_EQ(list->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Kode"));
+
+    // A press on the first column's heading: the highlight stays.
+    QHeaderView* header = list->horizontalHeader();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(0) + 5, header->height() / 2));
+    settle();
+    EXPECT_EQ(seen.alertKey.load(), MouseLeft);
+    EXPECT_EQ(seen.zone.load(), LISTZONE_Header);
+    EXPECT_EQ(seen.pressedColumn.load(), 1);
+    EXPECT_EQ(seen.row.load(), 2);
 }
 
 TEST_F(ListPartsTest, AProgressBarTakesItsRangeAndAMovedWindowTellsTheProgram) {
