@@ -1,5 +1,7 @@
 #include "engine/stringengine.h"
 
+#include <utility>
+
 #include "engine/builtin_tables.h"
 #include "engine/hotkey.h"
 #include "platform/rtl/text.h"
@@ -91,7 +93,7 @@ BYTE VXSTRCT::ADDTRANSLATION(std::string_view text, std::string_view translation
 
 BYTE VXSTRCT::ADDREPLACEMENTQ(std::string_view source, std::string_view translation) {
     if (!REPLACEMENTQ) return 1;
-    REPLACEMENTQ->put(source, 0, Translation{std::string(translation), {}, {}});
+    REPLACEMENTQ->put(source, 0, translation);
     INITIALIZED = 1;
     return 0;
 }
@@ -99,7 +101,8 @@ BYTE VXSTRCT::ADDREPLACEMENTQ(std::string_view source, std::string_view translat
 std::string VXSTRCT::TRANSLATESTRING(std::string_view text) {
     if (rtl::clipped(text).empty()) return {};
     if (REPLACEMENTQ)
-        if (const Translation* t = REPLACEMENTQ->find(text)) return t->replacement;
+        if (const auto* t = std::as_const(*REPLACEMENTQ).find(text))
+            return std::string(REPLACEMENTQ->replacement(*t));
     if (ISPICTURE(text)) return TRANSLATEPICTURE(text);
     if (EXPORTFLAG && NOTFOUNDQ) NOTFOUNDQ->add(text, 0);
     return std::string(rtl::clipped(text));

@@ -187,6 +187,8 @@ protected:
     // handing each to `add` in the record buffer.
     static void readTranslatedRecords(const FileAndView& f, std::size_t replacement,
                                       const std::function<void(data::File&)>& add);
+    // Sizes the table for every record of the open file before LOAD reads them.
+    static void reserveFor(TranslationTable& table, data::File& file);
     // BUILD of one file: full key rebuild.
     static void rebuildKeys(data::File& file);
 

@@ -2,10 +2,15 @@
 // texts, and the key rebuild.
 #include "engine/stringengine.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "platform/data/statements.h"
 #include "platform/rtl/error.h"
 #include "platform/rtl/expression.h"
 #include "platform/rtl/ini.h"
+#include "platform/rtl/text.h"
+#include "platform/rtl/value.h"
 
 namespace vx::engine {
 
@@ -84,7 +89,12 @@ void VXSTRCT::readTranslatedRecords(const FileAndView& f, std::size_t replacemen
     view.CLOSE();
     file.CLEAR();
     data::SET(file);
-    view.setFilter("SELF.Replacement");
+    // The filter "SELF.Replacement" (a text is true unless blank or a number equal to 0),
+    // tested in C++: an expression evaluated a record cost more than reading it.
+    view.setFilter([&file, replacement] {
+        const std::string_view text = rtl::trimmed(fieldText(file, replacement));
+        return !text.empty() && !(rtl::NUMERIC(text) && rtl::textToNumber(text) == 0.0);
+    });
     view.OPEN();
     int error = rtl::ERRORCODE();
     while (error == 0) {
@@ -102,6 +112,16 @@ void VXSTRCT::readTranslatedRecords(const FileAndView& f, std::size_t replacemen
         logFileOpen(failure);
         rtl::setError(error, data::NAME(file));
     }
+}
+
+void VXSTRCT::reserveFor(TranslationTable& table, data::File& file) {
+    const long long records = data::RECORDS(file);
+    if (rtl::ERRORCODE() != 0 || records <= 0) return;
+    // The texts cannot take more bytes than the file holds; room not filled costs nothing.
+    std::error_code ec;
+    const auto fileBytes = std::filesystem::file_size(file.physicalName(), ec);
+    const auto rows = static_cast<std::size_t>(records);
+    table.reserve(rows, ec ? rows * 64 : static_cast<std::size_t>(fileBytes) + rows);
 }
 
 void VXSTRCT::LOAD() {
@@ -122,6 +142,7 @@ void VXSTRCT::LOAD() {
     if (OPEN(f.file) != 0) return;
     const std::size_t source = FILE.source;
     const std::size_t replacement = FILE.replacement;
+    if (REPLACEMENTQ) reserveFor(*REPLACEMENTQ, *f.file);
     readTranslatedRecords(f, replacement, [&](data::File& file) {
         ADDTRANSLATION(fieldText(file, source), fieldText(file, replacement));
     });

@@ -1,7 +1,11 @@
 #include "engine/translationtable.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <cstring>
+#include <stdexcept>
+#include <utility>
 
 #include "platform/rtl/text.h"
 
@@ -33,57 +37,159 @@ std::size_t TranslationKeyHash::hash(std::string_view s, std::uint8_t type) {
     return static_cast<std::size_t>(mix(h, 0x8EBC6AF09C88C6E3ull));
 }
 
-TranslationTable::Slot* TranslationTable::slotOf(std::string_view key, std::uint8_t type,
-                                                 std::size_t hash) {
-    const std::size_t mask = slots_.size() - 1;
-    const auto tag = static_cast<std::uint32_t>(hash >> 32);
-    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
-        Slot& slot = slots_[i];
-        if (slot.entry == 0) return &slot;
-        if (slot.tag != tag) continue;
-        const Entry& e = entries_[slot.entry - 1];
-        if (e.type == type && keyOf(e) == key) return &slot;
+namespace {
+
+std::uint32_t tagOf(std::string_view key, std::uint8_t type) {
+    // The high half of the hash: slots are chosen by its low bits, so growing the table needs
+    // no text. Never 0, which marks an empty slot.
+    const auto tag = static_cast<std::uint32_t>(TranslationKeyHash::hash(key, type) >> 32);
+    return tag ? tag : 1;
+}
+
+char hotKeyOf(std::string_view hotKey) {
+    return rtl::clipped(hotKey).empty() ? ' ' : hotKey[0];
+}
+
+} // namespace
+
+std::size_t TranslationTable::slotOf(std::string_view key, std::uint8_t type,
+                                     std::uint32_t tag) const {
+    const std::size_t mask = slotCount_ - 1;
+    for (std::size_t i = tag & mask;; i = (i + 1) & mask) {
+        const Entry& e = slots_[i];
+        if (e.tag == 0) return i;
+        if (e.tag == tag && e.type == type && e.keyLength == key.size() &&
+            (key.empty() || std::memcmp(text_ + e.text, key.data(), key.size()) == 0))
+            return i;
     }
 }
 
-Translation* TranslationTable::find(std::string_view text, std::uint8_t type) {
-    if (entries_.empty()) return nullptr;
+const TranslationTable::Entry* TranslationTable::find(std::string_view text,
+                                                      std::uint8_t type) const {
+    settle();
+    if (count_ == 0) return nullptr;
     const std::string_view key = lookupKey(text);
-    Slot* slot = slotOf(key, type, TranslationKeyHash::hash(key, type));
-    return slot->entry ? &values_[slot->entry - 1] : nullptr;
+    const Entry& e = slots_[slotOf(key, type, tagOf(key, type))];
+    return e.tag ? &e : nullptr;
 }
 
-void TranslationTable::grow() {
-    std::vector<Slot> old = std::move(slots_);
-    slots_.assign(old.empty() ? 64 : old.size() * 2, Slot{});
-    for (const Slot& s : old) {
-        if (!s.entry) continue;
-        const Entry& e = entries_[s.entry - 1];
-        *slotOf(keyOf(e), e.type, TranslationKeyHash::hash(keyOf(e), e.type)) = s;
+TranslationTable::Entry* TranslationTable::find(std::string_view text, std::uint8_t type) {
+    return const_cast<Entry*>(std::as_const(*this).find(text, type));
+}
+
+void TranslationTable::rehash(std::size_t slots) {
+    rtl::ZeroedBlock block(slots * sizeof(Entry), true); // hashing writes all over it
+    auto* fresh = static_cast<Entry*>(block.data());
+    const std::size_t mask = slots - 1;
+    for (std::size_t s = 0; s < slotCount_; ++s) {
+        const Entry& e = slots_[s];
+        if (!e.tag) continue;
+        std::size_t i = e.tag & mask;
+        while (fresh[i].tag) i = (i + 1) & mask;
+        fresh[i] = e;
     }
+    slotBlock_ = std::move(block);
+    slots_ = fresh;
+    slotCount_ = slots;
 }
 
-void TranslationTable::put(std::string_view text, std::uint8_t type, Translation translation) {
-    if ((entries_.size() + 1) * 2 > slots_.size()) grow();
-    const std::string_view key = lookupKey(text);
-    const std::size_t hash = TranslationKeyHash::hash(key, type);
-    Slot* slot = slotOf(key, type, hash);
-    if (slot->entry) {
-        values_[slot->entry - 1] = std::move(translation);
+void TranslationTable::reserveText(std::size_t bytes) {
+    if (bytes <= textBlock_.size()) return;
+    rtl::ZeroedBlock block(std::max(bytes, textBlock_.size() * 2));
+    if (textSize_) std::memcpy(block.data(), text_, textSize_);
+    textBlock_ = std::move(block);
+    text_ = static_cast<char*>(textBlock_.data());
+}
+
+void TranslationTable::reserve(std::size_t entries, std::size_t textBytes) {
+    std::size_t slots = 64;
+    while (slots < (count_ + entries) * 2) slots *= 2;
+    if (slots > slotCount_) rehash(slots);
+    reserveText(textSize_ + textBytes);
+}
+
+std::uint32_t TranslationTable::appendText(std::string_view key, std::string_view replacement,
+                                           std::size_t padding) {
+    const std::size_t at = textSize_;
+    const std::size_t bytes = key.size() + replacement.size() + padding;
+    if (at + bytes > UINT32_MAX) throw std::length_error("translation table text area full");
+    reserveText(std::max<std::size_t>(at + bytes, 4096));
+    char* out = text_ + at;
+    if (!key.empty()) std::memcpy(out, key.data(), key.size());
+    if (!replacement.empty()) std::memcpy(out + key.size(), replacement.data(), replacement.size());
+    std::memset(out + key.size() + replacement.size(), ' ', padding);
+    textSize_ = at + bytes;
+    return static_cast<std::uint32_t>(at);
+}
+
+void TranslationTable::setReplacement(Entry& e, std::string_view replacement) {
+    if (replacement.size() > UINT16_MAX) replacement = replacement.substr(0, UINT16_MAX);
+    if (replacement.size() == e.replacementLength) {
+        std::memcpy(text_ + e.text + e.keyLength, replacement.data(), replacement.size());
         return;
     }
-    const auto offset = static_cast<std::uint32_t>(arena_.size());
-    arena_.append(key);
-    entries_.push_back({offset, static_cast<std::uint32_t>(key.size()), type});
-    values_.push_back(std::move(translation));
-    *slot = {static_cast<std::uint32_t>(entries_.size()), static_cast<std::uint32_t>(hash >> 32)};
+    // Another length: the key and the new text go to the end of the area.
+    const std::string key(this->key(e));
+    e.text = appendText(key, replacement, 0);
+    e.replacementLength = static_cast<std::uint16_t>(replacement.size());
+}
+
+void TranslationTable::put(std::string_view text, std::uint8_t type, std::string_view replacement,
+                           char lookupHotKey, char replacementHotKey, std::size_t padding) {
+    if (replacement.size() + padding > UINT16_MAX)
+        replacement =
+            replacement.substr(0, UINT16_MAX - std::min<std::size_t>(padding, UINT16_MAX));
+    padding = std::min<std::size_t>(padding, UINT16_MAX - replacement.size());
+    if ((count_ + pendingCount_ + 1) * 2 > slotCount_)
+        rehash(slotCount_ == 0 ? 64 : slotCount_ * 2);
+    const std::string_view key = lookupKey(text);
+    Entry e;
+    e.tag = tagOf(key, type);
+    e.text = appendText(key, replacement, padding);
+    e.keyLength = static_cast<std::uint8_t>(key.size());
+    e.type = type;
+    e.replacementLength = static_cast<std::uint16_t>(replacement.size() + padding);
+    e.lookupHotKey = lookupHotKey;
+    e.replacementHotKey = replacementHotKey;
+    // The entry waits a few puts for its slot, fetched meanwhile: filling a table larger than
+    // the caches then waits for memory once for several entries, not once an entry.
+    __builtin_prefetch(&slots_[e.tag & (slotCount_ - 1)], 1);
+    if (pendingCount_ == kPendingPuts)
+        place(pending_[pendingFirst_]), pendingFirst_ = (pendingFirst_ + 1) % kPendingPuts,
+                                        --pendingCount_;
+    pending_[(pendingFirst_ + pendingCount_) % kPendingPuts] = e;
+    ++pendingCount_;
+}
+
+void TranslationTable::place(const Entry& e) const {
+    Entry& slot = slots_[slotOf(key(e), e.type, e.tag)];
+    if (!slot.tag) ++count_;
+    slot = e;
+}
+
+void TranslationTable::settle() const {
+    // In the order put: a later entry of the same key replaces an earlier one.
+    for (; pendingCount_ > 0; --pendingCount_) {
+        place(pending_[pendingFirst_]);
+        pendingFirst_ = (pendingFirst_ + 1) % kPendingPuts;
+    }
+}
+
+void TranslationTable::put(std::string_view text, std::uint8_t type,
+                           const Translation& translation) {
+    put(text, type, translation.replacement, hotKeyOf(translation.lookupHotKey),
+        hotKeyOf(translation.replacementHotKey));
 }
 
 void TranslationTable::clear() {
-    arena_.clear();
-    entries_.clear();
-    values_.clear();
-    slots_.clear();
+    textBlock_ = {};
+    text_ = nullptr;
+    textSize_ = 0;
+    slotBlock_ = {};
+    slots_ = nullptr;
+    slotCount_ = 0;
+    count_ = 0;
+    pendingCount_ = pendingFirst_ = 0;
 }
 
 namespace {
@@ -95,15 +201,16 @@ bool keyLess(const TranslationKey& a, const TranslationKey& b) {
 
 std::vector<TranslationKey> TranslationTable::keys() const {
     std::vector<TranslationKey> out;
-    out.reserve(entries_.size());
-    for (const Entry& e : entries_) out.push_back({std::string(keyOf(e)), e.type});
+    settle();
+    out.reserve(count_);
+    forEach([&](const Entry& e) { out.push_back({std::string(key(e)), e.type}); });
     std::sort(out.begin(), out.end(), keyLess);
     return out;
 }
 
 void MissingTexts::add(std::string_view text, std::uint8_t type, std::string_view hotKey) {
     if (entries_.find(text, type)) return;
-    entries_.put(text, type, Translation{{}, std::string(hotKey), {}});
+    entries_.put(text, type, {}, hotKeyOf(hotKey));
 }
 
 bool MissingTexts::contains(std::string_view text, std::uint8_t type) const {
@@ -118,8 +225,8 @@ std::vector<MissingText> MissingTexts::sorted() const {
     std::vector<MissingText> out;
     out.reserve(entries_.size());
     for (TranslationKey& key : entries_.keys()) {
-        const Translation* t = entries_.find(key.source, key.type);
-        out.push_back({std::move(key.source), t ? t->lookupHotKey : std::string(), key.type});
+        const TranslationTable::Entry* e = entries_.find(key.source, key.type);
+        out.push_back({std::move(key.source), std::string(1, e ? e->lookupHotKey : ' '), key.type});
     }
     return out;
 }

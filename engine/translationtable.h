@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/rtl/zeroed_block.h"
+
 namespace vx::engine {
 
 inline constexpr std::size_t kLookupWidth = 255;
@@ -43,44 +45,87 @@ struct TranslationKeyEqual {
     }
 };
 
+// A translation as it is added: the replacement text and its hot keys (one character each,
+// blank or empty for none).
 struct Translation {
     std::string replacement; // as stored (the typed engine keeps a spare blank for the marker)
     std::string lookupHotKey;
     std::string replacementHotKey;
 };
 
-// Open addressing over one array of slots and one arena of key bytes: a look-up touches a
-// slot, an entry and the key bytes, and no node of a linked structure.
+// One entry as the table keeps it: 16 bytes in the slot array itself. Its key bytes and its
+// replacement lie one after the other in the table's text area, so that a look-up reads a
+// slot and one stretch of text.
+struct TranslationEntry {
+    std::uint32_t tag = 0;  // high bits of the key's hash, never 0; 0: an empty slot
+    std::uint32_t text = 0; // offset of the key bytes in the text area; the replacement follows
+    std::uint16_t replacementLength = 0;
+    std::uint8_t keyLength = 0;
+    std::uint8_t type = 0;
+    char lookupHotKey = ' '; // blank: none
+    char replacementHotKey = ' ';
+    std::uint16_t unused = 0;
+};
+static_assert(sizeof(TranslationEntry) == 16);
+
+// Open addressing over one array of entries, with every text in one area: LOAD fills a few
+// blocks (sized up front when the count is known) instead of three strings an entry.
 class TranslationTable {
 public:
+    using Entry = TranslationEntry;
+
     // The entry of (text, type), or null. The pointer stays valid until the next put/clear.
-    Translation* find(std::string_view text, std::uint8_t type = 0);
-    // Adds the entry, replacing one of the same key.
-    void put(std::string_view text, std::uint8_t type, Translation translation);
+    Entry* find(std::string_view text, std::uint8_t type = 0);
+    const Entry* find(std::string_view text, std::uint8_t type = 0) const;
+    std::string_view key(const Entry& e) const { return {text_ + e.text, e.keyLength}; }
+    std::string_view replacement(const Entry& e) const {
+        return {text_ + e.text + e.keyLength, e.replacementLength};
+    }
+    // Gives a found entry another replacement (a hot-key marker written in).
+    void setReplacement(Entry& e, std::string_view replacement);
+
+    // Adds the entry, replacing one of the same key; `padding` blanks follow the replacement.
+    void put(std::string_view text, std::uint8_t type, std::string_view replacement,
+             char lookupHotKey = ' ', char replacementHotKey = ' ', std::size_t padding = 0);
+    void put(std::string_view text, std::uint8_t type, const Translation& translation);
+    // Room for `entries` entries and `textBytes` bytes of keys and replacements.
+    void reserve(std::size_t entries, std::size_t textBytes);
     void clear();
-    std::size_t size() const { return entries_.size(); }
+    std::size_t size() const {
+        settle();
+        return count_;
+    }
     // Keys in ascending order (text, then type).
     std::vector<TranslationKey> keys() const;
+    // Every entry, in no particular order.
+    template <class F> void forEach(F&& f) const {
+        settle();
+        for (std::size_t i = 0; i < slotCount_; ++i)
+            if (slots_[i].tag) f(slots_[i]);
+    }
 
 private:
-    struct Slot {
-        std::uint32_t entry = 0; // index + 1; 0 is an empty slot
-        std::uint32_t tag = 0;   // high bits of the hash, checked before the entry
-    };
-    // Keys apart from the translations: probing walks small, dense records.
-    struct Entry {
-        std::uint32_t offset;
-        std::uint32_t length;
-        std::uint8_t type;
-    };
-    Slot* slotOf(std::string_view key, std::uint8_t type, std::size_t hash);
-    void grow();
-    std::string_view keyOf(const Entry& e) const { return {arena_.data() + e.offset, e.length}; }
+    std::size_t slotOf(std::string_view key, std::uint8_t type, std::uint32_t tag) const;
+    void rehash(std::size_t slots);
+    std::uint32_t appendText(std::string_view key, std::string_view replacement,
+                             std::size_t padding);
 
-    std::string arena_;
-    std::vector<Entry> entries_;
-    std::vector<Translation> values_;
-    std::vector<Slot> slots_;
+    void reserveText(std::size_t bytes);
+    // Gives the entries put last their slots.
+    void settle() const;
+    void place(const Entry& e) const;
+    static constexpr std::size_t kPendingPuts = 8;
+
+    rtl::ZeroedBlock textBlock_;
+    char* text_ = nullptr;
+    std::size_t textSize_ = 0;
+    rtl::ZeroedBlock slotBlock_;
+    Entry* slots_ = nullptr;
+    std::size_t slotCount_ = 0; // a power of two, at most half full
+    mutable std::size_t count_ = 0;
+    mutable Entry pending_[kPendingPuts];
+    mutable std::size_t pendingFirst_ = 0;
+    mutable std::size_t pendingCount_ = 0;
 };
 
 // Texts looked up and not found, once per key, walked in ascending key order.

@@ -176,6 +176,7 @@ void VXTYPCT::LOAD() {
     data::File& file = *f.file;
     if (OPEN(&file) != 0) return;
     const FileBinding b = FILE;
+    if (REPLQ) reserveFor(*REPLQ, file);
     readTranslatedRecords(f, b.replacement, [&](data::File& record) {
         ADDTRANSLATION(fieldText(record, b.type), fieldText(record, b.source),
                        fieldText(record, b.luHotKey), fieldText(record, b.replacement),
@@ -192,17 +193,17 @@ BYTE VXTYPCT::ADDTRANSLATION(std::string_view text, std::string_view replacement
 void VXTYPCT::ADDTRANSLATION(std::string_view typeName, std::string_view text,
                              std::string_view luHotKey, std::string_view replacement,
                              std::string_view repHotKey) {
-    if (rtl::clipped(replacement).empty()) return;
+    const std::string_view stored = rtl::clipped(replacement);
+    if (stored.empty() || !REPLQ) return;
     // One spare blank: the hot-key marker is written into it at the first lookup.
-    std::string stored(rtl::clipped(replacement));
-    stored += ' ';
-    ADDREPLQ(text, GETTYPE(typeName),
-             Translation{std::move(stored), rtl::padded(luHotKey, 1), rtl::padded(repHotKey, 1)});
+    REPLQ->put(text, GETTYPE(typeName), stored, luHotKey.empty() ? ' ' : luHotKey[0],
+               repHotKey.empty() ? ' ' : repHotKey[0], 1);
+    INITIALIZED = 1;
 }
 
 BYTE VXTYPCT::ADDREPLQ(std::string_view source, BYTE type, Translation translation) {
     if (!REPLQ) return 1;
-    REPLQ->put(source, type, std::move(translation));
+    REPLQ->put(source, type, translation);
     INITIALIZED = 1;
     return 0;
 }
@@ -218,10 +219,18 @@ std::string VXTYPCT::GETTYPE(BYTE number) {
 }
 
 BYTE VXTYPCT::GETTYPE(std::string_view name) {
-    const std::string key = rtl::padded(name, kTypeNameWidth);
+    // The name blank-padded (or cut) to the table's width, compared without a copy.
+    const std::string_view given = name.substr(0, std::min(name.size(), kTypeNameWidth));
+    auto matches = [&](const std::string& entryType) {
+        if (entryType.size() != kTypeNameWidth || entryType.compare(0, given.size(), given) != 0)
+            return false;
+        for (std::size_t i = given.size(); i < kTypeNameWidth; ++i)
+            if (entryType[i] != ' ') return false;
+        return true;
+    };
     if (TYPEQ)
         for (const auto& row : *TYPEQ)
-            if (row.ENTRYTYPE == key) return row.TYPE;
+            if (matches(row.ENTRYTYPE)) return row.TYPE;
     return TYPE_String;
 }
 
@@ -251,10 +260,16 @@ std::string VXTYPCT::TRANSLATESTRING(std::string_view text, BYTE type) {
         key = unmarked_;
     }
     if (REPLQ) {
-        if (Translation* entry = REPLQ->find(key, type)) {
-            if (hotKeys && !rtl::clipped(entry->lookupHotKey).empty())
-                ADDHOTKEY(entry->replacement, entry->replacementHotKey);
-            return entry->replacement;
+        if (TranslationTable::Entry* entry = REPLQ->find(key, type)) {
+            if (hotKeys && entry->lookupHotKey != ' ') {
+                // The marker goes into the stored translation (its spare blank) for good.
+                std::string replacement(REPLQ->replacement(*entry));
+                const char replacementHotKey = entry->replacementHotKey;
+                ADDHOTKEY(replacement, std::string_view(&replacementHotKey, 1));
+                REPLQ->setReplacement(*entry, replacement);
+                return replacement;
+            }
+            return std::string(REPLQ->replacement(*entry));
         }
     }
     if (ISPICTURE(text)) return TRANSLATEPICTURE(text);

@@ -148,8 +148,7 @@ int openConnection(const std::string& path, int flags, sqlite3*& db) {
     if (rc != SQLITE_OK) return rc;
     // cell_size_check: a page whose cells overrun it is reported as damage when it is read.
     return sqlite3_exec(db,
-                        "PRAGMA synchronous=FULL; PRAGMA cache_size=-65536;"
-                        "PRAGMA cell_size_check=ON",
+                        "PRAGMA synchronous=FULL; PRAGMA cell_size_check=ON",
                         nullptr, nullptr, nullptr);
 }
 
@@ -361,6 +360,7 @@ int KeyedStore::open(const std::string& path, int mode, const std::string& owner
 
 void KeyedStore::close() {
     dropPage();
+    largeCache_ = false;
     if (db_) {
         if (streaming_ || logout_) {
             exec(logout_ ? "ROLLBACK" : "COMMIT");
@@ -691,10 +691,21 @@ void KeyedStore::dropPage() {
     page_.nextSize = 0;
 }
 
+void KeyedStore::raiseCache() {
+    // Key order and a batch of writes visit pages out of order: keep them rather than read
+    // each again (or spill a batch's pages to the file before it commits). The cache grows
+    // only as pages are used.
+    if (largeCache_) return;
+    exec("PRAGMA cache_size=-65536");
+    largeCache_ = true;
+}
+
 int KeyedStore::readPage(int direction) {
     const std::size_t rows =
         page_.direction == direction && page_.nextSize != 0 ? page_.nextSize : kFirstPageRows;
     dropPage();
+    // Physical order reads each page once and needs no more than the default cache.
+    if (sequence_ == Sequence::Key) raiseCache();
     // Read before the rows: a write in between makes the page look stale, never fresh.
     const std::uint64_t epoch = rtl::readEpoch();
     sqlite3_stmt* s = nullptr;
@@ -851,6 +862,7 @@ int KeyedStore::stream() {
     if (streaming_ || logout_) return 0;
     if (readOnly_) return 0; // nothing to batch; reads are not affected
     if (share_.lockedByOther()) return rtl::IsLockedErr;
+    raiseCache();
     int e = exec("BEGIN IMMEDIATE");
     if (e == 0) streaming_ = true;
     lockCheckedLocks_ = ~0u; // the first ADD looks again

@@ -120,6 +120,7 @@ private:
                         long long rowB) const;
     void autoNumber();
     int step(int direction);
+    void raiseCache();
     // Reads the page that follows the position in `direction`.
     int readPage(int direction);
     // Hands out the page's next row into the record buffer.
@@ -150,6 +151,7 @@ private:
     long long nextAfter_ = 0;      // NEXT reads past (values, nextAfter_)
     long long previousBefore_ = 0; // PREVIOUS reads before (values, previousBefore_)
     Page page_;
+    bool largeCache_ = false; // the page cache was raised for key-order reads
     // The last time a batch found no other opener's LOCK (see lockedByOther).
     std::chrono::steady_clock::time_point lockCheckedAt_{};
     unsigned lockCheckedLocks_ = ~0u;

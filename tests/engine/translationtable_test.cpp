@@ -18,7 +18,7 @@ TEST(TranslationTable, KeysAreExactButIgnoreTrailingBlanksAndTextBeyond255) {
     t.put(longText + "tail", 0, {"long", "", ""});
     EXPECT_NE(t.find(longText, 0), nullptr);
     t.put("Open", 2, {"Ouvrir2", "", ""}); // the second translation wins
-    EXPECT_EQ(t.find("Open", 2)->replacement, "Ouvrir2");
+    EXPECT_EQ(t.replacement(*t.find("Open", 2)), "Ouvrir2");
     EXPECT_EQ(t.size(), 2u);
     auto keys = t.keys();
     EXPECT_EQ(keys.front().source, "Open");
@@ -36,6 +36,55 @@ TEST(MissingTexts, OncePerKeyInOrder) {
     EXPECT_EQ(sorted[0].type, 1);
     EXPECT_EQ(sorted[1].hotKey, "F"); // the first record of a key stays
     EXPECT_TRUE(m.contains("b", 1));
+}
+
+} // namespace
+
+namespace {
+
+TEST(TranslationTable, TheLastTranslationOfAKeyWinsThroughGrowthAndLookUpsInBetween) {
+    TranslationTable t;
+    t.reserve(100, 1000); // far too small: the table grows on the way
+    auto text = [](int i) { return "text " + std::to_string(i); };
+    for (int i = 0; i < 5000; ++i) {
+        t.put(text(i), static_cast<std::uint8_t>(i % 10), "first " + std::to_string(i), 'T', 'F');
+        if (i % 3 == 0) // a key put again at once, and again a while later
+            t.put(text(i), static_cast<std::uint8_t>(i % 10), "second " + std::to_string(i));
+        if (i % 1000 == 999) {
+            ASSERT_NE(t.find(text(i - 500), static_cast<std::uint8_t>((i - 500) % 10)), nullptr);
+        }
+    }
+    for (int i = 0; i < 5000; i += 7) t.put(text(i), static_cast<std::uint8_t>(i % 10), "third");
+    ASSERT_EQ(t.size(), 5000u);
+    for (int i = 0; i < 5000; ++i) {
+        const auto* e = t.find(text(i), static_cast<std::uint8_t>(i % 10));
+        ASSERT_NE(e, nullptr) << i;
+        const std::string expected = i % 7 == 0   ? "third"
+                                     : i % 3 == 0 ? "second " + std::to_string(i)
+                                                  : "first " + std::to_string(i);
+        EXPECT_EQ(t.replacement(*e), expected);
+        EXPECT_EQ(e->lookupHotKey, i % 7 == 0 || i % 3 == 0 ? ' ' : 'T');
+        EXPECT_EQ(t.key(*e), text(i));
+    }
+    EXPECT_EQ(t.find(text(1), 2), nullptr) << "same text, another type";
+    EXPECT_EQ(t.keys().size(), 5000u);
+}
+
+TEST(TranslationTable, AReplacementCanBeGivenAnotherLength) {
+    TranslationTable t;
+    t.put("Open", 2, "Ouvrir ", 'O', 'O');
+    t.put("Close", 2, "Fermer");
+    auto* e = t.find("Open", 2);
+    ASSERT_NE(e, nullptr);
+    t.setReplacement(*e, "&Ouvrir"); // same length: in place
+    EXPECT_EQ(t.replacement(*t.find("Open", 2)), "&Ouvrir");
+    t.setReplacement(*t.find("Open", 2), "Ouvrir un fichier");
+    EXPECT_EQ(t.replacement(*t.find("Open", 2)), "Ouvrir un fichier");
+    EXPECT_EQ(t.key(*t.find("Open", 2)), "Open");
+    EXPECT_EQ(t.replacement(*t.find("Close", 2)), "Fermer");
+    t.clear();
+    EXPECT_EQ(t.size(), 0u);
+    EXPECT_EQ(t.find("Open", 2), nullptr);
 }
 
 } // namespace
