@@ -199,14 +199,20 @@ TEST_F(ReadAheadTest, AReaderAndAWriterInTwoProcessesBothFinish) {
         RecordFile<StringsRecord> other(stringsLayout(), nameFrom(name));
         OPEN(other, mode::ReadWrite | mode::DenyNone);
         int failed = 0;
+        // Batches of ten: a commit (and its wait for the disk) every ten rows.
         for (int i = 0; i < kAdded; ++i) {
+            if (i % 10 == 0) STREAM(other);
             other.rec.SOURCE = source(i) + "+";
             ADD(other);
+            if (ERRORCODE()) ++failed;
+            if (i % 10 == 9) FLUSH(other);
             if (ERRORCODE()) ++failed;
         }
         _exit(failed ? 1 : 0);
     }
-    // Whole scans while the other process adds, each in key order without repeats.
+    // Whole scans while the other process adds, each in key order without repeats. On a
+    // busy machine a read may wait out its time for the writer's commits: the scan starts
+    // again, as a program would.
     int scans = 0, lastCount = 0;
     for (;;) {
         std::string last;
@@ -218,11 +224,12 @@ TEST_F(ReadAheadTest, AReaderAndAWriterInTwoProcessesBothFinish) {
             last = now;
             ++count;
         }
-        ASSERT_EQ(ERRORCODE(), rtl::NoRecErr);
         ++scans;
+        ASSERT_LT(scans, 10000) << "the writer never finished";
+        if (ERRORCODE() == rtl::IsLockedErr) continue;
+        ASSERT_EQ(ERRORCODE(), rtl::NoRecErr);
         lastCount = count;
         if (count == kRows + kAdded) break;
-        ASSERT_LT(scans, 10000) << "the writer never finished";
     }
     int status = -1;
     waitpid(pid, &status, 0);
