@@ -1,6 +1,7 @@
 #include "platform/abc/browse_class.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "platform/abc/locator.h"
 #include "platform/abc/relation_manager.h"
@@ -26,7 +27,7 @@ void BrowseClass::Init(int listControl, BrowseQueue& queue, RelationManager& pri
     fields_.clear();
     locators_.clear();
     positions_.clear();
-    locatorValues_.clear();
+    atStart_ = atEnd_ = true;
     loaded_ = false;
     needReset_ = false;
     Popup.Init();
@@ -67,36 +68,119 @@ long long BrowseClass::RowPosition(std::size_t row) const {
     return row >= 1 && row <= positions_.size() ? positions_[row - 1] : 0;
 }
 
-void BrowseClass::ResetQueue(bool) {
-    if (!queue_) return;
-    std::size_t keepRow = CurrentChoice();
-    long long keep = pendingPosition_ ? pendingPosition_ : RowPosition(keepRow);
+void BrowseClass::fillQueue(const std::vector<LoadedRow>& rows) {
     FileManager& manager = Primary().Me();
-    std::string saved = manager.SaveBuffer();
-    LocatorClass* locator = currentLocator();
-
     queue_->FREE();
     positions_.clear();
-    locatorValues_.clear();
-    if (ViewManager::Reset() == Benign) {
-        while (Next() == Benign) {
-            queue_->clearBuffer();
-            SetQueueRecord();
-            queue_->ADD();
-            positions_.push_back(Position());
-            locatorValues_.push_back(locator ? file().field(locator->field()).text()
-                                             : std::string());
+    for (const LoadedRow& row : rows) {
+        manager.RestoreBuffer(row.buffer);
+        queue_->clearBuffer();
+        SetQueueRecord();
+        queue_->ADD();
+        positions_.push_back(row.position);
+    }
+}
+
+bool BrowseClass::loadAround(long long anchor, std::size_t before) {
+    FileManager& manager = Primary().Me();
+    const std::size_t wanted = LoadedRows();
+    std::vector<LoadedRow> rows;
+    bool start = false, end = false;
+    if (anchor == 0) {
+        start = true;
+        if (ViewManager::Reset() != Benign) {
+            end = true;
+        } else {
+            while (rows.size() < wanted) {
+                if (Next() != Benign) {
+                    end = true;
+                    break;
+                }
+                rows.push_back({Position(), manager.SaveBuffer()});
+            }
+        }
+    } else {
+        // The rows before the anchor, nearest first; the first read back is the anchor.
+        if (Reposition(anchor) != Benign || Previous() != Benign || Position() != anchor)
+            return false;
+        std::vector<LoadedRow> earlier;
+        while (earlier.size() < before) {
+            if (Previous() != Benign) {
+                start = true;
+                break;
+            }
+            earlier.push_back({Position(), manager.SaveBuffer()});
+        }
+        if (before == 0) {
+            // Whether anything lies before is known only by looking.
+            start = Previous() != Benign;
+        }
+        rows.assign(earlier.rbegin(), earlier.rend());
+        if (Reposition(anchor) != Benign || Next() != Benign || Position() != anchor) return false;
+        rows.push_back({Position(), manager.SaveBuffer()});
+        while (rows.size() < wanted) {
+            if (Next() != Benign) {
+                end = true;
+                break;
+            }
+            rows.push_back({Position(), manager.SaveBuffer()});
         }
     }
-    manager.RestoreBuffer(saved);
     rtl::clearError();
+    fillQueue(rows);
+    atStart_ = start;
+    atEnd_ = end;
+    return true;
+}
 
+void BrowseClass::loadLast() {
+    FileManager& manager = Primary().Me();
+    const std::size_t wanted = LoadedRows();
+    if (rangeValues().empty()) {
+        // No range: the view read backwards from its end.
+        std::vector<LoadedRow> rows;
+        bool start = false;
+        if (ViewManager::Reset() == Benign) {
+            while (rows.size() < wanted) {
+                if (Previous() != Benign) {
+                    start = true;
+                    break;
+                }
+                rows.push_back({Position(), manager.SaveBuffer()});
+            }
+        }
+        rtl::clearError();
+        std::reverse(rows.begin(), rows.end());
+        fillQueue(rows);
+        atStart_ = start || rows.empty();
+        atEnd_ = true;
+        return;
+    }
+    // A range reads forwards only: on from the last row held to the range's end.
+    long long last = walk(RowPosition(RecordsInList()), LLONG_MAX);
+    if (!last || !loadAround(last, wanted - 1)) loadAround(0, 0);
+}
+
+long long BrowseClass::walk(long long from, long long delta) {
+    if (!from || Reposition(from) != Benign) return 0;
+    const bool forward = delta >= 0;
+    if ((forward ? Next() : Previous()) != Benign || Position() != from) return 0;
+    long long reached = from;
+    for (long long n = forward ? delta : -delta; n > 0; --n) {
+        if ((forward ? Next() : Previous()) != Benign) break;
+        reached = Position();
+    }
+    rtl::clearError();
+    return reached;
+}
+
+void BrowseClass::highlight(long long position, std::size_t fallback) {
     std::size_t row = 0;
-    if (keep) {
-        auto it = std::find(positions_.begin(), positions_.end(), keep);
+    if (position) {
+        auto it = std::find(positions_.begin(), positions_.end(), position);
         if (it != positions_.end()) row = static_cast<std::size_t>(it - positions_.begin()) + 1;
     }
-    if (!row && !positions_.empty()) row = std::clamp<std::size_t>(keepRow, 1, positions_.size());
+    if (!row && !positions_.empty()) row = std::clamp<std::size_t>(fallback, 1, positions_.size());
     if (window_ && window_->hasWindow()) {
         // The window is known once it opens: the list takes its rows from then on.
         if (!listShown_) window_->window().FROM(ListControl, &queue_->rows());
@@ -104,6 +188,37 @@ void BrowseClass::ResetQueue(bool) {
         window_->window().DISPLAY(ListControl);
         SetCurrentChoice(row);
     }
+}
+
+void BrowseClass::ResetQueue(bool) {
+    if (!queue_) return;
+    std::size_t keepRow = CurrentChoice();
+    long long keep = pendingPosition_ ? pendingPosition_ : RowPosition(keepRow);
+    FileManager& manager = Primary().Me();
+    std::string saved = manager.SaveBuffer();
+
+    // The highlighted record stays where it is on the list; when it has gone, the record
+    // that followed it (or, at the end, the one before) takes its place.
+    std::vector<long long> candidates;
+    if (keep) candidates.push_back(keep);
+    if (!pendingPosition_ && keepRow) {
+        for (std::size_t r = keepRow + 1; r <= positions_.size(); ++r)
+            candidates.push_back(positions_[r - 1]);
+        for (std::size_t r = keepRow - 1; r >= 1; --r) candidates.push_back(positions_[r - 1]);
+    }
+    // A page before the highlighted record, a page and more from it.
+    const auto before = static_cast<std::size_t>(std::max(PageRows, 1));
+    long long anchor = 0;
+    for (long long c : candidates)
+        if (loadAround(c, before)) {
+            anchor = c;
+            break;
+        }
+    if (!anchor) loadAround(0, 0);
+    manager.RestoreBuffer(saved);
+    rtl::clearError();
+
+    highlight(anchor, keepRow);
     lastRange_ = rangeValues();
     lastFilter_ = appliedFilter();
     loaded_ = true;
@@ -159,25 +274,62 @@ int BrowseClass::Ask(int request) {
 }
 
 void BrowseClass::moveHighlight(long long to) {
-    std::size_t count = RecordsInList();
+    const auto count = static_cast<long long>(RecordsInList());
     if (count == 0) return;
-    to = std::clamp<long long>(to, 1, static_cast<long long>(count));
-    SetCurrentChoice(static_cast<std::size_t>(to));
+    const auto current = static_cast<long long>(CurrentChoice());
+    if ((to > count && !atEnd_) || (to < 1 && !atStart_)) {
+        // Past the rows held: read around the record the highlight moves to.
+        FileManager& manager = Primary().Me();
+        std::string saved = manager.SaveBuffer();
+        const long long from = RowPosition(static_cast<std::size_t>(current ? current : 1));
+        const long long target = walk(from, to - (current ? current : 1));
+        const auto before = static_cast<std::size_t>(std::max(PageRows, 1));
+        if (!target || !loadAround(target, before)) loadAround(0, 0);
+        manager.RestoreBuffer(saved);
+        rtl::clearError();
+        highlight(target, to < 1 ? 1 : RecordsInList());
+    } else {
+        SetCurrentChoice(static_cast<std::size_t>(std::clamp<long long>(to, 1, count)));
+        keepNeighboursLoaded();
+    }
     TakeNewSelection();
 }
 
+void BrowseClass::keepNeighboursLoaded() {
+    const std::size_t row = CurrentChoice();
+    const std::size_t count = RecordsInList();
+    if (!row || !((row == 1 && !atStart_) || (row == count && !atEnd_))) return;
+    FileManager& manager = Primary().Me();
+    std::string saved = manager.SaveBuffer();
+    const long long position = RowPosition(row);
+    if (!loadAround(position, static_cast<std::size_t>(std::max(PageRows, 1)))) loadAround(0, 0);
+    manager.RestoreBuffer(saved);
+    rtl::clearError();
+    highlight(position, row);
+}
+
 void BrowseClass::Locate(const LocatorClass& locator) {
-    std::size_t count = locatorValues_.size();
-    if (count == 0) return;
-    std::size_t row = count;
-    for (std::size_t i = 0; i < count; ++i) {
-        if (rtl::compareKeyText(locatorValues_[i], locator.text(), locator.caseInsensitive()) >=
-            0) {
-            row = i + 1;
-            break;
+    // The first record of the view whose locator field is not below the text, else the last.
+    FileManager& manager = Primary().Me();
+    std::string saved = manager.SaveBuffer();
+    long long target = 0;
+    if (ViewManager::Reset() == Benign) {
+        while (Next() == Benign) {
+            target = Position();
+            if (rtl::compareKeyText(file().field(locator.field()).text(), locator.text(),
+                                    locator.caseInsensitive()) >= 0)
+                break;
         }
     }
-    moveHighlight(static_cast<long long>(row));
+    rtl::clearError();
+    if (target) {
+        if (!loadAround(target, static_cast<std::size_t>(std::max(PageRows, 1)))) loadAround(0, 0);
+    }
+    manager.RestoreBuffer(saved);
+    rtl::clearError();
+    if (!target) return;
+    highlight(target, RecordsInList());
+    TakeNewSelection();
 }
 
 void BrowseClass::showPopup() {
@@ -223,6 +375,7 @@ int BrowseClass::TakeEvent() {
     long long row = static_cast<long long>(CurrentChoice());
     switch (event) {
     case ui::EVENT_NewSelection:
+        keepNeighboursLoaded();
         return TakeNewSelection();
     case ui::EVENT_ScrollDown:
         moveHighlight(row + 1);
@@ -237,11 +390,19 @@ int BrowseClass::TakeEvent() {
         moveHighlight(row - PageRows);
         break;
     case ui::EVENT_ScrollTop:
-        moveHighlight(1);
+    case ui::EVENT_ScrollBottom: {
+        const bool top = event == ui::EVENT_ScrollTop;
+        if (RecordsInList() && !(top ? atStart_ : atEnd_)) {
+            FileManager& manager = Primary().Me();
+            std::string saved = manager.SaveBuffer();
+            top ? static_cast<void>(loadAround(0, 0)) : loadLast();
+            manager.RestoreBuffer(saved);
+            rtl::clearError();
+            highlight(0, top ? 1 : RecordsInList());
+        }
+        moveHighlight(top ? 1 : static_cast<long long>(RecordsInList()));
         break;
-    case ui::EVENT_ScrollBottom:
-        moveHighlight(static_cast<long long>(RecordsInList()));
-        break;
+    }
     case ui::EVENT_AlertKey: {
         int key = ui::KEYCODE();
         if (key == ui::MouseRight) {

@@ -3,8 +3,15 @@
 // own). It is a window component: it reacts to its list (highlight, scrolling, locator keys,
 // the pop-up menu) and to its select, insert, change and delete buttons, which run the
 // window's update procedure through Run(number, request) and then show the list afresh.
+//
+// The browse is page-loaded: the queue holds the page around the highlighted record and a
+// page on either side of it (LoadedRows()), read from the view by position, so that opening,
+// scrolling and resetting a browse over 100,000 records reads a few dozen of them. Moving
+// the highlight past the rows held (scroll, page, top, bottom, a locator, the user reaching
+// the first or last row held) reads the rows around the record it moves to.
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,6 +50,8 @@ public:
     PopupClass Popup;
     // Rows moved by a page.
     int PageRows = 10;
+    // Rows the queue holds: the page shown and a page on either side.
+    std::size_t LoadedRows() const { return 3 * static_cast<std::size_t>(std::max(PageRows, 1)); }
 
     // A field of the record shown in a field of the queue.
     template <class R, class Q> void AddField(R& recordField, Q& queueField) {
@@ -70,7 +79,7 @@ public:
     void SetIcon(int index, std::string_view file);
     bool SetIconColumn(int column, int width);
 
-    // The highlighted row, 0 for none; the view position of a row.
+    // The highlighted row of the queue, 0 for none; the view position of a row.
     std::size_t CurrentChoice() const;
     void SetCurrentChoice(std::size_t row);
     long long RowPosition(std::size_t row) const;
@@ -95,7 +104,26 @@ private:
         std::shared_ptr<ui::UseVariable> record;
         std::shared_ptr<ui::UseVariable> queue;
     };
+    struct LoadedRow {
+        long long position;
+        std::string buffer; // the record as read
+    };
     void moveHighlight(long long to);
+    // Fills the queue with the rows around the record at `anchor` (up to `before` rows before
+    // it), or from the view's start when `anchor` is 0; false (queue untouched) when the
+    // record is no longer in the view.
+    bool loadAround(long long anchor, std::size_t before);
+    // Fills the queue with the view's last rows.
+    void loadLast();
+    void fillQueue(const std::vector<LoadedRow>& rows);
+    // The position of the record `delta` rows from the one at `from` (as far as the view
+    // goes); 0 when `from` is no longer in the view.
+    long long walk(long long from, long long delta);
+    // The highlight to the row of `position` (or `fallback` when it is not held).
+    void highlight(long long position, std::size_t fallback);
+    // Reads around the highlight when it reached the first or last row held and more lie
+    // beyond.
+    void keepNeighboursLoaded();
     void showPopup();
     void enableButtons();
     LocatorClass* currentLocator() const;
@@ -105,7 +133,8 @@ private:
     std::vector<FieldPair> fields_;
     std::vector<LocatorClass*> locators_; // by sort order, null for none
     std::vector<long long> positions_;
-    std::vector<std::string> locatorValues_;
+    bool atStart_ = true; // the queue holds the view's first row
+    bool atEnd_ = true;   // the queue holds the view's last row
     std::vector<rtl::Value> lastRange_;
     std::string lastFilter_;
     long long pendingPosition_ = 0;
