@@ -1,12 +1,13 @@
 // Damages a valid keyed file (bytes of its pages changed, the file cut short, a foreign header,
 // record numbers lowered in a page), then opens it and reads it in every order: each read
-// must end with an error code, within as many steps as the file has bytes, never crash.
+// must end with an error code before it visits a record twice, never crash.
 #include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 #include <string>
 
 #include "platform/data/statements.h"
@@ -50,9 +51,9 @@ const Bytes& soundFile() {
         CREATE(f);
         OPEN(f, mode::ReadWrite | mode::DenyNone);
         STREAM(f);
-        for (int i = 0; i < 150; ++i) {
+        for (int i = 0; i < 400; ++i) {
             f.CLEAR();
-            rec.name = "Record " + std::to_string(i * 7919 % 1000) + std::string(i % 20, '.');
+            rec.name = "Record " + std::to_string(i * 7919 % 1000) + std::string(20 + i % 12, '.');
             rec.code = i % 3 ? "AB" : "";
             ADD(f);
         }
@@ -63,14 +64,24 @@ const Bytes& soundFile() {
     return bytes;
 }
 
-// Reads in one order until an error; aborts when the read goes on past `bound` steps.
-void readToTheEnd(File& f, bool forward, std::size_t bound) {
+// Reads in one order until an error; aborts when the read goes round in circles: in physical
+// order a record visited twice, in key order a record visited twice with the same key values
+// (a damaged index may hold two entries for one record), or more steps than `bound`.
+void readToTheEnd(File& f, const Rec& rec, bool physical, bool forward, std::size_t bound) {
+    std::set<std::string> visited;
     for (std::size_t steps = 0;; ++steps) {
         if (forward)
             NEXT(f);
         else
             PREVIOUS(f);
         if (vx::rtl::ERRORCODE() != 0) return;
+        std::string visit = std::to_string(POSITION(f));
+        if (!physical) visit.append(reinterpret_cast<const char*>(&rec), sizeof rec);
+        if (!visited.insert(visit).second) {
+            std::fprintf(stderr, "a read of a damaged file visited record %lld twice\n",
+                         POSITION(f));
+            std::abort();
+        }
         if (steps > bound) {
             std::fprintf(stderr, "a read of a damaged file went on past %zu steps\n", bound);
             std::abort();
@@ -91,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (int i = 0; i < 3; ++i) v = v << 8 | (at < size ? data[at++] : 0);
         return v;
     };
-    if (kind & 1) vx::data::test::lowerRecordNumbers(bytes, 2, 1 + (kind >> 4));
+    if (kind & 1) vx::data::test::lowerRecordNumbers(bytes, 8, 3 + (kind >> 4));
     if (kind & 2) vx::data::test::foreignHeader(bytes);
     if (kind & 4) bytes.resize(next24() % (bytes.size() + 1));
     while (at + 3 < size && !bytes.empty()) { // bytes changed: offset (3 bytes) and value
@@ -110,10 +121,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::size_t bound = bytes.size();
         for (bool forward : {true, false}) {
             SET(f);
-            readToTheEnd(f, forward, bound);
+            readToTheEnd(f, rec, true, forward, bound);
             for (std::size_t k = 0; k < layout().keys().size(); ++k) {
                 SET(f.key(k));
-                readToTheEnd(f, forward, bound);
+                readToTheEnd(f, rec, false, forward, bound);
             }
         }
         rec.name = "Record 7";
