@@ -1,0 +1,93 @@
+// A browse over 100,000 records as the user meets it: the window opening with its list, and
+// a page down through the toolbar, each until the program waits for the user again.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "platform/abc/toolbar.h"
+#include "platform/data/statements.h"
+#include "platform/ui/testdriver.h"
+#include "sample/sample_program.h"
+
+namespace vx::abc::sample {
+namespace {
+
+constexpr int kProjects = 100'000;
+
+class BrowseWorkload {
+public:
+    BrowseWorkload() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "vxbrowse-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) std::abort();
+        folder_ = pattern;
+        globals().projectFile = (folder_ / "projects.tps").string();
+        globals().itemFile = (folder_ / "items.tps").string();
+        globals().toolbar = true;
+        registerSampleResources();
+        initManagers();
+        auto& p = projectFile();
+        data::CREATE(p);
+        data::OPEN(p, 0x42);
+        data::STREAM(p);
+        for (int i = 0; i < kProjects; ++i) {
+            char name[16];
+            std::snprintf(name, sizeof name, "P%06d", (i * 7919) % kProjects);
+            p.CLEAR();
+            p.rec.ID = i + 1;
+            p.rec.NAME = name;
+            p.rec.NOTE = "keep";
+            data::ADD(p);
+        }
+        data::FLUSH(p);
+        data::CLOSE(p);
+        data::CREATE(itemFile());
+    }
+    ~BrowseWorkload() {
+        killManagers();
+        std::error_code ec;
+        std::filesystem::remove_all(folder_, ec);
+    }
+
+private:
+    std::filesystem::path folder_;
+};
+
+BrowseWorkload& workload() {
+    static BrowseWorkload w;
+    return w;
+}
+
+void BM_BrowseOpen(benchmark::State& state) {
+    workload();
+    ui::TestDriver driver;
+    for (auto _ : state) {
+        globals().request = 0;
+        driver.start(BrowseProjects);
+        const ui::WindowId browse = driver.window("Browse Projects");
+        if (!browse) return state.SkipWithError("the browse did not open");
+        state.PauseTiming();
+        driver.press(browse, driver.control(browse, "?CLOSE"));
+        driver.join();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_BrowseOpen)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_BrowsePageDown(benchmark::State& state) {
+    workload();
+    ui::TestDriver driver;
+    globals().request = 0;
+    driver.start(BrowseProjects);
+    const ui::WindowId browse = driver.window("Browse Projects");
+    if (!browse) return state.SkipWithError("the browse did not open");
+    for (auto _ : state) driver.press(browse, Toolbar_PageDown);
+    driver.press(browse, driver.control(browse, "?CLOSE"));
+    driver.join();
+}
+BENCHMARK(BM_BrowsePageDown)->Unit(benchmark::kMillisecond)->Iterations(50);
+
+} // namespace
+} // namespace vx::abc::sample
