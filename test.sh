@@ -16,6 +16,13 @@ export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
 
 phase() { echo "== $* (${SECONDS}s so far)"; }
 
+# Four builds of one tree: ccache keeps what another build or an earlier run compiled alike.
+# Paths below the checkout count relative to it, so another clone finds the same entries.
+if command -v ccache >/dev/null; then
+    export CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache
+    export CCACHE_BASEDIR="$PWD"
+fi
+
 configure() { # dir, extra cmake arguments...
     local dir=$1; shift
     cmake -S . -B "$dir" -G Ninja -DCMAKE_EXPORT_COMPILE_COMMANDS=ON "$@" >/dev/null
