@@ -26,21 +26,14 @@ constexpr int kValueColumn = 4;
 struct Kind {
     int value;
     const char* tip;
-    const char* icon;
 };
 constexpr Kind kKinds[] = {
-    {0, "All items", "ASTERISK.ICO"},
-    {1, "Strings", "STR.ICO"},
-    {2, "Menu text", "MENU.ICO"},
-    {3, "Menu items", "MENUITEM.ICO"},
-    {4, "Messages", "MESSAGE.ICO"},
-    {5, "Prompts", "TEXT.ICO"},
-    {6, "Tool tips", "TIP.ICO"},
-    {7, "Window titles", "WINTITLE.ICO"},
-    {8, "List box headers", "LBOXFMT.ICO"},
-    {9, "Help context strings", "HELPITEM.ICO"},
-    {11, "Picture", "PIC.ICO"},
-    {12, "Location", "AT.ICO"},
+    {0, "All items"},        {1, "Strings"},
+    {2, "Menu text"},        {3, "Menu items"},
+    {4, "Messages"},         {5, "Prompts"},
+    {6, "Tool tips"},        {7, "Window titles"},
+    {8, "List box headers"}, {9, "Help context strings"},
+    {11, "Picture"},         {12, "Location"},
 };
 constexpr const char* kRowIcons[] = {"~STR.ICO",      "~MENU.ICO",  "~MENUITEM.ICO", "~MESSAGE.ICO",
                                      "~TEXT.ICO",     "~TIP.ICO",   "~WINTITLE.ICO", "~LBOXFMT.ICO",
@@ -51,34 +44,27 @@ void registerWindows() {
     using namespace ui;
     std::vector<ControlSpec> kinds;
     for (const Kind& k : kKinds)
-        kinds.push_back(radio(k.tip).value(k.value).tip(k.tip).icon(k.icon));
+        // No icon files come with the library: the choices show their names.
+        kinds.push_back(radio(k.tip).value(k.value).tip(k.tip));
     registerResources(
         kModule,
         {window(std::string(kEditWindow), "Edit Control Properties")
              .at(0, 0, 396, 227)
              .center()
              .status({60, 260, -1})
-             .toolbar({option("&Display", std::move(kinds)).equate("?Display"),
-                       button("")
-                           .equate("?SelectDict")
-                           .icon("\xFF\x01\x05\x7F")
-                           .tip("Select a dictionary file other than the default dictionary|"
-                                "for lookups and syncronization."),
-                       button("")
-                           .equate("?Filter")
-                           .icon("FilterOff.ico")
-                           .tip("List records containing only a seleted string."),
-                       option("", {radio("All").value(0).icon("All.ico").tip(
-                                       "Show all replacement values."),
-                                   radio("None")
-                                       .value(1)
-                                       .icon("NoRepl.ico")
-                                       .tip("Show items with no repalcement values."),
-                                   radio("Changed")
-                                       .value(2)
-                                       .icon("Repl.Ico")
-                                       .tip("Show items with changed replacement values.")})
-                           .equate("?Replacement")})
+             .toolbar(
+                 {option("&Display", std::move(kinds)).equate("?Display"),
+                  button("Dictionary...")
+                      .equate("?SelectDict")
+                      .tip("Select a dictionary file other than the default dictionary|"
+                           "for lookups and syncronization."),
+                  button("Filter").equate("?Filter").tip(
+                      "List records containing only a seleted string."),
+                  option("", {radio("All").value(0).tip("Show all replacement values."),
+                              radio("None").value(1).tip("Show items with no repalcement values."),
+                              radio("Changed").value(2).tip(
+                                  "Show items with changed replacement values.")})
+                      .equate("?Replacement")})
              .controls({
                  list("[87L(2)|_J~Name~@s40@75L(2)|_~Property~@s20@23L(2)|_~Index~@n2b@"
                       "320L(2)|_*~Replacement Value~@s240@]")
@@ -222,7 +208,7 @@ void VXCTLEDITCT::refreshButtons(Session& s) {
     CHANGED == 1 ? w.ENABLE(s.saveChanges) : w.DISABLE(s.saveChanges);
     DICTOPEN == 1 ? w.ENABLE(s.lookup) : w.DISABLE(s.lookup);
     DICTOPEN == 1 ? w.ENABLE(s.sync) : w.DISABLE(s.sync);
-    w.setProperty(s.filter, ui::PROP_Icon, FILTERON == 1 ? "~Filter.ico" : "~FilterOff.ico");
+    w.setProperty(s.filter, ui::PROP_Text, FILTERON == 1 ? "Filter off" : "Filter");
     w.setProperty(0, ui::PROP_StatusText, static_cast<double>(EDITQ->RECORDS()), 3);
 }
 

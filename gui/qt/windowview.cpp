@@ -800,7 +800,7 @@ void WindowView::applySelection(const ControlSnapshot& c) {
             view->selectRow(row - 1);
             view->selectionModel()->setCurrentIndex(view->model()->index(row - 1, column - 1),
                                                     QItemSelectionModel::NoUpdate);
-            view->scrollTo(view->model()->index(row - 1, column - 1));
+            view->scrollTo(view->model()->index(row - 1, 0));
         } else {
             view->clearSelection();
         }

@@ -1,7 +1,9 @@
-// The sample program of the window layer, shown with the Qt display: a frame with a menu,
-// toolbar, timer and status bar; a browse of a few items in an MDI child; a form; a
-// message box.
+// The sample program of the window layer, shown with the Qt display as a translated
+// application: the locale chooser at start; a frame with a menu, toolbar, timer and status
+// bar; a browse of a few items in an MDI child; a form; a message box; F2 opens the control
+// property editor on a window.
 #include "gui/qt/program.h"
+#include "program/translated_sample.h"
 #include "sample/sample.h"
 
 int main(int argc, char** argv) {
@@ -14,5 +16,10 @@ int main(int argc, char** argv) {
         items.buffer.quantity = quantity;
         items.ADD();
     }
-    return vx::qt::runProgram(argc, argv, sample::sampleMain);
+    // The program's start-up makes the working folder current: the control file and the
+    // language files live there.
+    return vx::qt::runProgram(argc, argv, Program{"vx_sample", {}, [] {
+                                                      vx::sample::translatedMain();
+                                                      return 0;
+                                                  }});
 }

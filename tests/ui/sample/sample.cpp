@@ -15,13 +15,35 @@ constexpr int kStatisticsItem = -3;
 constexpr int kExitItem = -4;
 constexpr int kBrowseButton = -5;
 
+// Opens a window through the program's hooks.
+void open(Window& w, std::string_view procedure) {
+    w.OPEN(procedure);
+    WindowHooks& h = hooks();
+    if (h.editKey) w.ALERT(h.editKey);
+    if (h.opened) h.opened(w, procedure);
+}
+
+void close(Window& w, std::string_view procedure) {
+    if (hooks().closing) hooks().closing(w, procedure);
+    w.CLOSE();
+}
+
+// The edit key, when the window's event is it.
+bool editKeyPressed(Window& w, std::string_view procedure) {
+    WindowHooks& h = hooks();
+    if (!h.editKey || EVENT() != EVENT_AlertKey || KEYCODE() != h.editKey || !h.edit) return false;
+    h.edit(w, procedure);
+    return true;
+}
+
 void form(Item& item) {
     Window w = loadWindow("uisample", "P1$FORM");
     Item edited = item;
     w.USE(w.feq("?NAME"), USE(edited.name));
     w.USE(w.feq("?QTY"), USE(edited.quantity));
-    w.OPEN("ChangeItem");
+    open(w, "ChangeItem");
     while (ACCEPT()) {
+        if (editKeyPressed(w, "ChangeItem")) continue;
         if (EVENT() != EVENT_Accepted) continue;
         if (FIELD() == w.feq("?OK")) {
             w.UPDATE();
@@ -31,7 +53,7 @@ void form(Item& item) {
             BREAK();
         }
     }
-    w.CLOSE();
+    close(w, "ChangeItem");
 }
 
 void browse() {
@@ -39,11 +61,12 @@ void browse() {
     Window w = loadWindow("uisample", "P1$BROWSE");
     int list = w.feq("?LIST");
     w.FROM(list, &d.items);
-    w.OPEN("BrowseItems");
+    open(w, "BrowseItems");
     auto selected = [&] {
         return static_cast<std::size_t>(w.property(list, PROP_Selected).integer());
     };
     while (ACCEPT()) {
+        if (editKeyPressed(w, "BrowseItems")) continue;
         switch (EVENT()) {
         case EVENT_OpenWindow:
             if (d.items.RECORDS() > 0) w.setProperty(list, PROP_Selected, 1);
@@ -70,10 +93,15 @@ void browse() {
             break;
         }
     }
-    w.CLOSE();
+    close(w, "BrowseItems");
 }
 
 } // namespace
+
+WindowHooks& hooks() {
+    static WindowHooks h;
+    return h;
+}
 
 SampleData& data() {
     static SampleData d;
@@ -105,9 +133,9 @@ void registerSampleResources() {
                 .modal()
                 .center()
                 .controls({
-                    prompt("&Name:"),
+                    prompt("&Name:").equate("?NAMEPROMPT"),
                     entry("@s20").equate("?NAME"),
-                    prompt("&Quantity:"),
+                    prompt("&Quantity:").equate("?QTYPROMPT"),
                     spin("@n5").equate("?QTY"),
                     button("&OK").equate("?OK").isDefault(),
                     button("Cancel").equate("?CANCEL"),
@@ -117,8 +145,9 @@ void registerSampleResources() {
 
 void sampleMain() {
     Window w = loadWindow("uisample", "P1$APPFRAME");
-    w.OPEN("Main");
+    open(w, "Main");
     while (ACCEPT()) {
+        if (editKeyPressed(w, "Main")) continue;
         switch (EVENT()) {
         case EVENT_Timer:
             w.setProperty(0, PROP_StatusText, rtl::FORMAT(rtl::CLOCK(), "@t4"), 2);
@@ -139,7 +168,7 @@ void sampleMain() {
             break;
         }
     }
-    w.CLOSE();
+    close(w, "Main");
 }
 
 } // namespace vx::ui::sample

@@ -4,9 +4,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <string_view>
 
 #include "platform/rtl/queue.h"
 #include "platform/rtl/text.h"
+#include "platform/ui/window.h"
 
 namespace vx::ui::sample {
 
@@ -22,6 +25,17 @@ struct SampleData {
     int changes = 0;
 };
 SampleData& data();
+
+// What a program that translates its windows adds to them: `opened` runs as each window has
+// opened (before its first event), `closing` before it closes; each window alerts `editKey`
+// (0 none) and hands itself to `edit` when it is pressed. Unset: the windows as they are.
+struct WindowHooks {
+    std::function<void(Window&, std::string_view procedure)> opened;
+    std::function<void(Window&, std::string_view procedure)> closing;
+    int editKey = 0;
+    std::function<void(Window&, std::string_view procedure)> edit;
+};
+WindowHooks& hooks();
 
 // Registers the program's windows (resource module "uisample").
 void registerSampleResources();

@@ -1,0 +1,140 @@
+// The sample program as a translated application on the Qt display: the locale chooser at
+// start, the frame, a browse and a form in German, the control property editor on the form
+// (F2), a value changed there and shown in the form at once; screenshots of each.
+#include <QAbstractButton>
+#include <QMdiArea>
+#include <QPainter>
+#include <QPixmap>
+#include <QTableView>
+#include <QTest>
+#include <cstdlib>
+#include <filesystem>
+
+#include "gui/qt/framewindow.h"
+#include "program/translated_sample.h"
+#include "qttest.h"
+#include "sample/sample.h"
+
+namespace vx::qt {
+namespace {
+
+using namespace vx::ui;
+
+class TranslatedSampleTest : public test::QtDisplayTest {
+protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "vxsample-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder_ = pattern;
+        previous_ = std::filesystem::current_path();
+        std::filesystem::current_path(folder_);
+        setenv("VX_WORK_DIR", folder_.c_str(), 1);
+        ui::sample::registerSampleResources();
+        auto& items = ui::sample::data().items;
+        items.FREE();
+        for (auto [name, qty] : {std::pair{"Apples", 3}, {"Pears", 5}, {"Plums", 7}}) {
+            items.buffer.name = name;
+            items.buffer.quantity = qty;
+            items.ADD();
+        }
+        start(vx::sample::translatedMain);
+    }
+    void TearDown() override {
+        stop();
+        std::filesystem::current_path(previous_);
+        unsetenv("VX_WORK_DIR");
+        std::error_code ec;
+        std::filesystem::remove_all(folder_, ec);
+    }
+    void click(WindowView* view, std::string_view control) {
+        auto* button = qobject_cast<QAbstractButton*>(widget(view, control));
+        ASSERT_NE(button, nullptr) << control;
+        QTest::mouseClick(button, Qt::LeftButton);
+        settle();
+    }
+    void clickCell(QTableView* list, int row, int column, bool twice = false) {
+        QRect cell = list->visualRect(list->model()->index(row, column));
+        if (twice)
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+        else
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+        settle();
+    }
+    std::filesystem::path folder_;
+    std::filesystem::path previous_;
+};
+
+TEST_F(TranslatedSampleTest, ChooserThenGermanWindowsAndTheEditorOnTheForm) {
+    WindowView* chooser = window("VXINITPICCT");
+    ASSERT_NE(chooser, nullptr);
+    auto* languages = qobject_cast<QTableView*>(widget(chooser, "?List"));
+    ASSERT_NE(languages, nullptr);
+    ASSERT_EQ(languages->model()->rowCount(), 3);
+    EXPECT_TRUE(chooser->topWidget()->grab().save(test::screenshotPath("xl-chooser.png")));
+    clickCell(languages, 1, 0, true); // Deutsch
+
+    WindowView* frame = window("Beispielprogramm");
+    ASSERT_NE(frame, nullptr) << "the frame's title in German";
+    frame->frame()->resize(760, 480);
+    settle();
+    // The toolbar's button opens the browse.
+    WindowView* browse = nullptr;
+    for (QAction* a : frame->frame()->findChildren<QAction*>())
+        if (a->text() == QStringLiteral("Bl\u00e4ttern") && !browse) {
+            a->trigger();
+            settle();
+            browse = window("BrowseItems");
+        }
+    ASSERT_NE(browse, nullptr);
+    auto* list = qobject_cast<QTableView*>(widget(browse, "?LIST"));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->model()->headerData(0, Qt::Horizontal).toString(),
+              QStringLiteral("Bezeichnung"));
+    EXPECT_EQ(list->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Menge"));
+    EXPECT_TRUE(frame->frame()->grab().save(test::screenshotPath("xl-frame-browse.png")));
+
+    clickCell(list, 1, 0);
+    click(browse, "?CHANGE");
+    WindowView* form = window("ChangeItem");
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->property(0, PROP_Text), "Artikel \xE4ndern");
+    EXPECT_TRUE(form->topWidget()->grab().save(test::screenshotPath("xl-form.png")));
+
+    // F2 on the form: the property editor over the form's controls.
+    QTest::keyClick(form->topWidget(), Qt::Key_F2);
+    settle();
+    WindowView* editor = window("VXCTLEDITCT");
+    ASSERT_NE(editor, nullptr);
+    editor->topWidget()->resize(900, 520);
+    settle();
+    auto* rows = qobject_cast<QTableView*>(widget(editor, "?List"));
+    ASSERT_NE(rows, nullptr);
+    EXPECT_GT(rows->model()->rowCount(), 5);
+    EXPECT_TRUE(editor->topWidget()->grab().save(test::screenshotPath("xl-editor.png")));
+    // The first row's value edited in place and saved: the form shows it at once.
+    int nameRow = -1;
+    for (int r = 0; r < rows->model()->rowCount(); ++r)
+        if (rows->model()->data(rows->model()->index(r, 0)).toString() ==
+            QStringLiteral("?NAMEPROMPT"))
+            nameRow = r;
+    ASSERT_GE(nameRow, 0);
+    clickCell(rows, nameRow, 3, true);
+    QWidget* editText = widget(editor, "?EditText");
+    ASSERT_NE(editText, nullptr);
+    ASSERT_TRUE(editText->isVisible());
+    EXPECT_TRUE(editor->topWidget()->grab().save(test::screenshotPath("xl-editor-editing.png")));
+    QTest::keyClick(editText, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(editText, "&Artikel:");
+    QTest::keyClick(editText, Qt::Key_Return);
+    settle();
+    click(editor, "?SaveChanges");
+    EXPECT_EQ(display.findWindow("VXCTLEDITCT"), nullptr);
+    auto* prompt = widget(form, "?NAMEPROMPT");
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_EQ(form->property(form->control("?NAMEPROMPT"), PROP_Text), "&Artikel:");
+    EXPECT_TRUE(form->topWidget()->grab().save(test::screenshotPath("xl-form-edited.png")));
+    click(form, "Abbrechen");
+}
+
+} // namespace
+} // namespace vx::qt
