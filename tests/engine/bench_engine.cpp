@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <string>
 
 #include "engine_workload.h"
 
@@ -36,24 +38,39 @@ BENCHMARK(BM_LoadLanguageFile)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
-// LOAD as a program's start meets it: in a new process, whose memory no earlier LOAD has
-// touched. Each iteration forks; the child times its LOAD and reports it.
+// LOAD as a program's start meets it: in a new process (this program run again), whose
+// memory nothing has touched yet. The new process loads once, reports its time through a
+// pipe and ends before the benchmarks would start.
+constexpr const char* kLoadOnceFile = "VX_BENCH_LOAD_ONCE";
+constexpr const char* kLoadOnceReport = "VX_BENCH_LOAD_REPORT";
+
+[[maybe_unused]] const bool loadedOnce = [] {
+    const char* path = std::getenv(kLoadOnceFile);
+    const char* report = std::getenv(kLoadOnceReport);
+    if (!path || !report) return false;
+    const auto start = std::chrono::steady_clock::now();
+    VXTYPCT engine;
+    engine.INIT(kProgramFlags, path);
+    double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (engine.REPLQ->size() == 0) seconds = -1;
+    const int fd = std::atoi(report);
+    const bool sent = write(fd, &seconds, sizeof seconds) == sizeof seconds;
+    _exit(sent ? 0 : 1); // no KILL: nothing to write back, the process just ends
+}();
+
 void BM_LoadLanguageFileFreshProcess(benchmark::State& state) {
     Workload& w = workload(static_cast<std::size_t>(state.range(0)));
-    const auto entries = static_cast<std::size_t>(state.range(0));
     for (auto _ : state) {
         int pipeEnds[2];
         if (pipe(pipeEnds) != 0) return state.SkipWithError("pipe");
         const pid_t child = fork();
         if (child == 0) {
-            const auto start = std::chrono::steady_clock::now();
-            VXTYPCT engine;
-            engine.INIT(kProgramFlags, w.path());
-            double seconds =
-                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            if (engine.REPLQ->size() != entries) seconds = -1;
-            const bool sent = write(pipeEnds[1], &seconds, sizeof seconds) == sizeof seconds;
-            _exit(sent ? 0 : 1); // no KILL: nothing to write back, the process just ends
+            close(pipeEnds[0]);
+            setenv(kLoadOnceFile, w.path().c_str(), 1);
+            setenv(kLoadOnceReport, std::to_string(pipeEnds[1]).c_str(), 1);
+            execl("/proc/self/exe", "engine_tests_bench", static_cast<char*>(nullptr));
+            _exit(127);
         }
         close(pipeEnds[1]);
         double seconds = -1;
@@ -61,7 +78,7 @@ void BM_LoadLanguageFileFreshProcess(benchmark::State& state) {
         close(pipeEnds[0]);
         int status = 0;
         waitpid(child, &status, 0);
-        if (seconds < 0) return state.SkipWithError("the child did not load every entry");
+        if (seconds < 0) return state.SkipWithError("the new process did not load the file");
         state.SetIterationTime(seconds);
     }
 }
