@@ -4,6 +4,12 @@ namespace vxev::resources {
 
 void registerAll() {
     registerEnvP();
+    registerFrame();
+    registerSplash();
+    registerEnvironmentForm();
+    registerEnvironmentBrowse();
+    registerErrorWindows();
+    registerNlsWindow();
 }
 
 } // namespace vxev::resources

@@ -4,6 +4,12 @@
 namespace vxev::resources {
 
 void registerEnvP();
+void registerFrame();
+void registerSplash();
+void registerEnvironmentForm();
+void registerEnvironmentBrowse();
+void registerErrorWindows();
+void registerNlsWindow();
 // Registers every module of the program (again: replaces them).
 void registerAll();
 

@@ -1,0 +1,65 @@
+#include "envutil/browse_errors.h"
+
+#include "envutil/program_browse.h"
+#include "platform/abc/locator.h"
+#include "platform/ui/resource.h"
+
+namespace vxev {
+
+namespace abc = vx::abc;
+namespace ui = vx::ui;
+
+namespace {
+
+constexpr std::string_view kResourceModule = "vxev024";
+constexpr std::string_view kBrowseWindow = "BrowseErrors";
+
+struct ErrorRow {
+    std::int32_t number = 0;
+    String<255> source;
+    String<255> translation;
+    static constexpr auto fields() {
+        return std::tuple(&ErrorRow::number, &ErrorRow::source, &ErrorRow::translation);
+    }
+};
+
+class BrowseErrorsManager : public ProgramBrowse<ErrorRow> {
+public:
+    explicit BrowseErrorsManager(ui::Window& w)
+        : ProgramBrowse(w, "BrowseErrors", relateErrors(), &UpdateErrors) {}
+
+    int Setup() override {
+        if (relateEnv().Open() != abc::Benign) return abc::Notify;
+        envOpen_ = true;
+        setUpList("?Browse:1");
+        ErrorsRecord& err = vxev::Errors().rec;
+        browse.AddSortOrder(vxev::Errors().key(ERR_KENVID));
+        browse.AddRange(relateEnv());
+        locator.Init(*errorsLayout().fieldIndex("ERR:ERRORNUMBER"));
+        browse.AddLocator(locator);
+        browse.AddField(err.ERRORNUMBER, queue.buffer.number);
+        browse.AddField(err.SOURCE, queue.buffer.source);
+        browse.AddField(err.TRANSLATION, queue.buffer.translation);
+        return abc::Benign;
+    }
+    int Kill() override {
+        int level = ProgramBrowse::Kill();
+        if (envOpen_) relateEnv().Close();
+        envOpen_ = false;
+        return level;
+    }
+
+private:
+    abc::StepLocatorClass locator;
+    bool envOpen_ = false;
+};
+
+} // namespace
+
+void BrowseErrors() {
+    ui::Window w = ui::loadWindow(kResourceModule, kBrowseWindow);
+    BrowseErrorsManager manager(w);
+    manager.Run();
+}
+
+} // namespace vxev

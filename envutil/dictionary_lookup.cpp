@@ -1,0 +1,50 @@
+#include "envutil/dictionary_lookup.h"
+
+#include "envutil/data_module.h"
+#include "platform/data/statements.h"
+#include "platform/rtl/error.h"
+#include "platform/rtl/system.h"
+
+namespace vxev {
+
+namespace abc = vx::abc;
+
+std::string LookupDictionaryText(std::string_view text) {
+    if (G_DICTFILE.blank()) {
+        vx::rtl::MESSAGE("No dictionary file has been specified.  Please select Setup from the "
+                         "File menu",
+                         "File Error", vx::rtl::ICON_ASTERISK, "1");
+        return {};
+    }
+    if (relateDictFile().Open() != abc::Benign) return {};
+    auto& dict = DictFile();
+    std::string result;
+    dict.CLEAR();
+    std::string code(Env().rec.LANGUAGECODE.clip());
+    if (code.empty()) {
+        vx::rtl::MESSAGE("Language code must be specified.", "Language Code Error",
+                         vx::rtl::ICON_ASTERISK, "1");
+    } else {
+        std::string lookup(text);
+        std::string hotKey;
+        engine().GETHOTKEY(lookup, hotKey);
+        auto fetch = [&](std::string_view language) {
+            dict.rec.LANGUAGE = language;
+            dict.rec.LOOKUP = lookup;
+            return accessDictFile().Fetch(dict.key(vx::suitedata::DCT_LOOKUPKEY)) == abc::Benign;
+        };
+        // The language's own rows first, then those shared by its two-letter family ("de_").
+        bool found = fetch(code) || fetch(code.substr(0, 2) + "_");
+        if (found) {
+            result = dict.rec.REPLACEMENT.str();
+            if (!dict.rec.REPHOTKEY.blank() && !vx::rtl::clipped(hotKey).empty())
+                engine().ADDHOTKEY(result, dict.rec.REPHOTKEY.clip());
+        } else {
+            dict.CLEAR();
+        }
+    }
+    relateDictFile().Close();
+    return result;
+}
+
+} // namespace vxev

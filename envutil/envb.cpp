@@ -1,0 +1,71 @@
+// EnvB: the list of environments; the way in to the environment form and to writing an
+// environment's file.
+#include "envutil/envf.h"
+#include "envutil/envp.h"
+#include "envutil/program.h"
+#include "envutil/program_browse.h"
+#include "platform/abc/locator.h"
+#include "platform/ui/resource.h"
+#include "platform/ui/runtime.h"
+
+namespace vxev {
+
+namespace abc = vx::abc;
+namespace ui = vx::ui;
+
+namespace {
+
+constexpr std::string_view kResourceModule = "vxev011";
+constexpr std::string_view kBrowseWindow = "EnvB";
+
+struct EnvRow {
+    String<3> code;
+    String<20> language;
+    String<64> file;
+    String<10> characterSet;
+    static constexpr auto fields() {
+        return std::tuple(&EnvRow::code, &EnvRow::language, &EnvRow::file, &EnvRow::characterSet);
+    }
+};
+
+class EnvBManager : public ProgramBrowse<EnvRow> {
+public:
+    explicit EnvBManager(ui::Window& w) : ProgramBrowse(w, "EnvB", relateEnv(), &EnvF) {}
+
+    int Setup() override {
+        setUpList("?List");
+        EnvRecord& env = Env().rec;
+        browse.AddSortOrder(Env().key(ENV_KLANGUAGECODE));
+        locator.Init(*envLayout().fieldIndex("ENV:LANGUAGECODE"));
+        browse.AddLocator(locator);
+        browse.AddField(env.LANGUAGECODE, queue.buffer.code);
+        browse.AddField(env.LANGUAGE, queue.buffer.language);
+        browse.AddField(env.ENVIRONMENTFILE, queue.buffer.file);
+        browse.AddField(env.CHARACTERSET, queue.buffer.characterSet);
+        return abc::Benign;
+    }
+    int TakeAccepted() override {
+        int field = ui::FIELD();
+        if (field == feq("?CREATEFILE") || field == feq("?CREATEENVFILE")) {
+            Update(); // the highlighted row into the record buffer
+            TEXTFILE_NAME = Env().rec.ENVIRONMENTFILE.view();
+            EnvP();
+            Reset(true);
+            return abc::Benign;
+        }
+        return ProgramBrowse::TakeAccepted();
+    }
+
+private:
+    abc::IncrementalLocatorClass locator;
+};
+
+} // namespace
+
+void EnvB() {
+    ui::Window w = ui::loadWindow(kResourceModule, kBrowseWindow);
+    EnvBManager manager(w);
+    manager.Run();
+}
+
+} // namespace vxev

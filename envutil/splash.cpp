@@ -1,0 +1,43 @@
+// Splash: the start-up window; it closes itself after eight seconds or as soon as another
+// window takes the focus.
+#include "envutil/program.h"
+#include "envutil/program_window.h"
+#include "platform/ui/resource.h"
+#include "platform/ui/runtime.h"
+
+namespace vxev {
+
+namespace ui = vx::ui;
+
+namespace {
+
+constexpr std::string_view kResourceModule = "vxev013";
+constexpr std::string_view kSplashWindow = "Splash";
+
+class SplashManager : public ProgramWindow {
+public:
+    explicit SplashManager(ui::Window& w) : ProgramWindow(w, "Splash") {}
+    void Opened() override {
+        w_.setProperty(feq("?TITLE"), ui::PROP_Text, "ZU Ridodiruzaz Izuvavi");
+        w_.setProperty(feq("?VERSION"), ui::PROP_Text,
+                       translator().TranslateString("Version:") + " " + "5.50  0005");
+        w_.setProperty(feq("?NOTICE"), ui::PROP_Text,
+                       "Environment files for translated applications");
+        w_.setProperty(0, ui::PROP_Timer, 800);
+    }
+    int TakeWindowEvent() override {
+        if (ui::EVENT() == ui::EVENT_Timer || ui::EVENT() == ui::EVENT_LoseFocus)
+            ui::POST(ui::EVENT_CloseWindow);
+        return ProgramWindow::TakeWindowEvent();
+    }
+};
+
+} // namespace
+
+void Splash() {
+    ui::Window w = ui::loadWindow(kResourceModule, kSplashWindow);
+    SplashManager manager(w);
+    manager.Run();
+}
+
+} // namespace vxev

@@ -1,0 +1,5 @@
+#include "envutil/program.h"
+namespace vxev {
+void UT_Setup() {}
+void BrowseDictionary() {}
+}

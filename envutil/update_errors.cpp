@@ -1,0 +1,107 @@
+// UpdateErrors: one extra message of an environment. Message numbers are those the
+// environment file can carry, 1 to 999.
+#include "envutil/browse_errors.h"
+#include "envutil/dictionary_lookup.h"
+#include "envutil/program_window.h"
+#include "platform/rtl/system.h"
+#include "platform/ui/resource.h"
+#include "platform/ui/runtime.h"
+
+namespace vxev {
+
+namespace abc = vx::abc;
+namespace ui = vx::ui;
+
+namespace {
+
+constexpr std::string_view kResourceModule = "vxev025";
+constexpr std::string_view kFormWindow = "UpdateErrors";
+
+class UpdateErrorsManager : public ProgramForm {
+public:
+    explicit UpdateErrorsManager(ui::Window& w) : ProgramForm(w, "UpdateErrors", relateErrors()) {}
+
+    int Setup() override {
+        CancelControl = feq("?CANCEL");
+        if (Request != abc::ViewRecord) OkControl = feq("?OK");
+        FirstField = feq("?ERR:ERRORNUMBER");
+        AddHistoryFile(history_);
+        AddHistoryField(feq("?ERR:ERRORNUMBER"), 1);
+        AddHistoryField(feq("?ERR:SOURCE"), 2);
+        AddHistoryField(feq("?ERR:TRANSLATION"), 3);
+        if (int level = PrimeUpdate()) return level;
+        ErrorsRecord& err = vxev::Errors().rec;
+        w_.USE(feq("?ERR:ERRORNUMBER"), ui::USE(err.ERRORNUMBER));
+        w_.USE(feq("?ERR:SOURCE"), ui::USE(err.SOURCE));
+        w_.USE(feq("?ERR:TRANSLATION"), ui::USE(err.TRANSLATION));
+        return abc::Benign;
+    }
+    void Opened() override {
+        const char* title = Request == abc::InsertRecord   ? "Adding a Errors Record"
+                            : Request == abc::ChangeRecord ? "Changing a Errors Record"
+                                                           : "View Record";
+        w_.setProperty(0, ui::PROP_Text, translator().TranslateString(title));
+    }
+    void PrimeFields() override { vxev::Errors().rec.ENVID = Env().rec.ENVID; }
+    int TakeAccepted() override {
+        int field = ui::FIELD();
+        if (field == feq("?ERR:ERRORNUMBER")) {
+            if (!notNegative()) return abc::Benign;
+        } else if (field == feq("?GETTRANSLATION")) {
+            ErrorsRecord& err = vxev::Errors().rec;
+            if (err.SOURCE.blank()) {
+                vx::rtl::MESSAGE(translator().TranslateString("Please enter the source string text"));
+            } else {
+                err.TRANSLATION = LookupDictionaryText(err.SOURCE.clip());
+                w_.DISPLAY(feq("?ERR:TRANSLATION"));
+            }
+        }
+        return ProgramForm::TakeAccepted();
+    }
+    int TakeNewSelection() override {
+        if (ui::FIELD() == feq("?ERR:ERRORNUMBER")) {
+            Update();
+            notNegative();
+        }
+        return ProgramForm::TakeNewSelection();
+    }
+
+protected:
+    int WriteRecord() override {
+        if (!numberInRange()) return abc::Notify;
+        return ProgramForm::WriteRecord();
+    }
+
+private:
+    // A negative number is set to 0 and the entry keeps the focus.
+    bool notNegative() {
+        ErrorsRecord& err = vxev::Errors().rec;
+        if (err.ERRORNUMBER >= 0) return true;
+        err.ERRORNUMBER = 0;
+        w_.DISPLAY(feq("?ERR:ERRORNUMBER"));
+        ui::SELECT(feq("?ERR:ERRORNUMBER"));
+        return false;
+    }
+    // A number outside 1-999 is refused when the record is saved; the entry gets the focus.
+    bool numberInRange() {
+        ErrorsRecord& err = vxev::Errors().rec;
+        if (err.ERRORNUMBER >= kFirstExtraMessage && err.ERRORNUMBER <= kLastExtraMessage)
+            return true;
+        vx::rtl::MESSAGE(translator().TranslateString("The error number must lie between 1 and 999."),
+                         translator().TranslateString("Error Number"), vx::rtl::ICON_EXCLAMATION);
+        ui::SELECT(feq("?ERR:ERRORNUMBER"));
+        return false;
+    }
+
+    abc::HistoryRecord history_;
+};
+
+} // namespace
+
+void UpdateErrors() {
+    ui::Window w = ui::loadWindow(kResourceModule, kFormWindow);
+    UpdateErrorsManager manager(w);
+    manager.Run();
+}
+
+} // namespace vxev
