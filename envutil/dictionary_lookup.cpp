@@ -36,9 +36,11 @@ std::string LookupDictionaryText(std::string_view text) {
         // The language's own rows first, then those shared by its two-letter family ("de_").
         bool found = fetch(code) || fetch(code.substr(0, 2) + "_");
         if (found) {
-            result = dict.rec.REPLACEMENT.str();
+            // The marker goes in within the field's width, as into the field itself.
+            result = std::string(dict.rec.REPLACEMENT.view());
             if (!dict.rec.REPHOTKEY.blank() && !vx::rtl::clipped(hotKey).empty())
                 engine().ADDHOTKEY(result, dict.rec.REPHOTKEY.clip());
+            result = vx::rtl::CLIP(result);
         } else {
             dict.CLEAR();
         }

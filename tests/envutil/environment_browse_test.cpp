@@ -178,3 +178,174 @@ TEST_F(EnvironmentTest, CaseFillPairsTheCodePagesLowerCaseLettersWithTheirUpperC
 
 } // namespace
 } // namespace vxev::test
+
+namespace vxev::test {
+namespace {
+
+class ExtraMessagesTest : public EnvironmentTest {
+protected:
+    vx::ui::WindowId openErrors(vx::ui::WindowId form) {
+        driver.chooseTab(form, driver.control(form, "?SHEET"), driver.control(form, "?TAB:ERRORS1"));
+        press(form, "?MOREERRORS");
+        return driver.window("BrowseErrors");
+    }
+    // Adds message `number` with `translation`; answers whether the form closed.
+    bool addMessage(vx::ui::WindowId errors, const std::string& number,
+                    const std::string& translation) {
+        press(errors, "?INSERT");
+        auto form = driver.window("UpdateErrors");
+        driver.type(form, driver.control(form, "?ERR:ERRORNUMBER"), number);
+        driver.type(form, driver.control(form, "?ERR:TRANSLATION"), translation);
+        press(form, "?OK");
+        return driver.findWindow("UpdateErrors") == nullptr;
+    }
+};
+
+TEST_F(ExtraMessagesTest, NumbersOutsideOneTo999AndDuplicatesAreRefusedDeletingAnEnvironmentTakesOnlyItsOwn) {
+    openBrowse();
+    insertEnvironment();
+    insertEnvironment("Germany");
+    ASSERT_EQ(codes(), (std::vector<std::string>{"DEU", "ENU"}));
+
+    for (int row : {1, 2}) {
+        driver.selectRow(browse, driver.control(browse, "?List"), row);
+        auto form = openForm("?CHANGE");
+        auto errors = openErrors(form);
+        ASSERT_NE(errors, 0u);
+        for (const char* refused : {"0", "1000"}) {
+            driver.expectMessage(BUTTON_OK, "The error number must lie between 1 and 999.");
+            EXPECT_FALSE(addMessage(errors, refused, "x")) << refused;
+            press(driver.window("UpdateErrors"), "?CANCEL");
+        }
+        // A negative number becomes 0 (blank under the picture n3B) and keeps the focus.
+        press(errors, "?INSERT");
+        auto update = driver.window("UpdateErrors");
+        auto number = driver.control(update, "?ERR:ERRORNUMBER");
+        driver.type(update, number, "-5");
+        EXPECT_EQ(vx::rtl::trimmed(driver.text(update, number)), "");
+        EXPECT_EQ(driver.focus(update), number);
+        press(update, "?CANCEL");
+
+        EXPECT_TRUE(addMessage(errors, "5", row == 1 ? "Zugriff" : "Access"));
+        EXPECT_TRUE(addMessage(errors, "105", "Hundertfuenf"));
+        driver.expectMessage(BUTTON_OK); // the duplicate key
+        EXPECT_FALSE(addMessage(errors, "5", "again"));
+        press(driver.window("UpdateErrors"), "?CANCEL");
+        EXPECT_EQ(column(errors, "?Browse:1", 0), (std::vector<std::string>{"5", "105"}));
+        press(errors, "?CLOSE");
+        press(form, "?CANCEL");
+    }
+
+    // The German file carries its extra messages after the fixed ones.
+    driver.selectRow(browse, driver.control(browse, "?List"), 1);
+    press(browse, "?CREATEFILE");
+    runProcess();
+    std::string bytes = readFile(inWork("DEU.env"));
+    EXPECT_NE(bytes.find("CLAMSG5  =Zugriff\r\nCLAMSG105=Hundertfuenf\r\n"), std::string::npos)
+        << bytes;
+
+    driver.expectMessage(vx::rtl::BUTTON_YES);
+    press(browse, "?DELETE");
+    EXPECT_EQ(codes(), std::vector<std::string>{"ENU"});
+    auto form = openForm("?CHANGE");
+    auto errors = openErrors(form);
+    EXPECT_EQ(column(errors, "?Browse:1", 2), (std::vector<std::string>{"Access", "Hundertfuenf"}));
+    press(errors, "?CLOSE");
+    press(form, "?CANCEL");
+    closeAll();
+}
+
+} // namespace
+} // namespace vxev::test
+
+#include "platform/data/dictionary_owner.h"
+
+namespace vxev::test {
+namespace {
+
+class ButtonTextTest : public EnvironmentTest {
+protected:
+    void writeDictionary() {
+        std::filesystem::create_directories(work);
+        vx::data::RecordFile<vx::suitedata::DictFileRecord> dict(
+            vx::suitedata::dictFileLayout(), vx::data::fixedName(inWork("DictFile.ldf")),
+            [] { return vx::data::dictionaryOwner(); });
+        vx::data::CREATE(dict);
+        vx::data::OPEN(dict, 0x42);
+        struct Row {
+            const char *language, *lookup, *luHotKey, *replacement, *repHotKey;
+        };
+        for (const Row& r : {Row{"de_", "Yes", "Y", "Ja", "J"}, Row{"deu", "No", "N", "Nein", "N"},
+                             Row{"deu", "Cancel", "", "Abbrechen", "A"},
+                             Row{"de_", "Help", "H", "Hilfe", "H"},
+                             Row{"fra", "Help", "H", "Aide", "A"}}) {
+            dict.CLEAR();
+            dict.rec.LANGUAGE = r.language;
+            dict.rec.LOOKUP = r.lookup;
+            dict.rec.LUHOTKEY = r.luHotKey;
+            dict.rec.REPLACEMENT = r.replacement;
+            dict.rec.REPHOTKEY = r.repHotKey;
+            vx::data::ADD(dict);
+        }
+        vx::data::CLOSE(dict);
+    }
+    vx::ui::WindowId openButtons() {
+        auto form = openForm("?INSERT");
+        chooseLocale(form, "Germany");
+        driver.chooseTab(form, driver.control(form, "?SHEET"), driver.control(form, "?TAB:BUTTONS"));
+        return form;
+    }
+};
+
+TEST_F(ButtonTextTest, BlankButtonsAreFilledFromTheDictionaryWithTheirHotKeys) {
+    writeDictionary();
+    openBrowse();
+    auto form = openButtons();
+    driver.type(form, driver.control(form, "?ENV:OKBUTTON"), "Gut");
+    press(form, "?TRANSLATEBUTTONS");
+    EXPECT_EQ(text(form, "?ENV:OKBUTTON"), "Gut") << "a filled text is kept";
+    EXPECT_EQ(text(form, "?ENV:YESBUTTON"), "&Ja") << "the language family's row";
+    EXPECT_EQ(text(form, "?ENV:NOBUTTON"), "&Nein");
+    EXPECT_EQ(text(form, "?ENV:CANCELBUTTON"), "Abbrechen") << "no hot key in the English text";
+    EXPECT_EQ(text(form, "?ENV:HELPBUTTON"), "&Hilfe");
+    EXPECT_EQ(text(form, "?ENV:ABORTBUTTON"), "");
+    press(form, "?CANCEL");
+    closeAll();
+}
+
+TEST_F(ButtonTextTest, WithoutADictionaryPathEachLookupSaysSoAndButtonsStayBlank) {
+    std::filesystem::create_directories(work);
+    vx::rtl::PUTINI("Setup", "DictFile", "", "vxev.INI");
+    openBrowse();
+    auto form = openButtons();
+    for (int i = 0; i < 8; ++i)
+        driver.expectMessage(BUTTON_OK, "No dictionary file has been specified.  Please select "
+                                        "Setup from the File menu");
+    press(form, "?TRANSLATEBUTTONS");
+    EXPECT_EQ(text(form, "?ENV:YESBUTTON"), "");
+    press(form, "?CANCEL");
+    closeAll();
+}
+
+TEST_F(ButtonTextTest, ButtonTextWithACommaOrMonthWithAQuoteIsRefusedAndNothingIsStored) {
+    openBrowse();
+    auto form = openButtons();
+    driver.type(form, driver.control(form, "?ENV:YESBUTTON"), "Ja, gern");
+    driver.expectMessage(BUTTON_OK, "A button text cannot hold a comma: Ja, gern");
+    press(form, "?OK");
+    ASSERT_NE(driver.findWindow("EnvF"), nullptr);
+    driver.type(form, driver.control(form, "?ENV:YESBUTTON"), "&Ja");
+    driver.chooseTab(form, driver.control(form, "?SHEET"), driver.control(form, "?TAB:MONTHS"));
+    driver.type(form, driver.control(form, "?ENV:FULLMONTHNAME[5]"), "\"Mai\"");
+    driver.expectMessage(BUTTON_OK, "A month name cannot hold a double quote: \"Mai\"");
+    press(form, "?OK");
+    ASSERT_NE(driver.findWindow("EnvF"), nullptr);
+    EXPECT_TRUE(codes().empty());
+    driver.type(form, driver.control(form, "?ENV:FULLMONTHNAME[5]"), "Mai");
+    press(form, "?OK");
+    EXPECT_EQ(codes(), std::vector<std::string>{"DEU"});
+    closeAll();
+}
+
+} // namespace
+} // namespace vxev::test
