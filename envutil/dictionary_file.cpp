@@ -35,11 +35,9 @@ bool chooseAndOpen(std::string_view title, std::string_view masks, int flags, bo
                    bool setupMessages) {
     auto& dict = DictFile();
     for (;;) {
-        String<255> chosen = G_DICTFILE;
-        std::string proposed = create || G_DICTFILE.blank()
-                                   ? std::string("*.ldf")
-                                   : vx::utility::EXTRACTNAME(G_DICTFILE.clip());
-        chosen = proposed;
+        String<255> chosen(create || G_DICTFILE.blank()
+                               ? std::string("*.ldf")
+                               : vx::utility::EXTRACTNAME(G_DICTFILE.clip()));
         if (!ui::FILEDIALOG(title, chosen, masks, flags)) {
             if (vx::rtl::ERRORCODE() == 0) return false; // cancelled
             if (askRetry(translated("The path is too long for the dictionary's name."),
@@ -50,6 +48,16 @@ bool chooseAndOpen(std::string_view title, std::string_view masks, int flags, bo
         data::CLOSE(dict);
         G_DICTFILE = chosen;
         if (create) {
+            // Creating empties the file: an existing dictionary is emptied only when the user
+            // says so; otherwise the dialog comes again.
+            if (vx::rtl::EXISTS(G_DICTFILE.clip()) &&
+                vx::rtl::MESSAGE(engine().MERGE(translated("The file %1 already exists.  Replace "
+                                                           "it with an empty dictionary?"),
+                                                G_DICTFILE.str()),
+                                 translated("Create File"), vx::rtl::ICON_QUESTION,
+                                 std::to_string(vx::rtl::BUTTON_YES + vx::rtl::BUTTON_NO),
+                                 vx::rtl::BUTTON_NO) != vx::rtl::BUTTON_YES)
+                continue;
             data::CREATE(dict);
             if (vx::rtl::ERRORCODE() != 0) {
                 std::string text = engine().MERGE(translated("Error: %1"), vx::rtl::ERROR()) + "|" +

@@ -1,5 +1,4 @@
 #include "envutil/program.h"
 namespace vxev {
-void UT_Setup() {}
 void BrowseDictionary() {}
 }

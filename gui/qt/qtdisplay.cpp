@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QDesktopServices>
 #include <QMenu>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QUrl>
 #include <algorithm>
 
 #include "gui/qt/filedialog.h"
@@ -155,6 +157,8 @@ void QtDisplay::handle(Change& change) {
                 showPrinterSetup(c);
             } else if constexpr (std::is_same_v<T, change::ReportRequested>) {
                 showReport(c);
+            } else if constexpr (std::is_same_v<T, change::LinkRequested>) {
+                QDesktopServices::openUrl(QUrl::fromUserInput(toQt(c.target)));
             } else if constexpr (std::is_same_v<T, change::HelpRequested>) {
                 // No help viewer on this platform (README).
             } else {

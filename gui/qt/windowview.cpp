@@ -21,6 +21,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolBar>
@@ -597,7 +598,7 @@ void WindowView::applyAll(const ControlSnapshot& c) {
     applyScreenText(s);
     applyColours(s);
     for (int p : {PROP_FontName, PROP_Icon, PROP_Tip, PROP_Msg, PROP_Checked, PROP_Choice, PROP_Key,
-                  PROP_Default, PROP_Format, PROP_Skip, PROP_RangeLow, PROP_RangeHigh})
+                  PROP_Default, PROP_Format, PROP_Skip, PROP_RangeLow, PROP_RangeHigh, PROP_NoSheet})
         if (s.properties.count({p, 0})) applyControlProperty(s, p, 0);
     applyIconList(s);
     if (!s.rows.empty()) rowsChanged(s.number, s.rows);
@@ -908,6 +909,10 @@ void WindowView::applyControlProperty(ControlSnapshot& c, int prop, int index) {
         }
         break;
     }
+    case PROP_NoSheet:
+        if (auto* tabs = qobject_cast<QTabWidget*>(w))
+            tabs->tabBar()->setVisible(!rtl::textToNumber(controlProperty(c, PROP_NoSheet)));
+        break;
     case PROP_Selected: // also PROP_SelStart
     case PROP_SelEnd:
     case PROP_Column:

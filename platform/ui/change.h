@@ -145,12 +145,20 @@ struct HelpRequested {
     std::string context;
 };
 
+// A link to open with the desktop's own handler (OPENLINK): a web address, a "mailto:"
+// address or a file. The Qt display opens it; the test driver records it.
+struct LinkRequested {
+    int thread = 0;
+    std::string target;
+};
+
 } // namespace change
 
-using Change = std::variant<change::WindowOpened, change::WindowClosed, change::PropertyChanged,
-                            change::ControlCreated, change::ControlDestroyed, change::RowsChanged,
-                            change::FocusChanged, change::MessageRequested,
-                            change::FileDialogRequested, change::PrinterSetupRequested,
-                            change::PopupRequested, change::ReportRequested, change::HelpRequested>;
+using Change =
+    std::variant<change::WindowOpened, change::WindowClosed, change::PropertyChanged,
+                 change::ControlCreated, change::ControlDestroyed, change::RowsChanged,
+                 change::FocusChanged, change::MessageRequested, change::FileDialogRequested,
+                 change::PrinterSetupRequested, change::PopupRequested, change::ReportRequested,
+                 change::HelpRequested, change::LinkRequested>;
 
 } // namespace vx::ui

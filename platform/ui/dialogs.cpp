@@ -118,6 +118,13 @@ void HELPFILE(std::string_view file) {
     helpFile() = file;
 }
 
+void OPENLINK(std::string_view target) {
+    change::LinkRequested request;
+    request.thread = THREAD();
+    request.target = target;
+    Runtime::instance().notify(std::move(request));
+}
+
 void HELP(std::string_view context) {
     change::HelpRequested request;
     request.thread = THREAD();

@@ -49,6 +49,10 @@ int POPUP(std::string_view choices);
 void HELPFILE(std::string_view file);
 void HELP(std::string_view context = {});
 
+// OPENLINK: asks the desktop to open `target` (a web address, "mailto:..." or a file) with
+// its own handler, as the Windows shell's open verb does. Nothing waits for it.
+void OPENLINK(std::string_view target);
+
 bool fileDialogInto(std::string_view title, std::string& file, std::size_t limit,
                     std::string_view masks, int flags);
 

@@ -73,6 +73,7 @@ enum Property : int {
     PROP_MinHeight = 0x7B12,
     PROP_Equate = 0x7B13,   // the control's name in the resource ("?LIST"); read only
     PROP_IconList = 0x7B14, // list, index n: the icon file of icon number n of an icon column
+    PROP_NoSheet = 0x7B15,  // sheet: its tabs without headers (the program chooses the tab)
     // List columns, index n = column n (1-based). Read from and written into the list's
     // FORMAT (listformat.h), so a column changed here is the column the list shows.
     PROPLIST_Header = 0x7E03,

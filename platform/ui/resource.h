@@ -66,6 +66,7 @@ public:
     ControlSpec& value(const rtl::Value& v) { return set(PROP_Value, v); }
     ControlSpec& std(int action) { return set(PROP_Std, action); }
     ControlSpec& hide() { return set(PROP_Hide, 1); }
+    ControlSpec& noSheet() { return set(PROP_NoSheet, 1); } // a sheet without tab headers
     ControlSpec& disable() { return set(PROP_Disable, 1); }
     ControlSpec& immediate() { return set(PROP_Immediate, 1); }
     ControlSpec& skip() { return set(PROP_Skip, 1); }

@@ -145,6 +145,8 @@ void TestDriver::applyChange(Change& change, bool& answered) {
                 }
             } else if constexpr (std::is_same_v<T, change::HelpRequested>) {
                 help_.push_back(c);
+            } else if constexpr (std::is_same_v<T, change::LinkRequested>) {
+                links_.push_back(c);
             } else if constexpr (std::is_same_v<T, change::ReportRequested>) {
                 answered = true;
                 reports_.push_back(c);

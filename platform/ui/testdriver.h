@@ -93,6 +93,8 @@ public:
     const std::vector<change::FileDialogRequested>& fileDialogs() const { return files_; }
     // Every help request so far.
     const std::vector<change::HelpRequested>& helpRequests() const { return help_; }
+    // Every link the program asked the desktop to open so far.
+    const std::vector<change::LinkRequested>& linkRequests() const { return links_; }
     // Every report request so far, with its pages.
     const std::vector<change::ReportRequested>& reports() const { return reports_; }
 
@@ -127,6 +129,7 @@ private:
     std::vector<change::FileDialogRequested> files_;
     std::vector<change::ReportRequested> reports_;
     std::vector<change::HelpRequested> help_;
+    std::vector<change::LinkRequested> links_;
     std::vector<std::string> failures_;
     std::function<void(const std::string&)> onFailure_;
     std::map<WindowId, long long> timerDue_; // virtual hundredths since day 0

@@ -10,6 +10,7 @@ void registerAll() {
     registerEnvironmentBrowse();
     registerErrorWindows();
     registerNlsWindow();
+    registerSetupWindow();
 }
 
 } // namespace vxev::resources

@@ -10,6 +10,7 @@ void registerEnvironmentForm();
 void registerEnvironmentBrowse();
 void registerErrorWindows();
 void registerNlsWindow();
+void registerSetupWindow();
 // Registers every module of the program (again: replaces them).
 void registerAll();
 
