@@ -11,6 +11,7 @@ void registerAll() {
     registerErrorWindows();
     registerNlsWindow();
     registerSetupWindow();
+    registerDictionaryWindows();
 }
 
 } // namespace vxev::resources

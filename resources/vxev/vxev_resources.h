@@ -11,6 +11,7 @@ void registerEnvironmentBrowse();
 void registerErrorWindows();
 void registerNlsWindow();
 void registerSetupWindow();
+void registerDictionaryWindows();
 // Registers every module of the program (again: replaces them).
 void registerAll();
 

@@ -1,0 +1,133 @@
+// BrowseDictionary: the rows of the dictionary for every language or for the current one,
+// with the list filter of the suite's browses; UpdateDictFile edits one row.
+#include "engine/list_filter.h"
+#include "envutil/dictionary_maintenance.h"
+#include "envutil/program.h"
+#include "envutil/program_browse.h"
+#include "envutil/tab_colours.h"
+#include "platform/abc/locator.h"
+#include "platform/rtl/system.h"
+#include "platform/ui/resource.h"
+#include "platform/ui/runtime.h"
+
+namespace vxev {
+
+namespace abc = vx::abc;
+namespace ui = vx::ui;
+namespace sd = vx::suitedata;
+
+namespace {
+
+constexpr std::string_view kResourceModule = "vxev002";
+constexpr std::string_view kBrowseWindow = "BrowseDictionary";
+constexpr std::string_view kFilterExpression =
+    "INSTRING(UPPER(CLIP(LOC:Filter)),UPPER(ClIP(Dct:Language)&ClIP(Dct:Lookup)&ClIP(Dct:"
+    "LuHotKey)&ClIP(Dct:Replacement)&ClIP(Dct:RepHotKey)&ClIP(Dct:Added)),1,1)";
+
+struct DictRow {
+    String<3> language;
+    String<255> lookup;
+    String<1> luHotKey;
+    String<255> replacement;
+    String<1> repHotKey;
+    std::int32_t added = 0;
+    static constexpr auto fields() {
+        return std::tuple(&DictRow::language, &DictRow::lookup, &DictRow::luHotKey,
+                          &DictRow::replacement, &DictRow::repHotKey, &DictRow::added);
+    }
+};
+
+// Every row put into the list makes its language the current one.
+class DictionaryList : public vx::engine::ListFilterBrowse<abc::BrowseClass> {
+public:
+    String<3> currentLanguage;
+    void SetQueueRecord() override {
+        ListFilterBrowse::SetQueueRecord();
+        currentLanguage = DictFile().rec.LANGUAGE;
+    }
+};
+
+class BrowseDictionaryManager : public ProgramBrowse<DictRow, DictionaryList> {
+public:
+    explicit BrowseDictionaryManager(ui::Window& w)
+        : ProgramBrowse(w, "BrowseDictionary", relateDictFile(), &UpdateDictFile) {}
+    using ProgramBrowse::Run;
+
+    int Setup() override {
+        setUpList("?Browse:1");
+        sd::DictFileRecord& dct = DictFile().rec;
+        const auto& key = DictFile().key(sd::DCT_LOOKUPKEY);
+        browse.AddSortOrder(key); // All Languages
+        languageLocator_.Init(*sd::dictFileLayout().fieldIndex("DCT:LANGUAGE"));
+        browse.AddLocator(languageLocator_);
+        browse.AddSortOrder(key); // Current Languages
+        browse.AddRange(*sd::dictFileLayout().fieldIndex("DCT:LANGUAGE"),
+                        [this] { return vx::rtl::Value(browse.currentLanguage.str()); });
+        lookupLocator_.Init(*sd::dictFileLayout().fieldIndex("DCT:LOOKUP"));
+        browse.AddLocator(lookupLocator_);
+        browse.AddField(dct.LANGUAGE, queue.buffer.language);
+        browse.AddField(dct.LOOKUP, queue.buffer.lookup);
+        browse.AddField(dct.LUHOTKEY, queue.buffer.luHotKey);
+        browse.AddField(dct.REPLACEMENT, queue.buffer.replacement);
+        browse.AddField(dct.REPHOTKEY, queue.buffer.repHotKey);
+        browse.AddField(dct.ADDED, queue.buffer.added);
+        browse.Filter = &filter_;
+        return abc::Benign;
+    }
+    void Opened() override {
+        filter_.Init(browse, *this, feq("?FILTERBTN"), std::string(kFilterExpression),
+                     [](String<20>& text) { UT_FilterWindow(text); }, &translator());
+        tabs_.Init(w_, feq("?SHEET"));
+    }
+    int Kill() override {
+        filter_.Kill();
+        return ProgramBrowse::Kill();
+    }
+    int TakeNewSelection() override {
+        if (ui::FIELD() == feq("?SHEET")) {
+            tabs_.TakeNewSelection();
+            int tab = w_.property(feq("?SHEET"), ui::PROP_Choice).integer();
+            browse.SetSort(tab == feq("?TAB:CURRENT") ? 2 : 1);
+            Reset(true);
+        }
+        return ProgramBrowse::TakeNewSelection();
+    }
+    int TakeAccepted() override {
+        if (ui::FIELD() == feq("?FILTERBTN")) {
+            filter_.Toggle();
+            return abc::Benign;
+        }
+        return ProgramBrowse::TakeAccepted();
+    }
+    int Run(int number, int request) override {
+        int response = ProgramBrowse::Run(number, request);
+        if (request == abc::InsertRecord || request == abc::ChangeRecord) {
+            filter_.AfterForm(response);
+            Reset(true);
+        }
+        return response;
+    }
+
+private:
+    vx::engine::ListFilter filter_;
+    abc::IncrementalLocatorClass languageLocator_;
+    abc::IncrementalLocatorClass lookupLocator_;
+    TabColours tabs_;
+};
+
+} // namespace
+
+void BrowseDictionary() {
+    // Without a dictionary path there is nothing to browse.
+    if (G_DICTFILE.blank()) {
+        vx::rtl::MESSAGE("No dictionary file has been specified.  Please select Setup from the "
+                         "File menu",
+                         "File Error", vx::rtl::ICON_ASTERISK, "1");
+        return;
+    }
+    ui::Window w = ui::loadWindow(kResourceModule, kBrowseWindow);
+    BrowseDictionaryManager manager(w);
+    manager.Run();
+}
+
+} // namespace vxev

@@ -1,4 +1,0 @@
-#include "envutil/program.h"
-namespace vxev {
-void BrowseDictionary() {}
-}
