@@ -75,8 +75,9 @@ public:
         return abc::Benign;
     }
     void Opened() override {
-        filter_.Init(browse, *this, feq("?FILTERBTN"), std::string(kFilterExpression),
-                     [](String<20>& text) { UT_FilterWindow(text); }, &translator());
+        filter_.Init(
+            browse, *this, feq("?FILTERBTN"), std::string(kFilterExpression),
+            [](String<20>& text) { UT_FilterWindow(text); }, &translator());
         tabs_.Init(w_, feq("?SHEET"));
     }
     int Kill() override {

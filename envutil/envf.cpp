@@ -187,7 +187,8 @@ private:
     void loadNls() {
         EnvRecord& env = Env().rec;
         nls_ = vx::engine::NLSGT{};
-        localeObject().GETNLSGROUP(nls_, static_cast<ULONG>(vx::rtl::textToNumber(env.LCID.view())));
+        localeObject().GETNLSGROUP(nls_,
+                                   static_cast<ULONG>(vx::rtl::textToNumber(env.LCID.view())));
         for (int i = 1; i <= 12; ++i) {
             env.FULLMONTHNAME[i - 1] = nls_.MONTHARRAY(i);
             env.SHORTMONTHNAME[i - 1] = nls_.MONARRAY(i);
@@ -199,8 +200,8 @@ private:
 
     void selectLocale() {
         EnvRecord& env = Env().rec;
-        std::string hex = vx::utility::DecToHex(
-            static_cast<ULONG>(vx::rtl::textToNumber(env.LCID.view())), 4, 1);
+        std::string hex =
+            vx::utility::DecToHex(static_cast<ULONG>(vx::rtl::textToNumber(env.LCID.view())), 4, 1);
         for (std::size_t i = 1; i <= locales_.RECORDS(); ++i) {
             locales_.GET(i);
             if (locales_.buffer.LOCALEID.view() != hex) continue;
@@ -254,7 +255,8 @@ private:
     void showCollatingOption() {
         int row = 0;
         for (std::size_t i = 0; i < kCollatingOptions.size(); ++i)
-            if (Env().rec.COLLATINGDROP.clip() == kCollatingOptions[i]) row = static_cast<int>(i) + 1;
+            if (Env().rec.COLLATINGDROP.clip() == kCollatingOptions[i])
+                row = static_cast<int>(i) + 1;
         w_.setProperty(feq("?ENV:COLLATINGDROP"), ui::PROP_Selected, row);
     }
 
@@ -282,8 +284,8 @@ private:
                 translated("The selected langauge does not match the system language:") + " " +
                     system + " " + translated("The resulting sequency may not be appropriate."),
                 translated("Language Mismatch:") + " " + env.LANGUAGECODE.str(),
-                vx::rtl::ICON_QUESTION,
-                std::to_string(vx::rtl::BUTTON_OK + vx::rtl::BUTTON_CANCEL), vx::rtl::BUTTON_CANCEL);
+                vx::rtl::ICON_QUESTION, std::to_string(vx::rtl::BUTTON_OK + vx::rtl::BUTTON_CANCEL),
+                vx::rtl::BUTTON_CANCEL);
             if (answer == vx::rtl::BUTTON_CANCEL) {
                 env.COLLATINGDROP = "Other";
                 showCollatingOption();
@@ -296,18 +298,19 @@ private:
     }
 
     void fillCase() {
-        int answer = vx::rtl::MESSAGE(translated("Press YES to use API upper and lower case functions."),
-                                      translated("CLACASE"), vx::rtl::ICON_QUESTION,
-                                      std::to_string(vx::rtl::BUTTON_YES + vx::rtl::BUTTON_CANCEL),
-                                      vx::rtl::BUTTON_YES);
+        int answer = vx::rtl::MESSAGE(
+            translated("Press YES to use API upper and lower case functions."),
+            translated("CLACASE"), vx::rtl::ICON_QUESTION,
+            std::to_string(vx::rtl::BUTTON_YES + vx::rtl::BUTTON_CANCEL), vx::rtl::BUTTON_YES);
         if (answer != vx::rtl::BUTTON_YES) return;
         std::string lower, upper;
         for (int c = 32; c <= 255; ++c) {
             char ch = static_cast<char>(c);
             if (!vx::nls::IsCharAlphaA(ch) || !vx::nls::IsCharLowerA(ch)) continue;
             if (lower.size() == kCaseWidth) {
-                vx::rtl::MESSAGE(translated("Subscript exceeds size of variable.") + " " + "J=" +
-                                     std::to_string(lower.size() + 1) + " Cstr1=" + std::string(1, ch),
+                vx::rtl::MESSAGE(translated("Subscript exceeds size of variable.") + " " +
+                                     "J=" + std::to_string(lower.size() + 1) +
+                                     " Cstr1=" + std::string(1, ch),
                                  translated("Subscript Error"));
                 break;
             }
@@ -337,7 +340,7 @@ private:
                                  translated("Invalid Month Name"), vx::rtl::ICON_EXCLAMATION);
                 std::string n = std::to_string(i + 1);
                 ui::SELECT(feq((months == &env.FULLMONTHNAME ? "?ENV:FULLMONTHNAME["
-                                                              : "?ENV:SHORTMONTHNAME[") +
+                                                             : "?ENV:SHORTMONTHNAME[") +
                                n + "]"));
                 return false;
             }

@@ -67,8 +67,9 @@ public:
     }
     void Opened() override {
         ui::START(&Splash, 50000);
-        w_.setProperty(0, ui::PROP_Text, "QZ Environment Utility - environments for translated "
-                                         "applications");
+        w_.setProperty(0, ui::PROP_Text,
+                       "QZ Environment Utility - environments for translated "
+                       "applications");
         showDictionary();
     }
     int Kill() override {
@@ -110,8 +111,9 @@ private:
         std::string text = G_DICTASSIGNED == 1
                                ? "Dictionary: " + vx::utility::EXTRACTNAME(G_DICTFILE.clip())
                                : std::string("Dictionary: None");
-        w_.setProperty(0, ui::PROP_StatusText, translator().TranslateString("Dictionary:") +
-                                                   text.substr(std::string("Dictionary:").size()),
+        w_.setProperty(0, ui::PROP_StatusText,
+                       translator().TranslateString("Dictionary:") +
+                           text.substr(std::string("Dictionary:").size()),
                        2);
     }
 

@@ -9,9 +9,9 @@ namespace vxev {
 
 const vx::ui::Program& vxevProgram() {
     static const vx::ui::Program program{
-        "vxev",
-        {{100, [] { resources::registerAll(); }, [] {}, "vxev resources"}},
-        [] { return MainProcedure(); }};
+        "vxev", {{100, [] { resources::registerAll(); }, [] {}, "vxev resources"}}, [] {
+            return MainProcedure();
+        }};
     return program;
 }
 

@@ -34,7 +34,7 @@ int ProgramWindow::Kill() {
 
 namespace {
 std::vector<abc::RelationManager*> withFile(abc::RelationManager& file,
-                                           std::vector<abc::RelationManager*> others) {
+                                            std::vector<abc::RelationManager*> others) {
     std::vector<abc::RelationManager*> all;
     all.reserve(others.size() + 1);
     all.push_back(&file);
@@ -58,7 +58,8 @@ int ProgramForm::Init() {
 
 int ProgramForm::Run() {
     int response = WindowManager::Run();
-    GLOBALRESPONSE = static_cast<BYTE>(Request == abc::ViewRecord ? abc::RequestCancelled : response);
+    GLOBALRESPONSE =
+        static_cast<BYTE>(Request == abc::ViewRecord ? abc::RequestCancelled : response);
     return GLOBALRESPONSE;
 }
 

@@ -33,7 +33,9 @@ void TabColours::TakeNewSelection() {
         w_->setProperty(tabs_[i], ui::PROP_FontStyle, selected ? kBold : kThin);
         w_->setProperty(tabs_[i], ui::PROP_FontColor, selected ? 0 : ui::COLOR_None);
         w_->setProperty(tabs_[i], ui::PROP_Fill,
-                        static_cast<double>(selected ? ui::COLOR_None : i % 2 ? kAqua : kTeal));
+                        static_cast<double>(selected ? ui::COLOR_None
+                                            : i % 2  ? kAqua
+                                                     : kTeal));
     }
 }
 

@@ -25,8 +25,8 @@ public:
         if (Request != abc::ViewRecord) OkControl = feq("?OK");
         FirstField = feq("?DCT:LANGUAGE");
         AddHistoryFile(history_);
-        static constexpr std::string_view kFields[] = {"?DCT:LANGUAGE", "?DCT:LOOKUP",
-                                                       "?DCT:LUHOTKEY", "?DCT:REPLACEMENT",
+        static constexpr std::string_view kFields[] = {"?DCT:LANGUAGE",  "?DCT:LOOKUP",
+                                                       "?DCT:LUHOTKEY",  "?DCT:REPLACEMENT",
                                                        "?DCT:REPHOTKEY", "?DCT:ADDED"};
         for (std::size_t i = 0; i < std::size(kFields); ++i) AddHistoryField(feq(kFields[i]), i);
         if (int level = PrimeUpdate()) return level;
@@ -45,7 +45,9 @@ public:
                                                            : "View Record";
         w_.setProperty(0, ui::PROP_Text, translator().TranslateString(title));
     }
-    void PrimeFields() override { DictFile().rec.ADDED = static_cast<std::int32_t>(vx::rtl::TODAY()); }
+    void PrimeFields() override {
+        DictFile().rec.ADDED = static_cast<std::int32_t>(vx::rtl::TODAY());
+    }
 
 private:
     abc::HistoryRecord history_;

@@ -50,7 +50,8 @@ public:
         } else if (field == feq("?GETTRANSLATION")) {
             ErrorsRecord& err = vxev::Errors().rec;
             if (err.SOURCE.blank()) {
-                vx::rtl::MESSAGE(translator().TranslateString("Please enter the source string text"));
+                vx::rtl::MESSAGE(
+                    translator().TranslateString("Please enter the source string text"));
             } else {
                 err.TRANSLATION = LookupDictionaryText(err.SOURCE.clip());
                 w_.DISPLAY(feq("?ERR:TRANSLATION"));
@@ -87,8 +88,9 @@ private:
         ErrorsRecord& err = vxev::Errors().rec;
         if (err.ERRORNUMBER >= kFirstExtraMessage && err.ERRORNUMBER <= kLastExtraMessage)
             return true;
-        vx::rtl::MESSAGE(translator().TranslateString("The error number must lie between 1 and 999."),
-                         translator().TranslateString("Error Number"), vx::rtl::ICON_EXCLAMATION);
+        vx::rtl::MESSAGE(
+            translator().TranslateString("The error number must lie between 1 and 999."),
+            translator().TranslateString("Error Number"), vx::rtl::ICON_EXCLAMATION);
         ui::SELECT(feq("?ERR:ERRORNUMBER"));
         return false;
     }

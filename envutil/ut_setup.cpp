@@ -26,7 +26,9 @@ constexpr std::string_view kSupportLink = "mailto:support@qz-software.example";
 struct NavigationRow {
     String<30> text;
     std::int32_t level = 0;
-    static constexpr auto fields() { return std::tuple(&NavigationRow::text, &NavigationRow::level); }
+    static constexpr auto fields() {
+        return std::tuple(&NavigationRow::text, &NavigationRow::level);
+    }
 };
 
 // The settings as the program ran with them, to put back on Cancel.
@@ -70,7 +72,9 @@ public:
         return ProgramWindow::Init();
     }
     int Setup() override {
-        for (auto [text, level] : {std::pair{"Setup", 0}, {"Language", 1}, {"Processing Options", 1},
+        for (auto [text, level] : {std::pair{"Setup", 0},
+                                   {"Language", 1},
+                                   {"Processing Options", 1},
                                    {"Dictionary File", 1}}) {
             navigation_.buffer.text = translated(text);
             navigation_.buffer.level = level;

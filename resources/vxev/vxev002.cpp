@@ -35,9 +35,9 @@ void registerDictionaryWindows() {
                     button("Close").equate("?CLOSE").at(300, 176, 45, 14),
                     button("Help").equate("?HELP").std(STD_HelpIndex).at(350, 176, 45, 14),
                     sheet({
-                        tab("All Languages", {}).equate("?TAB:ALL"),
-                        tab("Current &Languages", {}).equate("?TAB:CURRENT"),
-                    })
+                              tab("All Languages", {}).equate("?TAB:ALL"),
+                              tab("Current &Languages", {}).equate("?TAB:CURRENT"),
+                          })
                         .equate("?SHEET")
                         .at(4, 4, 407, 194),
                 }),
@@ -50,39 +50,47 @@ void registerDictionaryWindows() {
                 .hlp("~USING_THE_DICTIONARY")
                 .at(0, 0, 300, 130)
                 .controls({
-                    group("Edit the Dictionary File",
-                          {
-                              prompt("Language:").at(8, 14, 70, 10),
-                              entry("@s3").equate("?DCT:LANGUAGE").fill(kLightRed).at(82, 14, 30, 10),
-                              prompt("Lookup:").at(8, 28, 70, 10),
-                              entry("@s255").equate("?DCT:LOOKUP").fill(kLightRed).at(82, 28, 206, 10),
-                              prompt("L&ookup Hot Key").at(8, 42, 70, 10),
-                              entry("@s1").equate("?DCT:LUHOTKEY").at(82, 42, 14, 10),
-                              prompt("Replacement:").at(8, 56, 70, 10),
-                              entry("@s255").equate("?DCT:REPLACEMENT").fill(kLightRed).at(82, 56, 206, 10),
-                              prompt("R&eplacement Hot Key").at(8, 70, 70, 10),
-                              entry("@s1").equate("?DCT:REPHOTKEY").at(82, 70, 14, 10),
-                              prompt("Added:").at(8, 84, 70, 10),
-                              entry("@d4").equate("?DCT:ADDED").at(82, 84, 80, 10),
-                          })
+                    group(
+                        "Edit the Dictionary File",
+                        {
+                            prompt("Language:").at(8, 14, 70, 10),
+                            entry("@s3").equate("?DCT:LANGUAGE").fill(kLightRed).at(82, 14, 30, 10),
+                            prompt("Lookup:").at(8, 28, 70, 10),
+                            entry("@s255")
+                                .equate("?DCT:LOOKUP")
+                                .fill(kLightRed)
+                                .at(82, 28, 206, 10),
+                            prompt("L&ookup Hot Key").at(8, 42, 70, 10),
+                            entry("@s1").equate("?DCT:LUHOTKEY").at(82, 42, 14, 10),
+                            prompt("Replacement:").at(8, 56, 70, 10),
+                            entry("@s255")
+                                .equate("?DCT:REPLACEMENT")
+                                .fill(kLightRed)
+                                .at(82, 56, 206, 10),
+                            prompt("R&eplacement Hot Key").at(8, 70, 70, 10),
+                            entry("@s1").equate("?DCT:REPHOTKEY").at(82, 70, 14, 10),
+                            prompt("Added:").at(8, 84, 70, 10),
+                            entry("@d4").equate("?DCT:ADDED").at(82, 84, 80, 10),
+                        })
                         .at(4, 2, 292, 104),
                     button("OK").equate("?OK").isDefault().at(150, 110, 45, 14),
                     button("Cancel").equate("?CANCEL").at(200, 110, 45, 14),
                     button("Help").equate("?HELP").std(STD_HelpIndex).at(250, 110, 45, 14),
                 }),
         });
-    registerResources("vxev026",
-                      {
-                          window("UT:FilterWindow", "Filter")
-                              .center()
-                              .at(0, 0, 240, 50)
-                              .controls({
-                                  prompt("&Filter String: ").at(8, 10, 60, 10),
-                                  entry("@s255").equate("?FILTERTEXT").fill(kLightRed).at(70, 10, 160, 10),
-                                  button("OK").equate("?OK").isDefault().at(130, 30, 45, 14),
-                                  button("Cancel").equate("?CANCEL").at(180, 30, 45, 14),
-                              }),
-                      });
+    registerResources(
+        "vxev026",
+        {
+            window("UT:FilterWindow", "Filter")
+                .center()
+                .at(0, 0, 240, 50)
+                .controls({
+                    prompt("&Filter String: ").at(8, 10, 60, 10),
+                    entry("@s255").equate("?FILTERTEXT").fill(kLightRed).at(70, 10, 160, 10),
+                    button("OK").equate("?OK").isDefault().at(130, 30, 45, 14),
+                    button("Cancel").equate("?CANCEL").at(180, 30, 45, 14),
+                }),
+        });
 }
 
 } // namespace vxev::resources

@@ -14,18 +14,18 @@ constexpr long long kTeal = 0x808000; // 00BBGGRR: red 0, green 128, blue 128
 constexpr long long kAqua = 0xFFFF00; // red 0, green 255, blue 255
 
 const char* const kMessageFields[36][2] = {
-    {"NOFILEERR", "2"},       {"NOPATHERR", "3"},       {"TOOMANYERR", "4"},
-    {"NOACCESSERR", "5"},     {"BADMEMERR", "7"},       {"NOMEMERR", "8"},
-    {"BADDRIVEERR", "15"},    {"NOENTRYERR", "30"},     {"ISLOCKEDERR", "32"},
-    {"BADRECERR", "33"},      {"NORECERR", "35"},       {"BADFILEERR", "36"},
-    {"NOTOPENERR", "37"},     {"DUPKEYERR", "40"},      {"ISHELDERR", "43"},
-    {"BADNAMEERR", "45"},     {"BADKEYERR", "46"},      {"INVALIDFILEERR", "47"},
-    {"BADTRANERROR", "48"},   {"ISOPENERR", "52"},      {"NOCREATEERR", "54"},
-    {"NOSHAREERR", "55"},     {"BADMEMOERR", "57"},     {"EXCLRECERR", "63"},
-    {"SHAREVIOERR", "64"},    {"CANTROLLERR", "65"},    {"MEMOMISSING", "73"},
-    {"TYPEDESCERR", "75"},    {"BADINDEXERR", "76"},    {"INDEXACCESSERR", "77"},
-    {"BADPARMERR", "78"},     {"NODRIVESUPPORT", "80"}, {"RECORDCHANGED", "89"},
-    {"INVKEYERROR", "38"},    {"FILESYSTEMERR", "90"},  {"NOLOGOUTERR", "91"},
+    {"NOFILEERR", "2"},     {"NOPATHERR", "3"},       {"TOOMANYERR", "4"},
+    {"NOACCESSERR", "5"},   {"BADMEMERR", "7"},       {"NOMEMERR", "8"},
+    {"BADDRIVEERR", "15"},  {"NOENTRYERR", "30"},     {"ISLOCKEDERR", "32"},
+    {"BADRECERR", "33"},    {"NORECERR", "35"},       {"BADFILEERR", "36"},
+    {"NOTOPENERR", "37"},   {"DUPKEYERR", "40"},      {"ISHELDERR", "43"},
+    {"BADNAMEERR", "45"},   {"BADKEYERR", "46"},      {"INVALIDFILEERR", "47"},
+    {"BADTRANERROR", "48"}, {"ISOPENERR", "52"},      {"NOCREATEERR", "54"},
+    {"NOSHAREERR", "55"},   {"BADMEMOERR", "57"},     {"EXCLRECERR", "63"},
+    {"SHAREVIOERR", "64"},  {"CANTROLLERR", "65"},    {"MEMOMISSING", "73"},
+    {"TYPEDESCERR", "75"},  {"BADINDEXERR", "76"},    {"INDEXACCESSERR", "77"},
+    {"BADPARMERR", "78"},   {"NODRIVESUPPORT", "80"}, {"RECORDCHANGED", "89"},
+    {"INVKEYERROR", "38"},  {"FILESYSTEMERR", "90"},  {"NOLOGOUTERR", "91"},
 };
 
 std::vector<ControlSpec> messageRows(int first, int count) {
@@ -33,7 +33,8 @@ std::vector<ControlSpec> messageRows(int first, int count) {
     for (int i = first; i < first + count; ++i) {
         int y = 22 + (i - first) * 13;
         rows.push_back(prompt(std::string("Error ") + kMessageFields[i][1] + ":").at(8, y, 50, 10));
-        rows.push_back(entry("@s40").equate(std::string("?ENV:") + kMessageFields[i][0]).at(62, y, 180, 10));
+        rows.push_back(
+            entry("@s40").equate(std::string("?ENV:") + kMessageFields[i][0]).at(62, y, 180, 10));
     }
     return rows;
 }
@@ -57,15 +58,17 @@ std::vector<ControlSpec> monthRows() {
 }
 
 std::vector<ControlSpec> buttonRows() {
-    const char* names[8][2] = {{"OKBUTTON", "OK Button:"},         {"YESBUTTON", "Yes Button:"},
-                               {"NOBUTTON", "No Button:"},         {"ABORTBUTTON", "Abort Button:"},
-                               {"RETRYBUTTON", "Retry Button:"},   {"IGNOREBUTTON", "Ignore Button:"},
-                               {"CANCELBUTTON", "Cancel Button:"}, {"HELPBUTTON", "Help Button:"}};
+    const char* names[8][2] = {
+        {"OKBUTTON", "OK Button:"},         {"YESBUTTON", "Yes Button:"},
+        {"NOBUTTON", "No Button:"},         {"ABORTBUTTON", "Abort Button:"},
+        {"RETRYBUTTON", "Retry Button:"},   {"IGNOREBUTTON", "Ignore Button:"},
+        {"CANCELBUTTON", "Cancel Button:"}, {"HELPBUTTON", "Help Button:"}};
     std::vector<ControlSpec> rows;
     rows.push_back(check("&Enable Button Entries").equate("?ENABLEBUTTONS").at(8, 20, 120, 10));
     for (int i = 0; i < 8; ++i) {
         int y = 36 + i * 14;
-        rows.push_back(prompt(names[i][1]).equate(std::string("?PROMPT:") + names[i][0]).at(8, y, 60, 10));
+        rows.push_back(
+            prompt(names[i][1]).equate(std::string("?PROMPT:") + names[i][0]).at(8, y, 60, 10));
         rows.push_back(entry("@s20").equate(std::string("?ENV:") + names[i][0]).at(72, y, 90, 10));
     }
     rows.push_back(button("&Translate Buttons").equate("?TRANSLATEBUTTONS").at(172, 36, 70, 14));
@@ -117,16 +120,23 @@ void registerEnvironmentForm() {
                 .center()
                 .at(0, 0, 340, 250)
                 .hlp("~CREATING_ENVIRONMENT_FILES")
-                .menubar({menu("&Actions", {item("&Create Environment File").equate("?CREATEENVFILE")})})
+                .menubar(
+                    {menu("&Actions", {item("&Create Environment File").equate("?CREATEENVFILE")})})
                 .controls({
                     sheet({
-                        tab("General", general).equate("?TAB:GENERAL").fill(kTeal),
-                        tab("Month Names", monthRows()).equate("?TAB:MONTHS").fill(kAqua),
-                        tab("Button Text", buttonRows()).equate("?TAB:BUTTONS").fill(kTeal),
-                        tab("Errors", withButtons(messageRows(0, 12), true)).equate("?TAB:ERRORS1").fill(kAqua),
-                        tab("Errors Continued", messageRows(12, 12)).equate("?TAB:ERRORS2").fill(kTeal),
-                        tab("Errors Continued", messageRows(24, 12)).equate("?TAB:ERRORS3").fill(kAqua),
-                    })
+                              tab("General", general).equate("?TAB:GENERAL").fill(kTeal),
+                              tab("Month Names", monthRows()).equate("?TAB:MONTHS").fill(kAqua),
+                              tab("Button Text", buttonRows()).equate("?TAB:BUTTONS").fill(kTeal),
+                              tab("Errors", withButtons(messageRows(0, 12), true))
+                                  .equate("?TAB:ERRORS1")
+                                  .fill(kAqua),
+                              tab("Errors Continued", messageRows(12, 12))
+                                  .equate("?TAB:ERRORS2")
+                                  .fill(kTeal),
+                              tab("Errors Continued", messageRows(24, 12))
+                                  .equate("?TAB:ERRORS3")
+                                  .fill(kAqua),
+                          })
                         .equate("?SHEET")
                         .at(4, 4, 332, 200),
                     button("OK").equate("?OK").isDefault().at(4, 210, 45, 14),

@@ -15,7 +15,8 @@ void registerEnvironmentBrowse() {
                 .resize()
                 .at(0, 0, 417, 204)
                 .hlp("~CREATING_ENVIRONMENT_FILES")
-                .menubar({menu("&Actions", {item("Create &Environment File").equate("?CREATEENVFILE")})})
+                .menubar(
+                    {menu("&Actions", {item("Create &Environment File").equate("?CREATEENVFILE")})})
                 .controls({
                     list("60L(2)|M~Language Code~@s3@90L(2)|M~Language~@s20@180L(2)|M~Environment "
                          "File~@s64@50L(2)|M~Character Set~@s10@")
@@ -62,12 +63,17 @@ void registerErrorWindows() {
                     group("Edit Error Translation",
                           {
                               prompt("&Error Number:").at(8, 14, 60, 10),
-                              spin("@n3B").equate("?ERR:ERRORNUMBER").fill(0x8080FF).at(72, 14, 40, 10),
+                              spin("@n3B")
+                                  .equate("?ERR:ERRORNUMBER")
+                                  .fill(0x8080FF)
+                                  .at(72, 14, 40, 10),
                               prompt("Source:").at(8, 30, 60, 10),
                               text().equate("?ERR:SOURCE").at(72, 30, 216, 24),
                               prompt("&Translation:").at(8, 58, 60, 10),
                               text().equate("?ERR:TRANSLATION").at(72, 58, 216, 24),
-                              button("&Get Translataion from Dictionary").equate("?GETTRANSLATION").at(72, 86, 140, 12),
+                              button("&Get Translataion from Dictionary")
+                                  .equate("?GETTRANSLATION")
+                                  .at(72, 86, 140, 12),
                           })
                         .at(4, 2, 292, 104),
                     button("OK").equate("?OK").isDefault().at(150, 110, 45, 14),

@@ -24,7 +24,11 @@ void registerNlsWindow() {
                     list("110L(2)|M~Locale~@s25@20L(2)|M~Code~@s3@40L(2)~Id~@s9@")
                         .equate("?CURRENCYLIST")
                         .at(8, 86, 180, 50),
-                    button("&Create").equate("?CREATE").icon("ENV.ICO").tip("Create the NLS file").at(196, 20, 46, 20),
+                    button("&Create")
+                        .equate("?CREATE")
+                        .icon("ENV.ICO")
+                        .tip("Create the NLS file")
+                        .at(196, 20, 46, 20),
                     button("Close").equate("?CLOSE").icon("CLOSE.ICO").at(196, 46, 46, 20),
                 }),
         });

@@ -4,8 +4,8 @@
 #include "platform/data/dictionary_owner.h"
 #include "platform/data/statements.h"
 #include "platform/rtl/date.h"
-#include "platform/rtl/picture.h"
 #include "platform/rtl/ini.h"
+#include "platform/rtl/picture.h"
 #include "suitedata/records.h"
 #include "vxev_fixture.h"
 
@@ -23,9 +23,11 @@ protected:
             [] { return vx::data::dictionaryOwner(); });
         vx::data::CREATE(dict);
         vx::data::OPEN(dict, 0x42);
-        for (auto [language, lookup, replacement] :
-             {std::tuple{"deu", "Yes", "Ja"}, {"deu", "No", "Nein"}, {"fra", "Yes", "Oui"},
-              {"FRA", "No", "Non"}, {"FRA", "Help", "Aide"}}) {
+        for (auto [language, lookup, replacement] : {std::tuple{"deu", "Yes", "Ja"},
+                                                     {"deu", "No", "Nein"},
+                                                     {"fra", "Yes", "Oui"},
+                                                     {"FRA", "No", "Non"},
+                                                     {"FRA", "Help", "Aide"}}) {
             dict.CLEAR();
             dict.rec.LANGUAGE = language;
             dict.rec.LOOKUP = lookup;
@@ -59,10 +61,12 @@ TEST_F(DictionaryTest, CurrentLanguagesListsTheLastListedRowsLanguageWhateverIts
     writeDictionary();
     openBrowse();
     EXPECT_EQ(replacements(), (std::vector<std::string>{"Nein", "Ja", "Aide", "Non", "Oui"}));
-    driver.chooseTab(browse, driver.control(browse, "?SHEET"), driver.control(browse, "?TAB:CURRENT"));
+    driver.chooseTab(browse, driver.control(browse, "?SHEET"),
+                     driver.control(browse, "?TAB:CURRENT"));
     EXPECT_EQ(replacements(), (std::vector<std::string>{"Aide", "Non", "Oui"}));
-    EXPECT_EQ(driver.property(browse, driver.control(browse, "?TAB:CURRENT"), vx::ui::PROP_FontStyle),
-              "700");
+    EXPECT_EQ(
+        driver.property(browse, driver.control(browse, "?TAB:CURRENT"), vx::ui::PROP_FontStyle),
+        "700");
     driver.chooseTab(browse, driver.control(browse, "?SHEET"), driver.control(browse, "?TAB:ALL"));
     EXPECT_EQ(replacements().size(), 5u);
     closeAll();
@@ -88,7 +92,8 @@ TEST_F(DictionaryTest, FilterOnAndOffNoMatchCutToTwentyAndAnInsertSwitchesItOff)
     press(browse, "?INSERT");
     auto form = driver.window("UpdateDictFile");
     EXPECT_EQ(vx::rtl::trimmed(driver.text(form, driver.control(form, "?DCT:ADDED"))),
-              vx::rtl::trimmed(vx::rtl::FORMAT(vx::rtl::Value(static_cast<long long>(vx::rtl::TODAY())), "@d4")));
+              vx::rtl::trimmed(vx::rtl::FORMAT(
+                  vx::rtl::Value(static_cast<long long>(vx::rtl::TODAY())), "@d4")));
     driver.type(form, driver.control(form, "?DCT:LANGUAGE"), "deu");
     driver.type(form, driver.control(form, "?DCT:LOOKUP"), "Cancel");
     driver.type(form, driver.control(form, "?DCT:REPLACEMENT"), "Abbrechen");

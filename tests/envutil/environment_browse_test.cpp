@@ -57,8 +57,8 @@ TEST_F(EnvironmentTest, InsertProposesTheSystemLocaleAndAChosenLocaleReplacesIt)
     EXPECT_EQ(text(form, "?ENV:AM"), "AM");
     EXPECT_EQ(text(form, "?ENV:PM"), "PM");
     EXPECT_EQ(text(form, "?ENV:ENVIRONMENTFILE"), inWork("ENU.env"));
-    int selected = std::atoi(driver.property(form, driver.control(form, "?LOCALELIST"),
-                                             vx::ui::PROP_Selected).c_str());
+    int selected = std::atoi(
+        driver.property(form, driver.control(form, "?LOCALELIST"), vx::ui::PROP_Selected).c_str());
     ASSERT_GT(selected, 0);
     EXPECT_EQ(column(form, "?LOCALELIST", 2).at(static_cast<std::size_t>(selected - 1)), "0409");
 
@@ -89,7 +89,8 @@ TEST_F(EnvironmentTest, CreateFileFromTheBrowseWritesWhatTheRunTimeReadsBackAndR
     runProcess();
     std::string bytes = readFile(inWork("DEU.env"));
     EXPECT_EQ(bytes.find("CLAMSG"), std::string::npos) << "only the second write is left";
-    EXPECT_NE(bytes.find("CLAMONTH=\"Januar\",\"Februar\",\"M\xE4rz\""), std::string::npos) << bytes;
+    EXPECT_NE(bytes.find("CLAMONTH=\"Januar\",\"Februar\",\"M\xE4rz\""), std::string::npos)
+        << bytes;
     vx::rtl::resetEnvironment();
     ASSERT_TRUE(vx::rtl::LOCALE(std::string_view(inWork("DEU.env"))));
     EXPECT_EQ(vx::rtl::environment().months[11], "Dezember");
@@ -123,7 +124,8 @@ TEST_F(EnvironmentTest, CreateFromTheFormSavesTheEditFirstAndADuplicateOrBlankTa
 
     // A blank target says so.
     driver.type(form, driver.control(form, "?ENV:ENVIRONMENTFILE"), "");
-    driver.expectMessage(BUTTON_OK, "No environment file has been named.  Please enter its path first.");
+    driver.expectMessage(BUTTON_OK,
+                         "No environment file has been named.  Please enter its path first.");
     press(form, "?CREATEFILE");
     press(form, "?CANCEL");
     EXPECT_EQ(codes(), std::vector<std::string>{"ENU"});
@@ -141,14 +143,15 @@ TEST_F(EnvironmentTest, AutoCollatingSequenceAsksOnlyWhenTheLanguageDiffersFromT
     EXPECT_EQ(driver.property(form, drop, vx::ui::PROP_Selected), "3");
 
     chooseLocale(form, "Germany");
-    driver.expectMessage(BUTTON_CANCEL, "The selected langauge does not match the system "
-                                        "language: enu The resulting sequency may not be appropriate.");
+    driver.expectMessage(BUTTON_CANCEL,
+                         "The selected langauge does not match the system "
+                         "language: enu The resulting sequency may not be appropriate.");
     driver.selectRow(form, drop, 3);
     EXPECT_EQ(driver.property(form, drop, vx::ui::PROP_Selected), "4") << "Other";
     EXPECT_EQ(text(form, "?ENV:COLLATINGSEQUENCE"), sequence) << "filled all the same";
-    EXPECT_EQ(driver.property(form, driver.control(form, "?ENV:COLLATINGSEQUENCE"),
-                              vx::ui::PROP_Disable),
-              "0")
+    EXPECT_EQ(
+        driver.property(form, driver.control(form, "?ENV:COLLATINGSEQUENCE"), vx::ui::PROP_Disable),
+        "0")
         << "Other lets the user type";
 
     driver.selectRow(form, drop, 2); // Windows
@@ -185,7 +188,8 @@ namespace {
 class ExtraMessagesTest : public EnvironmentTest {
 protected:
     vx::ui::WindowId openErrors(vx::ui::WindowId form) {
-        driver.chooseTab(form, driver.control(form, "?SHEET"), driver.control(form, "?TAB:ERRORS1"));
+        driver.chooseTab(form, driver.control(form, "?SHEET"),
+                         driver.control(form, "?TAB:ERRORS1"));
         press(form, "?MOREERRORS");
         return driver.window("BrowseErrors");
     }
@@ -201,7 +205,8 @@ protected:
     }
 };
 
-TEST_F(ExtraMessagesTest, NumbersOutsideOneTo999AndDuplicatesAreRefusedDeletingAnEnvironmentTakesOnlyItsOwn) {
+TEST_F(ExtraMessagesTest,
+       NumbersOutsideOneTo999AndDuplicatesAreRefusedDeletingAnEnvironmentTakesOnlyItsOwn) {
     openBrowse();
     insertEnvironment();
     insertEnvironment("Germany");
@@ -275,10 +280,10 @@ protected:
         struct Row {
             const char *language, *lookup, *luHotKey, *replacement, *repHotKey;
         };
-        for (const Row& r : {Row{"de_", "Yes", "Y", "Ja", "J"}, Row{"deu", "No", "N", "Nein", "N"},
-                             Row{"deu", "Cancel", "", "Abbrechen", "A"},
-                             Row{"de_", "Help", "H", "Hilfe", "H"},
-                             Row{"fra", "Help", "H", "Aide", "A"}}) {
+        for (const Row& r :
+             {Row{"de_", "Yes", "Y", "Ja", "J"}, Row{"deu", "No", "N", "Nein", "N"},
+              Row{"deu", "Cancel", "", "Abbrechen", "A"}, Row{"de_", "Help", "H", "Hilfe", "H"},
+              Row{"fra", "Help", "H", "Aide", "A"}}) {
             dict.CLEAR();
             dict.rec.LANGUAGE = r.language;
             dict.rec.LOOKUP = r.lookup;
@@ -292,7 +297,8 @@ protected:
     vx::ui::WindowId openButtons() {
         auto form = openForm("?INSERT");
         chooseLocale(form, "Germany");
-        driver.chooseTab(form, driver.control(form, "?SHEET"), driver.control(form, "?TAB:BUTTONS"));
+        driver.chooseTab(form, driver.control(form, "?SHEET"),
+                         driver.control(form, "?TAB:BUTTONS"));
         return form;
     }
 };

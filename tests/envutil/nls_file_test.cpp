@@ -37,7 +37,8 @@ protected:
         std::vector<std::string> keys;
         std::istringstream in(readFile(path));
         for (std::string line; std::getline(in, line);)
-            if (auto eq = line.find('='); eq != std::string::npos) keys.push_back(line.substr(0, eq));
+            if (auto eq = line.find('='); eq != std::string::npos)
+                keys.push_back(line.substr(0, eq));
         return keys;
     }
     vx::ui::WindowId nls = 0;
@@ -58,16 +59,17 @@ TEST_F(NlsFileTest, GermanWithSwissCurrencyWritesTheSwissCurrencyValuesAndItsCur
     driver.expectFileDialog(file);
     press(nls, "?CREATE");
     ASSERT_TRUE(fs::exists(file));
-    EXPECT_EQ(keysOf(file),
-              (std::vector<std::string>{
-                  "iLanguage",    "sAbbrevLangName", "sEngLanguage", "sLanguage",
-                  "sNativeLangName", "iCountry",  "sEngCountry",  "sCountry",        "sNativeCtryName",
-                  "sList",        "iMeasure",     "sDecimal",        "sThousand",    "iDigits",
-                  "ilZero",       "iNegNumber",   "sCurrency",       "iCurrDigits",  "iCurrency",
-                  "iNegCurrency", "sDate",        "sTime",           "sShortDate",   "sLongDate",
-                  "iDate",        "iTime",        "iTLZero",         "s1159",        "s2359",
-                  "MonthStr",     "MonStr",       "DayStr",          "AbbrevDayStr", "EntryFlags",
-                  "DisplayFlags", "CurrLCID"}));
+    EXPECT_EQ(
+        keysOf(file),
+        (std::vector<std::string>{
+            "iLanguage",  "sAbbrevLangName", "sEngLanguage", "sLanguage",       "sNativeLangName",
+            "iCountry",   "sEngCountry",     "sCountry",     "sNativeCtryName", "sList",
+            "iMeasure",   "sDecimal",        "sThousand",    "iDigits",         "ilZero",
+            "iNegNumber", "sCurrency",       "iCurrDigits",  "iCurrency",       "iNegCurrency",
+            "sDate",      "sTime",           "sShortDate",   "sLongDate",       "iDate",
+            "iTime",      "iTLZero",         "s1159",        "s2359",           "MonthStr",
+            "MonStr",     "DayStr",          "AbbrevDayStr", "EntryFlags",      "DisplayFlags",
+            "CurrLCID"}));
     auto value = [&](std::string_view key) { return vx::rtl::GETINI("Intl", key, "", file); };
     vx::engine::VXPICCT swiss;
     swiss.INIT(0x0807, 0, 0x0807);

@@ -94,7 +94,7 @@ TEST_F(SetupTest, AfterTheSetupWindowTheBrowseStillListsTheDataPathsEnvironments
     fs::create_directories(work);
     {
         vx::data::RecordFile<vx::suitedata::CtlRecord> ctl(vx::suitedata::ctlLayout(),
-                                                          vx::data::fixedName(inWork("CTL")));
+                                                           vx::data::fixedName(inWork("CTL")));
         vx::data::CREATE(ctl);
         vx::data::OPEN(ctl, 0x42);
         ctl.rec.PATHTOFILES = data;

@@ -12,7 +12,7 @@ namespace fs = std::filesystem;
 
 std::string storedDataPath(const std::string& ctlFile, long long* records = nullptr) {
     vx::data::RecordFile<vx::suitedata::CtlRecord> ctl(vx::suitedata::ctlLayout(),
-                                                      vx::data::fixedName(ctlFile));
+                                                       vx::data::fixedName(ctlFile));
     vx::data::OPEN(ctl, 0x42);
     if (records) *records = vx::data::RECORDS(ctl);
     vx::data::SET(ctl);
@@ -56,7 +56,7 @@ TEST_F(VxevTest, StoredDataPathLosesItsTrailingSeparatorAndBlankBecomesTheWorkin
         fs::create_directories(work);
         {
             vx::data::RecordFile<vx::suitedata::CtlRecord> ctl(vx::suitedata::ctlLayout(),
-                                                              vx::data::fixedName(inWork("CTL")));
+                                                               vx::data::fixedName(inWork("CTL")));
             vx::data::REMOVE(ctl);
             vx::data::CREATE(ctl);
             vx::data::OPEN(ctl, 0x42);
