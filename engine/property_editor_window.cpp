@@ -26,14 +26,15 @@ constexpr int kValueColumn = 4;
 struct Kind {
     int value;
     const char* tip;
+    const char* label; // short: twelve choices share the toolbar
 };
 constexpr Kind kKinds[] = {
-    {0, "All items"},        {1, "Strings"},
-    {2, "Menu text"},        {3, "Menu items"},
-    {4, "Messages"},         {5, "Prompts"},
-    {6, "Tool tips"},        {7, "Window titles"},
-    {8, "List box headers"}, {9, "Help context strings"},
-    {11, "Picture"},         {12, "Location"},
+    {0, "All items", "All"},         {1, "Strings", "Str"},
+    {2, "Menu text", "Menu"},        {3, "Menu items", "Item"},
+    {4, "Messages", "Msg"},          {5, "Prompts", "Text"},
+    {6, "Tool tips", "Tip"},         {7, "Window titles", "Title"},
+    {8, "List box headers", "List"}, {9, "Help context strings", "Help"},
+    {11, "Picture", "Pic"},          {12, "Location", "At"},
 };
 constexpr const char* kRowIcons[] = {"~STR.ICO",      "~MENU.ICO",  "~MENUITEM.ICO", "~MESSAGE.ICO",
                                      "~TEXT.ICO",     "~TIP.ICO",   "~WINTITLE.ICO", "~LBOXFMT.ICO",
@@ -44,8 +45,8 @@ void registerWindows() {
     using namespace ui;
     std::vector<ControlSpec> kinds;
     for (const Kind& k : kKinds)
-        // No icon files come with the library: the choices show their names.
-        kinds.push_back(radio(k.tip).value(k.value).tip(k.tip));
+        // No icon files come with the library: the choices show short names.
+        kinds.push_back(radio(k.label).value(k.value).tip(k.tip));
     registerResources(
         kModule,
         {window(std::string(kEditWindow), "Edit Control Properties")

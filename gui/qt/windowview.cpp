@@ -694,6 +694,8 @@ void WindowView::applyText(const ControlSnapshot& c) {
     if (p.action && !p.widget.isNull() && area(c) == AREA_ToolBar && !isEntryLike(c.type)) {
         p.action->setText(text.isEmpty() ? QString() : text);
         p.action->setIconText(plainText(text));
+        // A radio on the toolbar is a widget of its own: the action's text does not show.
+        if (auto* radio = qobject_cast<QRadioButton*>(p.widget.data())) radio->setText(text);
         return;
     }
     if (p.action && c.type == CREATE_Item) {
