@@ -50,9 +50,9 @@ enum LocaleErrors : LONG {
     LOCERR_NOTINSTALLED = 17,
     LOCERR_NOTSUPPORTED = 18,
     LOCERR_INVALIDPARAMETER = 19, // the locale layer does not know the locale id
-    LOCERR_BADDATABASE = 20,
-    LOCERR_DATERANGE = 21,      // GETLONGDATE: a date before day 4 or from day 2994627 on
-    LOCERR_NOTINITIALIZED = 22, // also: the NLS file does not exist
+    LOCERR_BADDATABASE = 20,      // also: an NLS file with a number beyond every integer
+    LOCERR_DATERANGE = 21,        // GETLONGDATE: a date before day 4 or from day 2994627 on
+    LOCERR_NOTINITIALIZED = 22,   // also: the NLS file does not exist
 };
 
 class VXPICCT {

@@ -1,5 +1,7 @@
 // VXPICCT, NLS files: one locale's values in section "Intl" of an INI file.
 #include <functional>
+#include <limits>
+#include <optional>
 #include <vector>
 
 #include "engine/picture_locale.h"
@@ -18,24 +20,33 @@ namespace {
 constexpr std::string_view kSection = "Intl";
 constexpr std::string_view kNone = "None";
 
-// One key of the file with the field it holds; `number` keys are decimal numbers.
+// One key of the file with the field it holds; `number` keys are decimal numbers. `set`
+// answers false for a value that cannot be taken (bad data).
 struct NlsKey {
     const char* key;
     std::function<std::string(const NLSGT&)> get;
-    std::function<void(NLSGT&, std::string_view)> set;
+    std::function<bool(NLSGT&, std::string_view)> set;
 };
 
 template <std::size_t N> NlsKey textKey(const char* key, rtl::String<N> NLSGT::*field) {
     return {key, [field](const NLSGT& g) { return std::string((g.*field).view()); },
-            [field](NLSGT& g, std::string_view v) { (g.*field) = v; }};
+            [field](NLSGT& g, std::string_view v) {
+                (g.*field) = v;
+                return true;
+            }};
 }
 
 template <class T> NlsKey numberKey(const char* key, T NLSGT::*field) {
     return {key, [field](const NLSGT& g) { return std::to_string(g.*field); },
             [field](NLSGT& g, std::string_view v) {
-                // Out-of-range values wrap as the field's type keeps its low bytes.
-                auto n = static_cast<long long>(rtl::textToNumber(v));
-                g.*field = static_cast<T>(static_cast<unsigned long long>(n));
+                // A value the field cannot hold wraps as the field's type keeps its low bytes;
+                // one beyond every integer is bad data.
+                std::optional<long long> n =
+                    rtl::integerWithin(v, std::numeric_limits<long long>::min(),
+                                       std::numeric_limits<long long>::max());
+                if (!n) return false;
+                g.*field = static_cast<T>(static_cast<unsigned long long>(*n));
+                return true;
             }};
 }
 
@@ -120,7 +131,11 @@ SHORT VXPICCT::GETNLSGROUP(NLSGT& group, std::string_view nlsFile) {
             noDays |= key == "DayStr";
             noAbbrevDays |= key == "AbbrevDayStr";
         }
-        k.set(g, value);
+        if (!k.set(g, value)) {
+            // Nothing of a file with bad data is taken.
+            LASTERRORCODE = LOCERR_BADDATABASE;
+            return static_cast<SHORT>(LASTERRORCODE);
+        }
     }
     if (noMonths || noDays) {
         ULONG names = fallbackLocale(g);

@@ -196,8 +196,11 @@ protected:
     BYTE installedHooks_ = 0;
 };
 
-// The open log: every open of a translation or export file leaves its outcome here.
+// The open log: every open of a translation or export file leaves its outcome here. It lives
+// in the working folder, never in the folder the program was started from (which may be a
+// shared one where anybody could put a link under its name).
 void logFileOpen(std::string_view outcome);
-inline constexpr std::string_view kOpenLogFile = ".\\QZVXErr.LOG";
+inline constexpr std::string_view kOpenLogName = "QZVXErr.LOG";
+std::string openLogPath();
 
 } // namespace vx::engine

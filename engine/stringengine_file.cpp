@@ -8,15 +8,20 @@
 #include "platform/data/statements.h"
 #include "platform/rtl/error.h"
 #include "platform/rtl/expression.h"
+#include "platform/rtl/folders.h"
 #include "platform/rtl/ini.h"
 #include "platform/rtl/text.h"
 #include "platform/rtl/value.h"
 
 namespace vx::engine {
 
+std::string openLogPath() {
+    return rtl::inWorkFolder(kOpenLogName);
+}
+
 void logFileOpen(std::string_view outcome) {
     // Each entry replaces the last: the log holds the outcome of the latest open.
-    rtl::PUTINI("File Error", "File Open Error", outcome, kOpenLogFile);
+    rtl::PUTINI("File Error", "File Open Error", outcome, openLogPath());
 }
 
 namespace {

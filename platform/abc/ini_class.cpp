@@ -1,5 +1,7 @@
 #include "platform/abc/ini_class.h"
 
+#include <cstdint>
+#include <limits>
 #include <optional>
 
 #include "platform/rtl/ini.h"
@@ -44,7 +46,11 @@ void IniClass::Fetch(std::string_view procedure, ui::Window& window) {
     std::optional<long long> values[4];
     for (int i = 0; i < 4; ++i) {
         std::string text = Fetch(procedure, kPositionKeys[i].key);
-        if (rtl::NUMERIC(text)) values[i] = static_cast<long long>(rtl::textToNumber(text));
+        // A number beyond any position (the run-time's LONG) is unusable too.
+        if (rtl::NUMERIC(text))
+            if (auto n = rtl::integerWithin(text, std::numeric_limits<std::int32_t>::min(),
+                                            std::numeric_limits<std::int32_t>::max()))
+                values[i] = *n;
     }
     // Position and size each count only whole; a window the user never moved has no saved
     // position, but may have a saved size.

@@ -7,6 +7,7 @@
 #include <cerrno>
 
 #include "platform/rtl/error.h"
+#include "platform/rtl/final_link.h"
 
 namespace vx::data {
 namespace {
@@ -21,6 +22,7 @@ int openError(int err) {
     case EPERM:
     case EISDIR:
     case EROFS:
+    case ELOOP: // a link someone else planted in place of the file
         return rtl::NoAccessErr;
     case EMFILE:
     case ENFILE:
@@ -50,14 +52,17 @@ ByteFile::~ByteFile() {
     close();
 }
 
-int ByteFile::create(const std::string& path, const std::string&) {
+int ByteFile::create(const std::string& named, const std::string&) {
+    // Through the user's own links to the file they name; never through someone else's.
+    std::string path;
+    if (int err = rtl::pathToWrite(named, path)) return openError(err);
     ShareLock exclusive;
     struct stat st {};
     if (stat(path.c_str(), &st) == 0) {
         if (S_ISDIR(st.st_mode)) return rtl::NoAccessErr;
         if (int e = exclusive.acquire(path, 0x12)) return e;
     }
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0) return openError(errno);
     ::close(fd);
     return 0;
@@ -110,7 +115,10 @@ long long ByteFile::fileSize() const {
 
 int ByteFile::writeOut() {
     if (pending_.empty()) return 0;
+    // Another program may append too: the end is found and written under one lock.
+    if (int e = share_.lockAppend()) return e;
     bool ok = writeAll(fd_, pending_.data(), pending_.size(), static_cast<off_t>(fileSize()));
+    share_.unlockAppend();
     pending_.clear();
     return ok ? 0 : rtl::FileSystemErr;
 }
@@ -124,9 +132,11 @@ int ByteFile::append(const std::string& bytes) {
         currentSize_ = bytes.size();
         return 0;
     }
+    if (int e = share_.lockAppend()) return e;
     long long at = fileSize();
-    if (!writeAll(fd_, bytes.data(), bytes.size(), static_cast<off_t>(at)))
-        return rtl::FileSystemErr;
+    bool ok = writeAll(fd_, bytes.data(), bytes.size(), static_cast<off_t>(at));
+    share_.unlockAppend();
+    if (!ok) return rtl::FileSystemErr;
     current_ = at + 1;
     currentSize_ = bytes.size();
     return 0;

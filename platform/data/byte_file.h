@@ -1,6 +1,8 @@
 // What the text and binary drivers share: a plain file opened under the share modes, written
 // at its end in whole records (one write each, or one per FLUSH under STREAM, so a killed
-// writer never leaves part of a record), read sequentially from a byte position.
+// writer never leaves part of a record; the end is found and written under a lock, so the
+// appends of several programs never overwrite each other), read sequentially from a byte
+// position. CREATE never follows a link in place of the file that someone else planted.
 #pragma once
 
 #include <string>

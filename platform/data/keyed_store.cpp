@@ -2,10 +2,12 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -13,14 +15,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <functional>
-#include <thread>
+#include <vector>
 
 #include "platform/data/key_collation.h"
 #include "platform/data/layout.h"
 #include "platform/data/long_path_vfs.h"
 #include "platform/data/owner_hash.h"
 #include "platform/rtl/error.h"
+#include "platform/rtl/final_link.h"
 #include "platform/rtl/read_epoch.h"
 #include "platform/rtl/text.h"
 
@@ -29,6 +31,7 @@ namespace {
 
 constexpr const char* kFormat = "vx keyed file 1";
 constexpr int kBusyMilliseconds = 5000;
+constexpr const char* kMetaSql = "CREATE TABLE vx_meta(k TEXT PRIMARY KEY, v TEXT)";
 // Rows a sequential read reads ahead: few after a new position (a browse shows a page and
 // stops), doubling while the reading goes on, up to a page that costs little memory.
 constexpr std::size_t kFirstPageRows = 16;
@@ -183,17 +186,76 @@ int folderError(const std::string& path) {
     return rtl::NoAccessErr;
 }
 
-std::string temporaryName(const std::string& path) {
-    static std::atomic<unsigned> counter{0};
-    std::string suffix =
-        ".vxnew-" + std::to_string(getpid()) + "-" +
-        std::to_string(std::hash<std::thread::id>{}(std::this_thread::get_id()) % 100000) + "-" +
-        std::to_string(counter++);
+// One object of a file's schema as sqlite_master holds it: type, name, table, SQL.
+using SchemaRow = std::array<std::string, 4>;
+constexpr const char* kNoSql = "\x01"; // an object SQLite made itself (no SQL of its own)
+
+// The schema that CREATE gives a file of `layout`, in sqlite_master's order of no account.
+std::vector<SchemaRow> expectedSchema(const Layout& layout) {
+    std::vector<SchemaRow> rows = {
+        {"table", "vx_meta", "vx_meta", kMetaSql},
+        {"index", "sqlite_autoindex_vx_meta_1", "vx_meta", kNoSql},
+        {"table", "data", "data", tableSql(layout)},
+    };
+    for (std::size_t i = 0; i < layout.keys().size(); ++i)
+        rows.push_back({"index", "k" + std::to_string(i), "data", indexSql(layout, i)});
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+// The schema of an open file. Reading it runs nothing the file defines: views and triggers
+// are only read as text.
+int readSchema(sqlite3* db, std::vector<SchemaRow>& rows) {
+    rows.clear();
+    sqlite3_stmt* s = nullptr;
+    int rc = sqlite3_prepare_v2(db, "SELECT type, name, tbl_name, sql FROM sqlite_master", -1, &s,
+                                nullptr);
+    while (rc == SQLITE_OK && (rc = sqlite3_step(s)) == SQLITE_ROW) {
+        SchemaRow row;
+        for (int i = 0; i < 4; ++i) {
+            const auto* text = sqlite3_column_text(s, i);
+            row[static_cast<std::size_t>(i)] =
+                text ? std::string(reinterpret_cast<const char*>(text),
+                                   static_cast<std::size_t>(sqlite3_column_bytes(s, i)))
+                     : kNoSql;
+        }
+        rows.push_back(std::move(row));
+        rc = SQLITE_OK;
+    }
+    sqlite3_finalize(s);
+    std::sort(rows.begin(), rows.end());
+    return rc == SQLITE_DONE ? 0 : mapError(rc);
+}
+
+// A new, empty file beside `path` under a name nobody can guess or has taken: created
+// exclusively, so a link planted there is never followed; a failure never leaves the name to
+// be used again. Empty is a valid database; its permissions are SQLite's own (0644 less the
+// umask), so others may read a new file as before. 0, or the errno of the failure.
+int createTemporary(const std::string& path, std::string& temp) {
+    static constexpr char kLetters[] =
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    constexpr std::size_t kRandomLetters = 10;
+    const std::string prefix = ".vxnew-";
     // The temporary name must fit where the file's own name does: a long name gives way.
     std::size_t slash = path.find_last_of('/');
     std::size_t nameLength = path.size() - (slash == std::string::npos ? 0 : slash + 1);
-    std::size_t room = NAME_MAX - suffix.size();
-    return path.substr(0, path.size() - nameLength + std::min(nameLength, room)) + suffix;
+    std::size_t room = NAME_MAX - prefix.size() - kRandomLetters;
+    const std::string stem =
+        path.substr(0, path.size() - nameLength + std::min(nameLength, room)) + prefix;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        unsigned char random[kRandomLetters];
+        if (getrandom(random, sizeof random, 0) != static_cast<ssize_t>(sizeof random))
+            return errno;
+        temp = stem;
+        for (unsigned char r : random) temp += kLetters[r % (sizeof kLetters - 1)];
+        int fd = ::open(temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd >= 0) {
+            ::close(fd);
+            return 0;
+        }
+        if (errno != EEXIST) return errno;
+    }
+    return EEXIST;
 }
 
 // Puts the built file in place: over the old one, or only where there is none.
@@ -241,9 +303,13 @@ int KeyedStore::createIfMissing(const std::string& path, const std::string& owne
     return makeFile(path, owner, false);
 }
 
-int KeyedStore::makeFile(const std::string& path, const std::string& owner, bool replace) {
+int KeyedStore::makeFile(const std::string& named, const std::string& owner, bool replace) {
     // Built under a temporary name and renamed over the old file: an interrupted CREATE
-    // leaves the old file or the new one, never half of either.
+    // leaves the old file or the new one, never half of either. Through the user's own links
+    // to the file they name; never through someone else's.
+    std::string path;
+    if (int err = rtl::pathToWrite(named, path))
+        return err == ELOOP ? rtl::NoAccessErr : folderError(named);
     if (path.size() > kMaxKeyedPathLength) return fail(rtl::InvalidFileNameErr, pathTooLong());
     ShareLock exclusive;
     struct stat st {};
@@ -252,16 +318,18 @@ int KeyedStore::makeFile(const std::string& path, const std::string& owner, bool
         if (!replace) return 0;
         if (int e = exclusive.acquire(path, 0x12)) return e;
     }
-    std::string temp = temporaryName(path);
+    std::string temp;
+    if (int err = createTemporary(path, temp))
+        return err == ENOENT || err == ENOTDIR ? rtl::NoPathErr : folderError(path);
     int result = 0;
     {
         Connection c;
-        int rc = openConnection(temp, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, c.db);
+        int rc = openConnection(temp, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, c.db);
         if (rc != SQLITE_OK) {
             result = (rc & 0xFF) == SQLITE_CANTOPEN ? folderError(path) : mapError(rc);
         } else {
-            std::string sql = "PRAGMA journal_mode=DELETE; BEGIN;"
-                              "CREATE TABLE vx_meta(k TEXT PRIMARY KEY, v TEXT);" +
+            // No journal beside the temporary file: it is thrown away whole on a failure.
+            std::string sql = std::string("PRAGMA journal_mode=MEMORY; BEGIN;") + kMetaSql + ";" +
                               tableSql(layout_) + ";";
             for (std::size_t i = 0; i < layout_.keys().size(); ++i)
                 sql += indexSql(layout_, i) + ";";
@@ -293,7 +361,6 @@ int KeyedStore::makeFile(const std::string& path, const std::string& owner, bool
     }
     if (result == 0) result = putInPlace(temp, path, replace);
     std::remove(temp.c_str()); // left only when it was not put in place
-    if (result != 0) std::remove((temp + "-journal").c_str());
     rtl::advanceReadEpoch();
     return result;
 }
@@ -322,6 +389,17 @@ int KeyedStore::open(const std::string& path, int mode, const std::string& owner
         if (rc == SQLITE_OK) rc = firstRead(db_);
     }
     int result = mapError(rc);
+    // Whatever else a file holds (a view in place of a table, triggers, further tables) runs
+    // when it is read, and may never return: only what CREATE makes is read. The description
+    // first, to learn the layout; then everything against that layout's schema.
+    std::vector<SchemaRow> schema;
+    if (result == 0) result = readSchema(db_, schema);
+    if (result == 0) {
+        const SchemaRow description[] = {{"index", "sqlite_autoindex_vx_meta_1", "vx_meta", kNoSql},
+                                         {"table", "vx_meta", "vx_meta", kMetaSql}};
+        for (const SchemaRow& row : description)
+            if (!std::binary_search(schema.begin(), schema.end(), row)) result = rtl::BadFileErr;
+    }
     if (result == 0) {
         Statement meta;
         result = prepare("SELECT v FROM vx_meta WHERE k = ?1", meta);
@@ -347,6 +425,7 @@ int KeyedStore::open(const std::string& path, int mode, const std::string& owner
         if (result == 0 && found && !ownerMatches(rtl::clipped(owner), value))
             result = rtl::BadOwnerErr;
     }
+    if (result == 0 && schema != expectedSchema(layout_)) result = rtl::BadFileErr;
     if (result == 0) result = prepareAll();
     if (result != 0) {
         close();

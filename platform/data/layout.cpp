@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/rtl/text.h"
+#include "platform/rtl/value.h"
 
 namespace vx::data {
 namespace {
@@ -146,7 +147,7 @@ long long Layout::number(const void* record, std::size_t field) const {
         return v;
     }
     default:
-        return static_cast<long long>(rtl::textToNumber(text(record, field)));
+        return rtl::clampedInteger(rtl::textToNumber(text(record, field)));
     }
 }
 
@@ -162,7 +163,7 @@ void Layout::setText(void* record, std::size_t field, std::string_view s) const 
         if (n > 0) std::memcpy(p, s.data(), n);
         std::memset(p + n, 0, f.size - n);
     } else {
-        setNumber(record, field, static_cast<long long>(rtl::textToNumber(s)));
+        setNumber(record, field, rtl::clampedInteger(rtl::textToNumber(s)));
     }
 }
 

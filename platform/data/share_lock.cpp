@@ -25,16 +25,35 @@ constexpr off_t kDenyRead = kBase + 2;
 constexpr off_t kDenyWrite = kBase + 3;
 constexpr off_t kGate = kBase + 4;
 constexpr off_t kFileLock = kBase + 5;
+constexpr off_t kAppend = kBase + 6;
 
-bool setLock(int fd, short type, off_t at, bool wait) {
+// The longest wait for another opener's gate or append, as long as the keyed files wait for
+// a busy file: either is held only for moments, unless another program locks the file
+// without regard to us.
+constexpr auto kWait = std::chrono::milliseconds(5000);
+
+// One try, never a wait: see setLockWithin.
+bool setLock(int fd, short type, off_t at) {
     struct flock fl {};
     fl.l_type = type;
     fl.l_whence = SEEK_SET;
     fl.l_start = at;
     fl.l_len = 1;
     for (;;) {
-        if (fcntl(fd, wait ? F_OFD_SETLKW : F_OFD_SETLK, &fl) == 0) return true;
+        if (fcntl(fd, F_OFD_SETLK, &fl) == 0) return true;
         if (errno != EINTR) return false;
+    }
+}
+
+// setLock without blocking, tried again until `wait` runs out: a blocking lock waits as
+// long as another program holds the byte, for ever if it never lets go.
+bool setLockWithin(int fd, short type, off_t at, std::chrono::milliseconds wait) {
+    const auto until = std::chrono::steady_clock::now() + wait;
+    for (;;) {
+        if (setLock(fd, type, at)) return true;
+        if (errno != EAGAIN && errno != EACCES) return false;
+        if (std::chrono::steady_clock::now() >= until) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 }
 
@@ -96,7 +115,7 @@ int ShareLock::acquire(const std::string& path, int accessMode) {
     const bool denyRead = share == 0x10 || share == 0x30;
     const bool denyWrite = share == 0x10 || share == 0x20;
 
-    if (writable && !setLock(fd, F_WRLCK, kGate, true)) {
+    if (writable && !setLockWithin(fd, F_WRLCK, kGate, kWait)) {
         release();
         return rtl::NoAccessErr;
     }
@@ -105,13 +124,13 @@ int ShareLock::acquire(const std::string& path, int accessMode) {
                  (denyRead && heldByOther(fd, F_WRLCK, kAccessRead)) ||
                  (denyWrite && heldByOther(fd, F_WRLCK, kAccessWrite));
     if (!clash) {
-        bool ok = (!reads || setLock(fd, F_RDLCK, kAccessRead, false)) &&
-                  (!writes || setLock(fd, F_RDLCK, kAccessWrite, false)) &&
-                  (!denyRead || setLock(fd, F_RDLCK, kDenyRead, false)) &&
-                  (!denyWrite || setLock(fd, F_RDLCK, kDenyWrite, false));
+        bool ok = (!reads || setLock(fd, F_RDLCK, kAccessRead)) &&
+                  (!writes || setLock(fd, F_RDLCK, kAccessWrite)) &&
+                  (!denyRead || setLock(fd, F_RDLCK, kDenyRead)) &&
+                  (!denyWrite || setLock(fd, F_RDLCK, kDenyWrite));
         clash = !ok;
     }
-    if (writable) setLock(fd, F_UNLCK, kGate, false);
+    if (writable) setLock(fd, F_UNLCK, kGate);
     if (clash) {
         release();
         return rtl::NoAccessErr;
@@ -151,7 +170,7 @@ int ShareLock::lockFile(int seconds) {
     if (fileLocked_) return 0;
     auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds < 0 ? 0 : seconds);
     for (;;) {
-        if (setLock(fd_, F_WRLCK, kFileLock, false)) {
+        if (setLock(fd_, F_WRLCK, kFileLock)) {
             fileLocked_ = true;
             return 0;
         }
@@ -160,9 +179,18 @@ int ShareLock::lockFile(int seconds) {
     }
 }
 
+int ShareLock::lockAppend() {
+    if (fd_ < 0) return rtl::NotOpenErr;
+    return setLockWithin(fd_, F_WRLCK, kAppend, kWait) ? 0 : rtl::IsLockedErr;
+}
+
+void ShareLock::unlockAppend() {
+    if (fd_ >= 0) setLock(fd_, F_UNLCK, kAppend);
+}
+
 void ShareLock::unlockFile() {
     if (fd_ < 0 || !fileLocked_) return;
-    setLock(fd_, F_UNLCK, kFileLock, false);
+    setLock(fd_, F_UNLCK, kFileLock);
     fileLocked_ = false;
 }
 

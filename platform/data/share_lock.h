@@ -3,7 +3,9 @@
 //
 // Each opener holds shared locks on the bytes that stand for what it does (read, write) and
 // what it denies (read, write); an open that clashes with another opener's answer fails with
-// access denied. The locks go with the process, so a killed process holds nothing.
+// access denied. The locks go with the process, so a killed process holds nothing. No wait
+// is endless: a program that locks the whole file without regard to us (any reader may) makes
+// an open fail with access denied after a few seconds, as for a file another program holds.
 #pragma once
 
 #include <string>
@@ -26,6 +28,10 @@ public:
     int lockFile(int seconds);
     void unlockFile();
     bool fileLocked() const { return fileLocked_; }
+    // Held while an append finds the end of the file and writes there, so that the appends of
+    // several openers never overwrite each other. 0, or IsLockedErr when the wait ran out.
+    int lockAppend();
+    void unlockAppend();
     // True while another opener holds LOCK on the file.
     bool lockedByOther() const;
 

@@ -2,13 +2,14 @@
 
 #include "platform/rtl/codepage.h"
 #include "platform/rtl/error.h"
+#include "platform/rtl/final_link.h"
 #include "platform/rtl/path.h"
+#include "platform/rtl/replaced_file_lock.h"
 #include "platform/rtl/replacementfile.h"
 #include "platform/rtl/text.h"
 
 #include <atomic>
 #include <cerrno>
-#include <climits>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
@@ -112,32 +113,20 @@ bool readWholeFile(const std::string& path, std::string& content, bool& exists) 
 // it. The file is always either the old one or the new one, whole. No fsync: the suite
 // writes its progress logs with a PUTINI per source line, and a sync each time would cost
 // milliseconds a line; a rename over an existing file is ordered after its data by the
-// file systems we run on.
-bool replaceWholeFile(std::string path, std::string_view content) {
-    struct stat st {};
-    bool existed = ::lstat(path.c_str(), &st) == 0;
-    if (existed && S_ISLNK(st.st_mode)) {
-        // Write through a link to the file it names, leaving the link in place.
-        char resolved[PATH_MAX];
-        if (::realpath(path.c_str(), resolved) == nullptr) {
-            setFileError(errno, path);
-            return false;
-        }
-        path = resolved;
-        existed = ::stat(path.c_str(), &st) == 0;
-    }
-    if (existed && !S_ISREG(st.st_mode)) {
-        setError(NoAccessErr, path);
-        return false;
-    }
+// file systems we run on. `mode`: the permission bits to keep, negative for a new file.
+bool replaceWholeFile(const std::string& path, std::string_view content, int mode) {
     ReplacementFile file(path, path);
     file.write(content);
-    return file.commit(existed ? static_cast<int>(st.st_mode & 07777) : -1, false);
+    return file.commit(mode, false);
 }
 
 bool hasFolder(std::string_view file) {
     return file.find_first_of("/\\") != std::string_view::npos;
 }
+
+// How long a PUTINI waits for another program's write of the same file, as long as the keyed
+// files wait for a busy file.
+constexpr int kWriteWaitMilliseconds = 5000;
 
 // One PUTINI at a time in this process: each is a read, a change and a whole rewrite.
 std::mutex& writeLock() {
@@ -282,21 +271,51 @@ std::string GETINI(std::string_view section, std::string_view key, std::string_v
 bool PUTINI(std::string_view section, std::string_view key, std::string_view value,
             std::string_view file) {
     std::lock_guard<std::mutex> guard(writeLock());
-    const std::string path = iniPath(file);
+    const std::string named = iniPath(file);
+    if (!updateIniText({}, section, key, value)) {
+        setError(BadNameErr, named);
+        return false;
+    }
     if (!hasFolder(trimBlanks(file))) {
         // The default folder is ours to make on the first write.
         std::error_code ec;
         std::filesystem::create_directories(iniFolder(), ec);
     }
-    std::string content;
-    bool exists = false;
-    if (!readWholeFile(path, content, exists)) return false;
-    std::optional<std::string> updated = updateIniText(content, section, key, value);
-    if (!updated) {
-        setError(BadNameErr, path);
+    // Through the user's own links to the file they name; never through someone else's.
+    std::string path;
+    if (int err = pathToWrite(named, path)) {
+        setFileError(err, named);
         return false;
     }
-    if (!replaceWholeFile(path, *updated)) return false;
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        setError(NoAccessErr, named);
+        return false;
+    }
+    // Other programs write the file too: held from the read to the rename.
+    ReplacedFileLock lock;
+    if (int err = lock.acquire(path, kWriteWaitMilliseconds)) {
+        if (err == EWOULDBLOCK)
+            setError(IsLockedErr, named);
+        else
+            setFileError(err, named);
+        return false;
+    }
+    std::string content;
+    bool exists = false;
+    if (!readWholeFile(path, content, exists)) {
+        lock.removeCreated();
+        return false;
+    }
+    std::optional<std::string> updated = updateIniText(content, section, key, value);
+    const int mode = lock.created() || ::lstat(path.c_str(), &st) != 0
+                         ? -1
+                         : static_cast<int>(st.st_mode & 07777);
+    if (!updated || !replaceWholeFile(path, *updated, mode)) {
+        if (!updated) setError(BadNameErr, named);
+        lock.removeCreated();
+        return false;
+    }
     clearError();
     return true;
 }

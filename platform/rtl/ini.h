@@ -5,7 +5,9 @@
 // and keys are matched without regard to case; a missing key reads as the default, a present
 // but empty key as blank; a file is created on its first write; the last value of a key
 // wins. A write replaces the file whole (a temporary file renamed over it), so a file is
-// never left half written.
+// never left half written; writes of several programs to one file take turns (see
+// replaced_file_lock.h), and a link in place of the file is written through only when it
+// belongs to the user (final_link.h).
 //
 // A file name with a folder (".\QZSM.LOG", "/opt/vx/VXSM.ini") is that path, "\" taken as
 // a separator. The text is bytes in the ANSI code page; lines end in CR LF when written, LF
@@ -26,7 +28,9 @@ namespace vx::rtl {
 std::string GETINI(std::string_view section, std::string_view key,
                    std::string_view defaultValue = {}, std::string_view file = "win.ini");
 // False with ERRORCODE set when the file cannot be read or written (the file is then as it
-// was), or 15 when the section or key cannot be written as one line (empty, a line break,
+// was; 32 when another program's write held it for 5 seconds, 5 for a link someone else
+// planted in its place), or 15 when the section or key cannot be written as one line (empty, a line
+// break,
 // "]" in a section, "=" in a key or a key starting "[" or ";") or the value holds a line
 // break.
 bool PUTINI(std::string_view section, std::string_view key, std::string_view value,

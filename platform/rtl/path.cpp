@@ -125,6 +125,7 @@ void setFileError(int err, std::string_view path) {
     case EEXIST:
     case ENOTEMPTY:
     case EBUSY:
+    case ELOOP: // a link someone else planted in place of the file
         setError(NoAccessErr, path);
         return;
     case EMFILE:

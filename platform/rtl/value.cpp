@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "platform/rtl/text.h"
 
@@ -44,12 +45,28 @@ double Value::number() const {
     return textToNumber(std::get<std::string>(v_));
 }
 
-long long Value::integer() const {
-    double n = number();
+namespace {
+// 2^63: the first double beyond the 64-bit range; -2^63 itself is in it.
+constexpr double kIntegerLimit = 9223372036854775808.0;
+} // namespace
+
+long long clampedInteger(double n) {
     if (std::isnan(n)) return 0;
-    if (n >= 9.2e18) return INT64_MAX;
-    if (n <= -9.2e18) return INT64_MIN;
+    if (n >= kIntegerLimit) return std::numeric_limits<long long>::max();
+    if (n <= -kIntegerLimit) return std::numeric_limits<long long>::min();
     return static_cast<long long>(n);
+}
+
+std::optional<long long> integerWithin(std::string_view text, long long low, long long high) {
+    const double n = textToNumber(text);
+    if (std::isnan(n) || n >= kIntegerLimit || n < -kIntegerLimit) return std::nullopt;
+    const auto whole = static_cast<long long>(n);
+    if (whole < low || whole > high) return std::nullopt;
+    return whole;
+}
+
+long long Value::integer() const {
+    return clampedInteger(number());
 }
 
 std::string Value::text() const {

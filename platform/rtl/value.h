@@ -3,6 +3,7 @@
 // in a text context is written without trailing zeros).
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -39,6 +40,14 @@ private:
 // The number a text stands for: leading blanks, sign, digits, one decimal point; the rest
 // is ignored. Blank or not numeric: 0.
 double textToNumber(std::string_view s);
+// Numbers from outside (files, settings) become integers only through these two: a double
+// beyond the range of the integer it is cast to is undefined behaviour.
+// `n` truncated toward zero and clamped to the 64-bit range; not a number: 0.
+long long clampedInteger(double n);
+// The whole number (truncated toward zero) that a text stands for, when it lies within
+// [low, high]; nullopt when it does not, for the caller to refuse as bad data. A text that
+// is not a number stands for 0, as in textToNumber.
+std::optional<long long> integerWithin(std::string_view text, long long low, long long high);
 // A number as the run-time writes it in a text context: integers without a decimal point,
 // fractions without trailing zeros.
 std::string numberToText(double n);

@@ -27,7 +27,7 @@ std::vector<change::MessageButton> messageButtons(const rtl::MessageRequest& req
         return buttons;
     }
     long long set = given.empty() ? static_cast<long long>(rtl::BUTTON_OK)
-                                  : static_cast<long long>(rtl::textToNumber(given));
+                                  : rtl::clampedInteger(rtl::textToNumber(given));
     const auto& texts = rtl::environment().buttons;
     for (std::size_t i = 0; i < texts.size(); ++i) {
         int value = 1 << i;

@@ -188,6 +188,15 @@ TEST(IniClassTest, WindowPositionsByProcedureAndUnusableValuesIgnored) {
         third.setProperty(0, ui::PROP_Width, 77);
         ini.Fetch("Broken", third);
         EXPECT_EQ(third.property(0, ui::PROP_Width).integer(), 77);
+        // Numbers beyond any position are unusable too.
+        ini.Update("Huge", "XPos", "99999999999999999999");
+        ini.Update("Huge", "YPos", "5");
+        ini.Update("Huge", "Width", "-99999999999999999999");
+        ini.Update("Huge", "Height", "40");
+        third.setProperty(0, ui::PROP_Xpos, 3);
+        ini.Fetch("Huge", third);
+        EXPECT_EQ(third.property(0, ui::PROP_Xpos).integer(), 3);
+        EXPECT_EQ(third.property(0, ui::PROP_Width).integer(), 77);
     });
     driver.join();
     std::filesystem::remove_all(folder);

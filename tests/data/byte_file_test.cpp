@@ -1,7 +1,10 @@
 // The text-file and binary-file drivers.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -101,6 +104,32 @@ TEST_F(TextFileTest, ErrorsAsForAnyFile) {
     OPEN(other, 0x12);
     EXPECT_EQ(ERRORCODE(), rtl::NoAccessErr) << "a second opener in the same process clashes too";
     EXPECT_EQ(readBytes(name), "x\n");
+}
+
+TEST_F(TextFileTest, CreateNeverTruncatesThroughALinkSomeoneElsePlanted) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can give a link to another user";
+    const std::string victim = folder.file("victim.txt");
+    writeBytes(victim, "precious\n");
+    ASSERT_EQ(::symlink(victim.c_str(), name.c_str()), 0);
+    ASSERT_EQ(::lchown(name.c_str(), 65534, 65534), 0);
+    CREATE(sou);
+    EXPECT_EQ(ERRORCODE(), rtl::NoAccessErr);
+    EXPECT_EQ(readBytes(victim), "precious\n");
+    EXPECT_TRUE(std::filesystem::is_symlink(name));
+}
+
+TEST_F(TextFileTest, CreateGoesThroughTheUsersOwnLink) {
+    const std::string target = folder.file("real.clw");
+    writeBytes(target, "old\n");
+    ASSERT_EQ(::symlink(target.c_str(), name.c_str()), 0);
+    CREATE(sou);
+    ASSERT_EQ(ERRORCODE(), 0);
+    OPEN(sou, 0x22);
+    sou.rec.STR = "new";
+    ADD(sou);
+    CLOSE(sou);
+    EXPECT_EQ(readBytes(target), "new\r\n");
+    EXPECT_TRUE(std::filesystem::is_symlink(name));
 }
 
 struct Block {

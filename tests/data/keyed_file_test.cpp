@@ -1,12 +1,20 @@
 // The keyed store through the suite's own record layouts: key rules, navigation, errors.
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <limits>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/data/dictionary_owner.h"
+#include "platform/data/key_collation.h"
 #include "platform/data/statements.h"
 #include "platform/rtl/error.h"
 #include "suite_records.h"
@@ -321,6 +329,65 @@ TEST_F(KeyedFileTest, OpenErrors) {
     EXPECT_EQ(ERRORCODE(), rtl::ExclusiveErr);
 }
 
+TEST_F(KeyedFileTest, ASchemaOtherThanOursIsRefusedBeforeAnyRead) {
+    struct Case {
+        const char* what;
+        const char* sql;
+    };
+    const Case cases[] = {
+        {"an endless view in place of the table, writable through triggers",
+         "DROP TABLE data; CREATE VIEW data(c0, c1) AS WITH RECURSIVE r(n) AS "
+         "(SELECT 1 UNION ALL SELECT n + 1 FROM r) SELECT n, n FROM r;"
+         "CREATE TRIGGER i INSTEAD OF INSERT ON data BEGIN SELECT 1; END;"
+         "CREATE TRIGGER u INSTEAD OF UPDATE ON data BEGIN SELECT 1; END;"
+         "CREATE TRIGGER d INSTEAD OF DELETE ON data BEGIN SELECT 1; END"},
+        {"an endless view in place of the description",
+         "DROP TABLE vx_meta; CREATE VIEW vx_meta(k, v) AS WITH RECURSIVE r(n) AS "
+         "(SELECT 1 UNION ALL SELECT n + 1 FROM r) SELECT 'x', n FROM r WHERE n < 0"},
+        {"a trigger", "CREATE TRIGGER t AFTER INSERT ON data BEGIN DELETE FROM data; END"},
+        {"a further table", "CREATE TABLE extra(x)"},
+        {"a further index", "CREATE INDEX extra ON data(c1)"},
+        {"a view beside the table", "CREATE VIEW extra AS SELECT * FROM data"},
+        {"a key index of another definition", "DROP INDEX k0; CREATE INDEX k0 ON data(c1)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RecordFile<StringsRecord> strings(stringsLayout(), nameFrom(name));
+        name = folder.file("crafted.str");
+        std::remove(name.c_str());
+        CREATE(strings);
+        ASSERT_EQ(ERRORCODE(), 0);
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(name.c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(registerKeyCollations(db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, c.sql, nullptr, nullptr, nullptr), SQLITE_OK)
+            << sqlite3_errmsg(db);
+        sqlite3_close(db);
+        OPEN(strings, mode::ReadOnly | mode::DenyNone);
+        EXPECT_EQ(ERRORCODE(), rtl::BadFileErr);
+        CLOSE(strings); // before the check, reading such a file never returned
+    }
+}
+
+TEST_F(KeyedFileTest, CreateFollowsNoLinkUnderAGuessableTemporaryName) {
+    // Links under the names that a counter of process and thread would give the new file,
+    // to an empty file that a database written through the link would fill.
+    const std::string victim = folder.file("victim.txt");
+    if (FILE* f = std::fopen(victim.c_str(), "wb")) std::fclose(f);
+    name = folder.file("strings.str");
+    const std::string stem =
+        name + ".vxnew-" + std::to_string(getpid()) + "-" +
+        std::to_string(std::hash<std::thread::id>{}(std::this_thread::get_id()) % 100000) + "-";
+    for (int n = 0; n < 2000; ++n)
+        ASSERT_EQ(::symlink(victim.c_str(), (stem + std::to_string(n)).c_str()), 0);
+    RecordFile<StringsRecord> strings(stringsLayout(), nameFrom(name));
+    CREATE(strings);
+    EXPECT_EQ(ERRORCODE(), 0);
+    EXPECT_EQ(std::filesystem::file_size(victim), 0u);
+    OPEN(strings);
+    EXPECT_EQ(ERRORCODE(), 0);
+}
+
 TEST_F(KeyedFileTest, OwnerIsCheckedAndNeverStoredInTheClear) {
     std::string owner = dictionaryOwner();
     ASSERT_EQ(owner.size(), 8u);
@@ -400,6 +467,23 @@ TEST_F(KeyedFileTest, GenericFieldAccess) {
     EXPECT_EQ(pro.field(0).integer(), 1);
     EXPECT_EQ(pro.rec.PROJECT.str(), "Demo");
     EXPECT_EQ(pro.rec.FLAGS, 32u);
+}
+
+TEST(LayoutTest, NumbersInTextBeyondAnyIntegerAreClamped) {
+    struct Row {
+        rtl::String<24> text;
+        std::int32_t number = 0;
+    };
+    const Layout layout = Layout("ROW").field("R:TEXT", &Row::text).field("R:NUMBER", &Row::number);
+    Row row;
+    layout.setText(&row, 0, "99999999999999999999");
+    EXPECT_EQ(layout.number(&row, 0), std::numeric_limits<long long>::max());
+    layout.setText(&row, 0, "-99999999999999999999");
+    EXPECT_EQ(layout.number(&row, 0), std::numeric_limits<long long>::min());
+    layout.setText(&row, 1, "-99999999999999999999"); // clamped, then kept as the field keeps it
+    EXPECT_EQ(layout.number(&row, 1), 0);
+    layout.setText(&row, 1, "-42.9");
+    EXPECT_EQ(row.number, -42);
 }
 
 } // namespace

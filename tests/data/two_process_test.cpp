@@ -1,11 +1,14 @@
-// Share modes, LOCK and a killed writer between two processes (fork).
+// Share modes, LOCK, a killed writer, foreign locks and appends between two processes (fork).
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <set>
 #include <string>
+#include <vector>
 
 #include "platform/data/statements.h"
 #include "platform/rtl/error.h"
@@ -159,6 +162,111 @@ TEST_F(TwoProcessTest, KilledWriterLeavesExactlyWhatWasFlushed) {
     file.rec.SOURCE = "after";
     ADD(file);
     EXPECT_EQ(ERRORCODE(), 0);
+}
+
+// Another program that may only read the file holds a shared lock on all of it until the
+// parent closes its end of the pipe.
+class WholeFileReader {
+public:
+    explicit WholeFileReader(const std::string& path) {
+        int ready[2], release[2];
+        if (pipe(ready) != 0 || pipe(release) != 0) throw std::runtime_error("pipe");
+        pid_ = fork();
+        if (pid_ == 0) {
+            ::close(ready[0]);
+            ::close(release[1]);
+            int fd = ::open(path.c_str(), O_RDONLY);
+            struct flock fl {};
+            fl.l_type = F_RDLCK;
+            fl.l_whence = SEEK_SET; // l_start = l_len = 0: the whole file
+            char ok = fd >= 0 && fcntl(fd, F_SETLK, &fl) == 0 ? 1 : 0;
+            if (write(ready[1], &ok, 1) != 1) _exit(2);
+            char c;
+            while (read(release[0], &c, 1) > 0) {
+            }
+            _exit(0);
+        }
+        ::close(ready[1]);
+        ::close(release[0]);
+        releaseFd_ = release[1];
+        char ok = 0;
+        if (read(ready[0], &ok, 1) != 1) ok = 0;
+        ::close(ready[0]);
+        locked_ = ok == 1;
+    }
+    ~WholeFileReader() {
+        ::close(releaseFd_);
+        int status = 0;
+        waitpid(pid_, &status, 0);
+    }
+    bool locked() const { return locked_; }
+
+private:
+    pid_t pid_ = -1;
+    int releaseFd_ = -1;
+    bool locked_ = false;
+};
+
+TEST_F(TwoProcessTest, OpenGivesUpOnAWholeFileLockOfAnotherProgram) {
+    WholeFileReader reader(name);
+    ASSERT_TRUE(reader.locked());
+    OPEN(file, 0x42); // waited without end before
+    EXPECT_EQ(ERRORCODE(), rtl::NoAccessErr);
+}
+
+TEST(TwoProcessAppendTest, AppendsOfTwoProgramsKeepEveryLineWhole) {
+    constexpr int kLines = 2000;
+    struct Case {
+        const char* what;
+        int batch; // lines a FLUSH under STREAM; 0: one ADD at a time
+    };
+    for (const Case& c : {Case{"one at a time", 0}, Case{"streamed", 100}}) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        std::string name = folder.file("shared.log");
+        RecordFile<SourceFileRecord> log(sourceFileLayout(), nameFrom(name));
+        CREATE(log);
+        ASSERT_EQ(ERRORCODE(), 0);
+        pid_t children[2];
+        for (int p = 0; p < 2; ++p) {
+            children[p] = fork();
+            ASSERT_GE(children[p], 0);
+            if (children[p] == 0) {
+                RecordFile<SourceFileRecord> f(sourceFileLayout(), nameFrom(name));
+                OPEN(f, 0x42);
+                bool ok = ERRORCODE() == 0;
+                for (int i = 0; i < kLines && ok; ++i) {
+                    if (c.batch && i % c.batch == 0) STREAM(f);
+                    f.rec.STR = "program " + std::to_string(p) + " line " + std::to_string(i);
+                    ADD(f);
+                    ok = ERRORCODE() == 0;
+                    if (c.batch && (i + 1) % c.batch == 0) {
+                        FLUSH(f);
+                        ok = ok && ERRORCODE() == 0;
+                    }
+                }
+                CLOSE(f);
+                _exit(ok ? 0 : 1);
+            }
+        }
+        for (pid_t child : children) {
+            int status = 0;
+            ASSERT_EQ(waitpid(child, &status, 0), child);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        }
+        OPEN(log, 0x40);
+        ASSERT_EQ(ERRORCODE(), 0);
+        std::set<std::string> lines;
+        long long count = 0;
+        SET(log);
+        for (NEXT(log); ERRORCODE() == 0; NEXT(log), ++count) lines.insert(log.rec.STR.str());
+        EXPECT_EQ(count, 2 * kLines);
+        std::set<std::string> expected;
+        for (int p = 0; p < 2; ++p)
+            for (int i = 0; i < kLines; ++i)
+                expected.insert("program " + std::to_string(p) + " line " + std::to_string(i));
+        EXPECT_TRUE(lines == expected) << lines.size() << " different lines";
+    }
 }
 
 } // namespace

@@ -145,6 +145,27 @@ TEST_F(NlsFileTest, FailuresAndTheirCodes) {
     EXPECT_NE(p.LASTERRORCODE, 0);
 }
 
+TEST_F(NlsFileTest, ANumberBeyondEveryFieldIsBadDataAndNothingIsTaken) {
+    VXPICCT p;
+    ASSERT_EQ(p.INIT(0x0407, 0, 0), 1);
+    const std::string path = file("huge.nls");
+    p.CREATENLS(path);
+    ASSERT_EQ(p.LASTERRORCODE, 0);
+    ASSERT_TRUE(rtl::PUTINI("Intl", "sDate", "-", path));
+    const NLSGT before = p.IG;
+    for (const char* huge : {"99999999999999999999", "-99999999999999999999"}) {
+        SCOPED_TRACE(huge);
+        ASSERT_TRUE(rtl::PUTINI("Intl", "iCountry", huge, path));
+        EXPECT_EQ(p.GETNLSGROUP(p.IG, path), LOCERR_BADDATABASE);
+        EXPECT_TRUE(p.IG == before);
+    }
+    // A number the field cannot hold, but a 64-bit integer can, keeps its low bytes.
+    ASSERT_TRUE(rtl::PUTINI("Intl", "iDigits", "258", path));
+    ASSERT_TRUE(rtl::PUTINI("Intl", "iCountry", "49", path));
+    EXPECT_EQ(p.GETNLSGROUP(p.IG, path), 0);
+    EXPECT_EQ(p.IG.IDIGITS, 2);
+}
+
 TEST_F(NlsFileTest, MissingNameListsTakeTheLocalesNames) {
     const std::string path = file("short.nls");
     ASSERT_TRUE(rtl::PUTINI("Intl", "iLanguage", "0407", path));

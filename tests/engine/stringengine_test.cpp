@@ -3,6 +3,10 @@
 #include "engine/stringengine.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
 
 #include "engine_files_support.h"
 #include "engine_test_folder.h"
@@ -129,6 +133,46 @@ TEST_F(StringEngineTest, AMissingFileIsCreatedAndEveryOpenIsLogged) {
     engine.LOAD();
     EXPECT_EQ(lastOpen().rfind(file("missing/folder/x.str") + ": ", 0), 0u);
     EXPECT_GT(lastOpen().size(), file("missing/folder/x.str").size() + 2) << "with the error text";
+}
+
+std::string readText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+TEST_F(StringEngineTest, TheOpenLogGoesToTheWorkingFolder) {
+    const std::string work = file("work");
+    ::setenv("VX_WORK_DIR", work.c_str(), 1);
+    engine.INIT(ENGINE_Load);
+    EXPECT_TRUE(exists("work/QZVXErr.LOG"));
+    EXPECT_FALSE(exists("QZVXErr.LOG")) << "nothing in the folder the program started from";
+}
+
+TEST_F(StringEngineTest, TheOpenLogNeverWritesThroughALinkSomeoneElsePlanted) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can give a link to another user";
+    const std::string victim = file("victim.txt");
+    std::ofstream(victim, std::ios::binary) << "precious\n";
+    // Under the log's name in the folder the program started from and in the working folder.
+    const std::string work = file("work");
+    std::filesystem::create_directories(work);
+    ::setenv("VX_WORK_DIR", work.c_str(), 1);
+    for (const std::string& link : {file("QZVXErr.LOG"), work + "/QZVXErr.LOG"}) {
+        ASSERT_EQ(::symlink(victim.c_str(), link.c_str()), 0);
+        ASSERT_EQ(::lchown(link.c_str(), 65534, 65534), 0);
+    }
+    engine.INIT(ENGINE_Load);
+    EXPECT_EQ(readText(victim), "precious\n");
+}
+
+TEST_F(StringEngineTest, TheOpenLogWritesThroughTheUsersOwnLink) {
+    const std::string kept = file("kept.log");
+    std::ofstream(kept, std::ios::binary) << "";
+    ASSERT_EQ(::symlink(kept.c_str(), file("QZVXErr.LOG").c_str()), 0);
+    engine.INIT(ENGINE_Load);
+    EXPECT_NE(readText(kept).find("File Open Error="), std::string::npos);
+    EXPECT_TRUE(std::filesystem::is_symlink(file("QZVXErr.LOG")));
 }
 
 TEST_F(StringEngineTest, ThePathOfAnEmptyEngineIsLoadedByItsOwnDeclaration) {

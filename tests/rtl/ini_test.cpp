@@ -9,7 +9,10 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -232,6 +235,72 @@ TEST_F(IniTest, ManyKeysWrittenOneAtATimeAllReadBack) {
     auto sections = parseIni(read(iniDir + "/many.ini"));
     ASSERT_EQ(sections.size(), 7u);
     EXPECT_EQ(sections[0].entries.size(), 43u);
+}
+
+// A symbolic link someone else planted in a shared folder: only root can give a link away.
+void plantForeignLink(const std::string& target, const std::string& link) {
+    ASSERT_EQ(::symlink(target.c_str(), link.c_str()), 0);
+    ASSERT_EQ(::lchown(link.c_str(), 65534, 65534), 0);
+}
+
+TEST_F(IniTest, AWriteNeverFollowsALinkSomeoneElsePlanted) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can give a link to another user";
+    const std::string victim = root + "/victim.txt";
+    write(victim, "precious\n");
+    fs::create_directories(iniDir);
+    plantForeignLink(victim, iniDir + "/tool.ini");
+    EXPECT_FALSE(PUTINI("Main", "Key", "v", "tool.ini"));
+    EXPECT_EQ(ERRORCODE(), NoAccessErr);
+    EXPECT_EQ(read(victim), "precious\n");
+    EXPECT_TRUE(fs::is_symlink(iniDir + "/tool.ini"));
+}
+
+TEST_F(IniTest, AWriteGoesThroughTheUsersOwnLink) {
+    const std::string shared = root + "/shared/tool.ini";
+    write(shared, "[Main]\r\nOld=1\r\n");
+    fs::create_directories(iniDir);
+    fs::create_symlink(shared, iniDir + "/tool.ini");
+    EXPECT_TRUE(PUTINI("Main", "Key", "v", "tool.ini"));
+    EXPECT_EQ(read(shared), "[Main]\r\nOld=1\r\nKey=v\r\n");
+    EXPECT_TRUE(fs::is_symlink(iniDir + "/tool.ini"));
+}
+
+TEST_F(IniTest, TwoProcessesWritingOneFileKeepEveryKey) {
+    constexpr int kKeys = 200;
+    pid_t children[2];
+    for (int p = 0; p < 2; ++p) {
+        children[p] = ::fork();
+        ASSERT_GE(children[p], 0);
+        if (children[p] == 0) {
+            bool ok = true;
+            for (int i = 0; i < kKeys; ++i)
+                ok = PUTINI("Program" + std::to_string(p), "Key" + std::to_string(i),
+                            std::to_string(i), "shared.ini") &&
+                     ok;
+            ::_exit(ok ? 0 : 1);
+        }
+    }
+    for (pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "every write succeeded";
+    }
+    auto sections = parseIni(read(iniDir + "/shared.ini"));
+    ASSERT_EQ(sections.size(), 2u);
+    EXPECT_EQ(sections[0].entries.size() + sections[1].entries.size(), 2u * kKeys);
+    EXPECT_EQ(std::distance(fs::directory_iterator(iniDir), {}), 1); // nothing left beside it
+}
+
+TEST_F(IniTest, AWriteThatWaitedInVainWritesNothing) {
+    write(iniDir + "/tool.ini", kSample);
+    // Another writer holds the file (flock: another open file conflicts even in this process).
+    int held = ::open((iniDir + "/tool.ini").c_str(), O_RDONLY);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    EXPECT_FALSE(PUTINI("Main", "Key", "stale", "tool.ini"));
+    EXPECT_EQ(ERRORCODE(), IsLockedErr);
+    ::close(held);
+    EXPECT_EQ(read(iniDir + "/tool.ini"), kSample);
 }
 
 } // namespace

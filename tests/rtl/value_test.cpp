@@ -63,4 +63,32 @@ TEST(ValueTest, ConversionsAndTruth) {
     EXPECT_FALSE(Value("1") == Value(1)); // a text and a number are different values
 }
 
+TEST(ValueTest, OutsideNumbersBecomeIntegersOnlyInRange) {
+    constexpr long long kMax = std::numeric_limits<long long>::max();
+    constexpr long long kMin = std::numeric_limits<long long>::min();
+    EXPECT_EQ(clampedInteger(1e20), kMax);
+    EXPECT_EQ(clampedInteger(-1e300), kMin);
+    EXPECT_EQ(clampedInteger(std::nan("")), 0);
+    EXPECT_EQ(clampedInteger(-3.9), -3);
+    EXPECT_EQ(clampedInteger(-9223372036854775808.0), kMin);
+
+    struct Case {
+        const char* text;
+        long long low, high;
+        std::optional<long long> expected;
+    };
+    const Case cases[] = {
+        {"99999999999999999999", kMin, kMax, std::nullopt},
+        {"-99999999999999999999", kMin, kMax, std::nullopt},
+        {"9223372036854775808", kMin, kMax, std::nullopt}, // 2^63: one past the range
+        {"-9223372036854775808", kMin, kMax, kMin},
+        {"12.7", 0, 100, 12},
+        {"-1", 0, 100, std::nullopt},
+        {"101", 0, 100, std::nullopt},
+        {"abc", 0, 100, 0}, // not a number: 0, as everywhere
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(integerWithin(c.text, c.low, c.high), c.expected) << c.text;
+}
+
 } // namespace
