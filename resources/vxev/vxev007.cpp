@@ -88,30 +88,30 @@ std::vector<ControlSpec> withButtons(std::vector<ControlSpec> rows, bool buttons
 
 void registerEnvironmentForm() {
     std::vector<ControlSpec> general = {
-        prompt("&Language Code:").at(8, 22, 60, 10),
-        entry("@s3").equate("?ENV:LANGUAGECODE").at(72, 22, 30, 10),
-        prompt("Locale:").at(110, 22, 40, 10),
-        list("100L(2)|M~LocaleName~@s25@20L(2)|M~Code~@s3@40L(2)~LocaleID~@s9@")
+        prompt("&Language Code:").at(8, 22, 74, 10),
+        entry("@s3").equate("?ENV:LANGUAGECODE").at(84, 22, 26, 10),
+        prompt("Locale:").at(116, 22, 30, 10),
+        list("90L(2)|M~LocaleName~@s25@26L(2)|M~Code~@s3@36L(2)~LocaleID~@s9@")
             .equate("?LOCALELIST")
-            .at(150, 22, 170, 60),
-        prompt("Environment &File:").at(8, 88, 62, 10),
-        entry("@s64").equate("?ENV:ENVIRONMENTFILE").at(72, 88, 230, 10),
+            .at(148, 22, 172, 60),
+        prompt("Environment &File:").at(8, 88, 74, 10),
+        entry("@s64").equate("?ENV:ENVIRONMENTFILE").at(84, 88, 218, 10),
         button("...").equate("?LOOKUPFILE").at(306, 87, 14, 12),
         prompt("&Collating:").at(8, 104, 60, 10),
-        dropList().equate("?ENV:COLLATINGDROP").from("None|Windows|Auto|Other").at(72, 104, 60, 10),
-        prompt("Collating &Sequence:").equate("?COLSEQPROMPT").at(8, 118, 62, 10),
-        entry("@s224").equate("?ENV:COLLATINGSEQUENCE").at(72, 118, 248, 10),
+        dropList().equate("?ENV:COLLATINGDROP").from("None|Windows|Auto|Other").at(84, 104, 60, 10),
+        prompt("Collating &Sequence:").equate("?COLSEQPROMPT").at(8, 118, 74, 10),
+        entry("@s224").equate("?ENV:COLLATINGSEQUENCE").at(84, 118, 236, 10),
         prompt("&AM:").at(8, 134, 60, 10),
-        entry("@s10").equate("?ENV:AM").at(72, 134, 50, 10),
-        prompt("&PM:").at(130, 134, 20, 10),
-        entry("@s10").equate("?ENV:PM").at(152, 134, 50, 10),
+        entry("@s10").equate("?ENV:AM").at(84, 134, 50, 10),
+        prompt("&PM:").at(142, 134, 18, 10),
+        entry("@s10").equate("?ENV:PM").at(162, 134, 50, 10),
         prompt("&Digraphs:").at(8, 148, 60, 10),
-        entry("@s80").equate("?ENV:DIGRAPHS").at(72, 148, 248, 10),
+        entry("@s80").equate("?ENV:DIGRAPHS").at(84, 148, 236, 10),
         prompt("&Upper Case:").at(8, 162, 60, 10),
-        entry("@s65").equate("?ENV:UPPERCASE").at(72, 162, 180, 10),
-        button("'ABCDE...,abcde...'").equate("?CASEFILL").at(256, 161, 64, 12),
+        entry("@s65").equate("?ENV:UPPERCASE").at(84, 162, 150, 10),
+        button("'ABCDE...,abcde...'").equate("?CASEFILL").at(238, 161, 84, 12),
         prompt("L&ower Case:").at(8, 176, 60, 10),
-        entry("@s65").equate("?ENV:LOWERCASE").at(72, 176, 180, 10),
+        entry("@s65").equate("?ENV:LOWERCASE").at(84, 176, 150, 10),
     };
     registerResources(
         "vxev007",
