@@ -15,7 +15,7 @@ void VXSTRCT::SETFLAGS(BYTE flags) {
 
 void VXSTRCT::INIT() {
     REPLACEMENTQ = std::make_unique<TranslationTable>();
-    NOTFOUNDQ = std::make_unique<MissingTexts>();
+    NOTFOUNDQ = std::make_unique<MissingTexts>(*REPLACEMENTQ);
     CONTROLSQ = std::make_unique<std::vector<ControlProperties>>();
     LOADCONTROLSQ(kControlPropertyTable);
     INITIALIZED = 1;
@@ -82,8 +82,8 @@ void VXSTRCT::SETEXPORTFILE(data::File& file, TextFieldRef source) {
 }
 
 void VXSTRCT::FREE() {
-    if (REPLACEMENTQ) REPLACEMENTQ->clear();
     if (NOTFOUNDQ) NOTFOUNDQ->clear();
+    if (REPLACEMENTQ) REPLACEMENTQ->clear();
 }
 
 BYTE VXSTRCT::ADDTRANSLATION(std::string_view text, std::string_view translation) {
@@ -100,11 +100,11 @@ BYTE VXSTRCT::ADDREPLACEMENTQ(std::string_view source, std::string_view translat
 
 std::string VXSTRCT::TRANSLATESTRING(std::string_view text) {
     if (rtl::clipped(text).empty()) return {};
-    if (REPLACEMENTQ)
-        if (const auto* t = std::as_const(*REPLACEMENTQ).find(text))
-            return std::string(REPLACEMENTQ->replacement(*t));
+    // One probe answers a translation and a miss already recorded.
+    const TranslationTable::Entry* t = REPLACEMENTQ ? REPLACEMENTQ->probe(text) : nullptr;
+    if (t && t->translated()) return std::string(REPLACEMENTQ->replacement(*t));
     if (ISPICTURE(text)) return TRANSLATEPICTURE(text);
-    if (EXPORTFLAG && NOTFOUNDQ) NOTFOUNDQ->add(text, 0);
+    if (EXPORTFLAG && NOTFOUNDQ && !(t && t->missing())) NOTFOUNDQ->add(text, 0);
     return std::string(rtl::clipped(text));
 }
 
@@ -135,8 +135,8 @@ void VXSTRCT::KILL() {
     CONTROLSQ.reset();
     if (REPLACEMENTQ) REPLACEMENTQ->clear();
     EXPORTTOFILE();
+    NOTFOUNDQ.reset(); // it records into REPLACEMENTQ
     REPLACEMENTQ.reset();
-    NOTFOUNDQ.reset();
     TEXTPROPQ.reset();
     INITIALIZED = 0;
 }

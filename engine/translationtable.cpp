@@ -66,28 +66,36 @@ std::size_t TranslationTable::slotOf(std::string_view key, std::uint8_t type,
 
 const TranslationTable::Entry* TranslationTable::find(std::string_view text,
                                                       std::uint8_t type) const {
-    settle();
-    if (count_ == 0) return nullptr;
-    const std::string_view key = lookupKey(text);
-    const Entry& e = slots_[slotOf(key, type, tagOf(key, type))];
-    return e.tag ? &e : nullptr;
+    const Entry* e = const_cast<TranslationTable*>(this)->probe(text, type);
+    return e && e->translated() ? e : nullptr;
 }
 
 TranslationTable::Entry* TranslationTable::find(std::string_view text, std::uint8_t type) {
     return const_cast<Entry*>(std::as_const(*this).find(text, type));
 }
 
+TranslationTable::Entry* TranslationTable::probe(std::string_view text, std::uint8_t type) {
+    settle();
+    if (used_ == 0) return nullptr;
+    const std::string_view key = lookupKey(text);
+    Entry& e = slots_[slotOf(key, type, tagOf(key, type))];
+    return e.tag ? &e : nullptr;
+}
+
 void TranslationTable::rehash(std::size_t slots) {
     rtl::ZeroedBlock block(slots * sizeof(Entry), true); // hashing writes all over it
     auto* fresh = static_cast<Entry*>(block.data());
     const std::size_t mask = slots - 1;
+    std::size_t used = 0;
     for (std::size_t s = 0; s < slotCount_; ++s) {
         const Entry& e = slots_[s];
-        if (!e.tag) continue;
+        if (!e.flags) continue; // empty, or a missing text no longer wanted
         std::size_t i = e.tag & mask;
         while (fresh[i].tag) i = (i + 1) & mask;
         fresh[i] = e;
+        ++used;
     }
+    used_ = used;
     slotBlock_ = std::move(block);
     slots_ = fresh;
     slotCount_ = slots;
@@ -103,7 +111,7 @@ void TranslationTable::reserveText(std::size_t bytes) {
 
 void TranslationTable::reserve(std::size_t entries, std::size_t textBytes) {
     std::size_t slots = 64;
-    while (slots < (count_ + entries) * 2) slots *= 2;
+    while (slots < (used_ + entries) * 2) slots *= 2;
     if (slots > slotCount_) rehash(slots);
     reserveText(textSize_ + textBytes);
 }
@@ -140,11 +148,11 @@ void TranslationTable::put(std::string_view text, std::uint8_t type, std::string
         replacement =
             replacement.substr(0, UINT16_MAX - std::min<std::size_t>(padding, UINT16_MAX));
     padding = std::min<std::size_t>(padding, UINT16_MAX - replacement.size());
-    if ((count_ + pendingCount_ + 1) * 2 > slotCount_)
-        rehash(slotCount_ == 0 ? 64 : slotCount_ * 2);
+    if ((used_ + pendingCount_ + 1) * 2 > slotCount_) rehash(slotCount_ == 0 ? 64 : slotCount_ * 2);
     const std::string_view key = lookupKey(text);
     Entry e;
     e.tag = tagOf(key, type);
+    e.flags = Entry::kTranslated;
     e.text = appendText(key, replacement, padding);
     e.keyLength = static_cast<std::uint8_t>(key.size());
     e.type = type;
@@ -163,8 +171,19 @@ void TranslationTable::put(std::string_view text, std::uint8_t type, std::string
 
 void TranslationTable::place(const Entry& e) const {
     Entry& slot = slots_[slotOf(key(e), e.type, e.tag)];
-    if (!slot.tag) ++count_;
+    if (!slot.tag) {
+        ++used_;
+        ++count_;
+        slot = e;
+        return;
+    }
+    if (!slot.translated()) ++count_;
+    // A missing text recorded under the key stays recorded.
+    const std::uint8_t missing = slot.flags & Entry::kMissing;
+    const char missingHotKey = slot.missingHotKey;
     slot = e;
+    slot.flags |= missing;
+    slot.missingHotKey = missingHotKey;
 }
 
 void TranslationTable::settle() const {
@@ -182,14 +201,54 @@ void TranslationTable::put(std::string_view text, std::uint8_t type,
 }
 
 void TranslationTable::clear() {
+    std::vector<std::pair<TranslationKey, char>> missing;
+    if (missingCount_) missing = missingSorted();
     textBlock_ = {};
     text_ = nullptr;
     textSize_ = 0;
     slotBlock_ = {};
     slots_ = nullptr;
     slotCount_ = 0;
+    used_ = 0;
     count_ = 0;
+    missingCount_ = 0;
     pendingCount_ = pendingFirst_ = 0;
+    for (const auto& [key, hotKey] : missing) addMissing(key.source, key.type, hotKey);
+}
+
+bool TranslationTable::addMissing(std::string_view text, std::uint8_t type, char hotKey) {
+    settle();
+    if ((used_ + 1) * 2 > slotCount_) rehash(slotCount_ == 0 ? 64 : slotCount_ * 2);
+    const std::string_view key = lookupKey(text);
+    const std::uint32_t tag = tagOf(key, type);
+    Entry& slot = slots_[slotOf(key, type, tag)];
+    if (slot.missing()) return false;
+    if (!slot.tag) {
+        Entry e;
+        e.tag = tag;
+        e.text = appendText(key, {}, 0);
+        e.keyLength = static_cast<std::uint8_t>(key.size());
+        e.type = type;
+        slot = e;
+        ++used_;
+    }
+    slot.flags |= Entry::kMissing;
+    slot.missingHotKey = hotKey;
+    ++missingCount_;
+    return true;
+}
+
+bool TranslationTable::containsMissing(std::string_view text, std::uint8_t type) const {
+    const Entry* e = const_cast<TranslationTable*>(this)->probe(text, type);
+    return e && e->missing();
+}
+
+void TranslationTable::clearMissing() {
+    if (missingCount_ == 0) return;
+    settle();
+    missingCount_ = 0;
+    if (count_ == 0) return clear(); // nothing else kept: give the memory back
+    for (std::size_t i = 0; i < slotCount_; ++i) slots_[i].flags &= ~Entry::kMissing;
 }
 
 namespace {
@@ -198,6 +257,18 @@ bool keyLess(const TranslationKey& a, const TranslationKey& b) {
     return a.type < b.type;
 }
 } // namespace
+
+std::vector<std::pair<TranslationKey, char>> TranslationTable::missingSorted() const {
+    std::vector<std::pair<TranslationKey, char>> out;
+    out.reserve(missingCount_);
+    for (std::size_t i = 0; i < slotCount_; ++i) {
+        const Entry& e = slots_[i];
+        if (e.missing()) out.push_back({{std::string(key(e)), e.type}, e.missingHotKey});
+    }
+    std::sort(out.begin(), out.end(),
+              [](const auto& a, const auto& b) { return keyLess(a.first, b.first); });
+    return out;
+}
 
 std::vector<TranslationKey> TranslationTable::keys() const {
     std::vector<TranslationKey> out;
@@ -209,25 +280,22 @@ std::vector<TranslationKey> TranslationTable::keys() const {
 }
 
 void MissingTexts::add(std::string_view text, std::uint8_t type, std::string_view hotKey) {
-    if (entries_.find(text, type)) return;
-    entries_.put(text, type, {}, hotKeyOf(hotKey));
+    table_->addMissing(text, type, hotKeyOf(hotKey));
 }
 
 bool MissingTexts::contains(std::string_view text, std::uint8_t type) const {
-    return entries_.find(text, type) != nullptr;
+    return table_->containsMissing(text, type);
 }
 
 void MissingTexts::clear() {
-    entries_.clear();
+    table_->clearMissing();
 }
 
 std::vector<MissingText> MissingTexts::sorted() const {
     std::vector<MissingText> out;
-    out.reserve(entries_.size());
-    for (TranslationKey& key : entries_.keys()) {
-        const TranslationTable::Entry* e = entries_.find(key.source, key.type);
-        out.push_back({std::move(key.source), std::string(1, e ? e->lookupHotKey : ' '), key.type});
-    }
+    out.reserve(table_->missingCount());
+    for (auto& [key, hotKey] : table_->missingSorted())
+        out.push_back({std::move(key.source), std::string(1, hotKey), key.type});
     return out;
 }
 

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/rtl/zeroed_block.h"
@@ -56,7 +57,13 @@ struct Translation {
 // One entry as the table keeps it: 16 bytes in the slot array itself. Its key bytes and its
 // replacement lie one after the other in the table's text area, so that a look-up reads a
 // slot and one stretch of text.
+//
+// A key can also be recorded as looked up and not found (the engine's missing texts share its
+// table), so that one probe answers a hit and a miss already recorded.
 struct TranslationEntry {
+    static constexpr std::uint8_t kTranslated = 1;
+    static constexpr std::uint8_t kMissing = 2;
+
     std::uint32_t tag = 0;  // high bits of the key's hash, never 0; 0: an empty slot
     std::uint32_t text = 0; // offset of the key bytes in the text area; the replacement follows
     std::uint16_t replacementLength = 0;
@@ -64,7 +71,10 @@ struct TranslationEntry {
     std::uint8_t type = 0;
     char lookupHotKey = ' '; // blank: none
     char replacementHotKey = ' ';
-    std::uint16_t unused = 0;
+    std::uint8_t flags = 0;   // kTranslated, kMissing; neither: a key kept for nothing
+    char missingHotKey = ' '; // the lookup hot key recorded with a missing text
+    bool translated() const { return flags & kTranslated; }
+    bool missing() const { return flags & kMissing; }
 };
 static_assert(sizeof(TranslationEntry) == 16);
 
@@ -74,9 +84,12 @@ class TranslationTable {
 public:
     using Entry = TranslationEntry;
 
-    // The entry of (text, type), or null. The pointer stays valid until the next put/clear.
+    // The translation of (text, type), or null. The pointer stays valid until the next
+    // put/clear.
     Entry* find(std::string_view text, std::uint8_t type = 0);
     const Entry* find(std::string_view text, std::uint8_t type = 0) const;
+    // The entry of (text, type) whether translated, recorded missing or both, or null.
+    Entry* probe(std::string_view text, std::uint8_t type = 0);
     std::string_view key(const Entry& e) const { return {text_ + e.text, e.keyLength}; }
     std::string_view replacement(const Entry& e) const {
         return {text_ + e.text + e.keyLength, e.replacementLength};
@@ -90,18 +103,27 @@ public:
     void put(std::string_view text, std::uint8_t type, const Translation& translation);
     // Room for `entries` entries and `textBytes` bytes of keys and replacements.
     void reserve(std::size_t entries, std::size_t textBytes);
+    // Drops the translations; the missing texts recorded stay.
     void clear();
     std::size_t size() const {
         settle();
         return count_;
     }
+
+    // Missing texts: keys looked up and not found, each recorded once with its hot key.
+    // Returns false when the key was already recorded.
+    bool addMissing(std::string_view text, std::uint8_t type, char hotKey);
+    bool containsMissing(std::string_view text, std::uint8_t type) const;
+    void clearMissing();
+    std::size_t missingCount() const { return missingCount_; }
+    std::vector<std::pair<TranslationKey, char>> missingSorted() const;
     // Keys in ascending order (text, then type).
     std::vector<TranslationKey> keys() const;
     // Every entry, in no particular order.
     template <class F> void forEach(F&& f) const {
         settle();
         for (std::size_t i = 0; i < slotCount_; ++i)
-            if (slots_[i].tag) f(slots_[i]);
+            if (slots_[i].translated()) f(slots_[i]);
     }
 
 private:
@@ -121,8 +143,10 @@ private:
     std::size_t textSize_ = 0;
     rtl::ZeroedBlock slotBlock_;
     Entry* slots_ = nullptr;
-    std::size_t slotCount_ = 0; // a power of two, at most half full
-    mutable std::size_t count_ = 0;
+    std::size_t slotCount_ = 0;     // a power of two, at most half full
+    mutable std::size_t used_ = 0;  // slots taken
+    mutable std::size_t count_ = 0; // translations
+    std::size_t missingCount_ = 0;
     mutable Entry pending_[kPendingPuts];
     mutable std::size_t pendingFirst_ = 0;
     mutable std::size_t pendingCount_ = 0;
@@ -137,17 +161,24 @@ struct MissingText {
 
 class MissingTexts {
 public:
+    // Keeps its own table.
+    MissingTexts() : table_(&own_) {}
+    // Records into an engine's translation table, so that its look-up tells a miss already
+    // recorded in the same probe. The table outlives this object.
+    explicit MissingTexts(TranslationTable& shared) : table_(&shared) {}
+    MissingTexts(const MissingTexts&) = delete;
+    MissingTexts& operator=(const MissingTexts&) = delete;
+
     // Records the text unless its key is already there.
     void add(std::string_view text, std::uint8_t type, std::string_view hotKey = {});
     bool contains(std::string_view text, std::uint8_t type = 0) const;
     void clear();
-    std::size_t size() const { return entries_.size(); }
+    std::size_t size() const { return table_->missingCount(); }
     std::vector<MissingText> sorted() const;
 
 private:
-    // The same open-addressing table as the translations: a miss looked up again (a window
-    // opened twice) costs what a hit costs. The hot key is kept as the lookup hot key.
-    mutable TranslationTable entries_;
+    TranslationTable own_;
+    TranslationTable* table_;
 };
 
 } // namespace vx::engine

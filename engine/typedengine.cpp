@@ -52,7 +52,7 @@ void VXTYPCT::SETFLAGS(BYTE flags) {
 
 void VXTYPCT::INIT() {
     REPLQ = std::make_unique<TranslationTable>();
-    NFQ = std::make_unique<MissingTexts>();
+    NFQ = std::make_unique<MissingTexts>(*REPLQ);
     CONTROLSQ = std::make_unique<std::vector<ControlProperties>>();
     LOADCONTROLSQ(kControlPropertyTable);
     PROPTYPEQ = std::make_unique<std::vector<TypeMapRow>>();
@@ -153,8 +153,8 @@ void VXTYPCT::KILL() {
     TYPEQ.reset();
     TEXTTYPEQ.reset();
     PROPTYPEQ.reset();
+    NFQ.reset(); // it records into REPLQ
     REPLQ.reset();
-    NFQ.reset();
     hotKeyTypes_.fill(false);
 }
 
@@ -259,21 +259,21 @@ std::string VXTYPCT::TRANSLATESTRING(std::string_view text, BYTE type) {
         GETHOTKEY(unmarked_, hotKey);
         key = unmarked_;
     }
-    if (REPLQ) {
-        if (TranslationTable::Entry* entry = REPLQ->find(key, type)) {
-            if (hotKeys && entry->lookupHotKey != ' ') {
-                // The marker goes into the stored translation (its spare blank) for good.
-                std::string replacement(REPLQ->replacement(*entry));
-                const char replacementHotKey = entry->replacementHotKey;
-                ADDHOTKEY(replacement, std::string_view(&replacementHotKey, 1));
-                REPLQ->setReplacement(*entry, replacement);
-                return replacement;
-            }
-            return std::string(REPLQ->replacement(*entry));
+    // One probe answers a translation and a miss already recorded.
+    TranslationTable::Entry* entry = REPLQ ? REPLQ->probe(key, type) : nullptr;
+    if (entry && entry->translated()) {
+        if (hotKeys && entry->lookupHotKey != ' ') {
+            // The marker goes into the stored translation (its spare blank) for good.
+            std::string replacement(REPLQ->replacement(*entry));
+            const char replacementHotKey = entry->replacementHotKey;
+            ADDHOTKEY(replacement, std::string_view(&replacementHotKey, 1));
+            REPLQ->setReplacement(*entry, replacement);
+            return replacement;
         }
+        return std::string(REPLQ->replacement(*entry));
     }
     if (ISPICTURE(text)) return TRANSLATEPICTURE(text);
-    if (EXPORTFLAG && NFQ) NFQ->add(key, type, hotKey);
+    if (EXPORTFLAG && NFQ && !(entry && entry->missing())) NFQ->add(key, type, hotKey);
     return std::string(rtl::clipped(text));
 }
 

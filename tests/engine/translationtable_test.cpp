@@ -88,3 +88,45 @@ TEST(TranslationTable, AReplacementCanBeGivenAnotherLength) {
 }
 
 } // namespace
+
+namespace {
+
+// The engines record their missing texts in their translation table; the two sets stay
+// independent: a translation never hides a recorded miss, nor a miss a translation.
+TEST(MissingTexts, SharingTheTranslationTableKeepsBothSetsApart) {
+    TranslationTable t;
+    MissingTexts m(t);
+    m.add("Gone", 3, "G");
+    m.add("Open", 2);
+    EXPECT_EQ(t.find("Gone", 3), nullptr) << "a miss is no translation";
+    EXPECT_EQ(t.size(), 0u);
+    t.put("Open", 2, "Ouvrir"); // translated after it was missed
+    m.add("Open", 2, "X");
+    ASSERT_NE(t.find("Open", 2), nullptr);
+    EXPECT_EQ(t.replacement(*t.find("Open", 2)), "Ouvrir");
+    for (int i = 0; i < 500; ++i) t.put("text " + std::to_string(i), 1, "t"); // grows
+    EXPECT_EQ(t.size(), 501u);
+    ASSERT_EQ(m.size(), 2u);
+    EXPECT_EQ(m.sorted()[0].source, "Gone");
+    EXPECT_EQ(m.sorted()[0].hotKey, "G");
+    EXPECT_EQ(m.sorted()[1].source, "Open");
+    EXPECT_EQ(m.sorted()[1].hotKey, " ") << "the first record of a key stays";
+
+    t.clear(); // the translations go, the misses stay
+    EXPECT_EQ(t.size(), 0u);
+    EXPECT_EQ(t.find("Open", 2), nullptr);
+    EXPECT_TRUE(m.contains("Open", 2));
+    EXPECT_TRUE(m.contains("Gone", 3));
+    EXPECT_EQ(m.size(), 2u);
+
+    t.put("Close", 2, "Fermer");
+    m.clear(); // the misses go, the translations stay
+    EXPECT_EQ(m.size(), 0u);
+    EXPECT_FALSE(m.contains("Open", 2));
+    EXPECT_EQ(t.replacement(*t.find("Close", 2)), "Fermer");
+    m.add("Open", 2, "O"); // recorded again after the clear
+    EXPECT_EQ(m.sorted()[0].hotKey, "O");
+    EXPECT_EQ(t.keys().size(), 1u);
+}
+
+} // namespace
