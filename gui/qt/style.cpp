@@ -8,6 +8,7 @@
 #include "gui/qt/text.h"
 #include "platform/rtl/text.h"
 #include "platform/rtl/value.h"
+#include "platform/ui/resource.h"
 #include "platform/ui/properties.h"
 
 namespace vx::qt {
@@ -104,11 +105,10 @@ QIcon iconOf(const std::string& file) {
             return style->standardIcon(QStyle::SP_DesktopIcon);
         }
     }
-    std::string_view name = rtl::trimmed(file);
-    if (name.empty()) return {};
-    // The run-time marks an icon linked into the program with a leading "~".
-    if (name.front() == '~') name.remove_prefix(1);
-    QFileInfo info(toQt(name));
+    // Looked up among the program's own files, not in the current folder.
+    std::string path = ui::findResourceFile(file);
+    if (path.empty()) return {};
+    QFileInfo info(toQt(path));
     if (!info.exists() || !info.isFile()) return {};
     QIcon icon(info.filePath());
     return icon.availableSizes().isEmpty() && icon.pixmap(16).isNull() ? QIcon() : icon;

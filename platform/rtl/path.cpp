@@ -341,6 +341,26 @@ bool RENAME(std::string_view from, std::string_view to) {
     return true;
 }
 
+bool REPLACE(std::string_view from, std::string_view to) {
+    const std::string source = nativePath(from);
+    const std::string target = nativePath(to);
+    struct stat targetStat {};
+    if (::stat(target.c_str(), &targetStat) == 0)
+        ::chmod(source.c_str(), targetStat.st_mode & 07777);
+    if (::rename(source.c_str(), target.c_str()) != 0) {
+        setFileError(errno, to);
+        return false;
+    }
+    clearError();
+    return true;
+}
+
+bool isReadOnly(std::string_view path) {
+    struct stat st {};
+    if (::stat(nativePath(path).c_str(), &st) != 0) return false;
+    return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
 bool COPY(std::string_view from, std::string_view to) {
     const std::string source = nativePath(from);
     int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);

@@ -48,6 +48,13 @@ bool matchesMask(std::string_view name, std::string_view mask);
 bool REMOVE(std::string_view path);
 bool RENAME(std::string_view from, std::string_view to);
 bool COPY(std::string_view from, std::string_view to);
+// Puts the finished file `from` in the place of the existing file `to` in one step (a
+// rename over it; both in one folder), with the permission bits of the file it replaces.
+// False with ERRORCODE set on failure; `to` is then as it was.
+bool REPLACE(std::string_view from, std::string_view to);
+// True when the file exists and is marked read-only: no write permission for anyone. (The
+// marking counts whoever runs the program, as a read-only attribute does.)
+bool isReadOnly(std::string_view path);
 
 // Sets ERRORCODE from an errno value of a file operation on `path` (ENOENT is 2 "file not
 // found" when the folder exists, else 3 "path not found"; EACCES 5; ...); 0 clears it.

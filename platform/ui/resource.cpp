@@ -4,6 +4,7 @@
 #include <mutex>
 #include <stdexcept>
 
+#include "platform/rtl/path.h"
 #include "platform/rtl/text.h"
 
 namespace vx::ui {
@@ -176,6 +177,42 @@ Window loadWindow(std::string_view module, std::string_view window) {
         throw std::invalid_argument("no window \"" + std::string(window) +
                                     "\" in resource module \"" + std::string(module) + "\"");
     return spec->build();
+}
+
+namespace {
+std::mutex resourceFolderMutex;
+std::string& resourceFolderVariable() {
+    static std::string folder;
+    return folder;
+}
+} // namespace
+
+void setResourceFolder(std::string folder) {
+    std::lock_guard lock(resourceFolderMutex);
+    resourceFolderVariable() = std::move(folder);
+}
+
+std::string resourceFolder() {
+    std::lock_guard lock(resourceFolderMutex);
+    return resourceFolderVariable();
+}
+
+std::string findResourceFile(std::string_view name) {
+    std::string_view file = rtl::trimmed(name);
+    if (!file.empty() && file.front() == '~') file.remove_prefix(1);
+    if (file.empty()) return {};
+    auto existing = [](const std::string& path) -> std::string {
+        std::string native = rtl::nativePath(path);
+        return rtl::EXISTS(native) && !rtl::isFolder(native) ? native : std::string();
+    };
+    if (rtl::folderPart(file) != "") return existing(std::string(file));
+    std::string folder = resourceFolder();
+    if (folder.empty()) return {};
+    if (std::string found = existing(rtl::joinPath(folder, file)); !found.empty()) return found;
+    std::string upper = rtl::UPPER(file);
+    if (upper.size() > 4 && upper.compare(upper.size() - 4, 4, ".ICO") == 0)
+        return existing(rtl::joinPath(folder, std::string(file.substr(0, file.size() - 4)) + ".png"));
+    return {};
 }
 
 } // namespace vx::ui

@@ -190,6 +190,15 @@ private:
 WindowSpec application(std::string name, std::string title); // MDI application frame
 WindowSpec window(std::string name, std::string title);
 
+// The folder of the program's own files (icons, pictures). A file a window names without a
+// folder ("~BOOKS01.ICO", "Globe.gif") is looked up there, never in the current folder.
+void setResourceFolder(std::string folder);
+std::string resourceFolder();
+// The path of a file a window names: "~" (linked into the program) dropped; a name with a
+// folder as it is; a bare name in the resource folder, found without regard to case, and an
+// icon (".ico") also as a PNG of the same name. Blank when there is no such file.
+std::string findResourceFile(std::string_view name);
+
 // Registers the windows of a module (names compared without regard to case). A module
 // registered again replaces its windows.
 void registerResources(std::string_view module, std::vector<WindowSpec> windows);

@@ -1,0 +1,11 @@
+// The Translation Assistant on the Qt display.
+#include "assistant/procedures.h"
+#include "gui/qt/program.h"
+#include "platform/rtl/folders.h"
+#include "platform/rtl/path.h"
+#include "platform/ui/resource.h"
+
+int main(int argc, char** argv) {
+    vx::ui::setResourceFolder(vx::rtl::joinPath(vx::rtl::programFolder(), "vxta-resources"));
+    return vx::qt::runProgram(argc, argv, vxta::vxtaProgram());
+}

@@ -1,0 +1,35 @@
+// The progress window.
+#include "assistant/progress.h"
+
+#include "assistant/globals.h"
+#include "platform/ui/resource.h"
+#include "platform/ui/runtime.h"
+
+namespace vxta {
+
+ProgressWindow::ProgressWindow(std::string_view title, long units)
+    : w_(ui::loadWindow("vxta", "$PROGRESSWINDOW")), units_(units) {
+    G_PROGRESS = 0;
+    bar_ = w_.feq("?PROGRESSBAR");
+    w_.setProperty(bar_, ui::PROP_RangeHigh, units > 0 ? units : 1);
+    w_.OPEN("$PROGRESSWINDOW");
+    VXTrn.TRANSLATE(w_);
+    w_.setProperty(0, ui::PROP_Text, VXTranslator.TranslateString(title));
+    w_.CHANGE(bar_, 0);
+}
+
+ProgressWindow::~ProgressWindow() {
+    w_.CLOSE();
+}
+
+void ProgressWindow::count() {
+    ++G_PROGRESS;
+    long percent = units_ > 0 ? G_PROGRESS * 100 / units_ : 100;
+    if (percent != shownPercent_) {
+        shownPercent_ = percent;
+        w_.CHANGE(bar_, G_PROGRESS);
+    }
+    if (G_PROGRESS % 10 == 0) ui::YIELD();
+}
+
+} // namespace vxta
