@@ -27,9 +27,13 @@ namespace fs = std::filesystem;
 
 // One entry of a language file as stored.
 struct Entry {
+    Entry(std::string l, std::string r, std::string t = "String", std::string lu = {},
+          std::string rep = {})
+        : lookup(std::move(l)), replacement(std::move(r)), type(std::move(t)),
+          luHotKey(std::move(lu)), repHotKey(std::move(rep)) {}
     std::string lookup;
     std::string replacement;
-    std::string type = "String";
+    std::string type;
     std::string luHotKey;
     std::string repHotKey;
     friend bool operator==(const Entry&, const Entry&) = default;
@@ -69,6 +73,8 @@ protected:
     // Opens a language file through the menu, answering the file dialog with `path`.
     void openLanguageFile(const std::string& path);
     std::string zone(int number);
+    // The frame's timer fires: its commands follow what other threads changed.
+    void tick() { driver.advanceClock(300); }
 
     vx::data::test::TempFolder folder;
     fs::path workDir, iniDir, startDir;
