@@ -25,11 +25,12 @@ ProgressWindow::~ProgressWindow() {
 void ProgressWindow::count() {
     ++G_PROGRESS;
     long percent = units_ > 0 ? G_PROGRESS * 100 / units_ : 100;
-    if (percent != shownPercent_) {
-        shownPercent_ = percent;
-        w_.CHANGE(bar_, G_PROGRESS);
-    }
-    if (G_PROGRESS % 10 == 0) ui::YIELD();
+    if (percent == shownPercent_) return;
+    shownPercent_ = percent;
+    w_.CHANGE(bar_, G_PROGRESS);
+    // The event loop's turn comes with each step of the bar: a turn also ends the file's
+    // read-ahead, so one every 10 units would read a large file ten rows a query.
+    ui::YIELD();
 }
 
 } // namespace vxta

@@ -1,7 +1,8 @@
 // The shared progress window of the program's long processes (reading and writing the
 // language file, ...): opened on the calling thread with a translated title and the number
-// of units, counted up unit by unit. The bar is redrawn when its shown percentage changes
-// (finer steps cannot be seen) and the event loop gets a turn every 10 units.
+// of units, counted up unit by unit. The bar is redrawn, and the event loop gets a turn,
+// when its shown percentage changes: finer steps cannot be seen, and a turn ends the file's
+// read-ahead.
 #pragma once
 
 #include <string_view>
