@@ -21,8 +21,7 @@ public:
     }
     int TakeWindowEvent() override {
         if (ui::EVENT() == ui::EVENT_OpenWindow)
-            w_.setProperty(version_, ui::PROP_Text,
-                           VXTranslator.TranslateString("Version") + " 5.50  0006");
+            w_.setProperty(version_, ui::PROP_Text, tr("Version") + " 5.50  0006");
         return VxtaWindow::TakeWindowEvent();
     }
     int TakeFieldEvent() override {

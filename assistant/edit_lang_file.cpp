@@ -69,8 +69,7 @@ private:
     bool initialised_ = false;
     int option_ = 0, filterButton_ = 0, recordsControl_ = 0, editControl_ = 0, sheet_ = 0,
         list_ = 0, dictionaryButton_ = 0, autoDictButton_ = 0, autoEditButton_ = 0,
-        applyButton_ = 0, changeButton_ = 0, deleteButton_ = 0, cancelButton_ = 0,
-        helpButton_ = 0;
+        applyButton_ = 0, changeButton_ = 0, deleteButton_ = 0, cancelButton_ = 0, helpButton_ = 0;
 };
 
 int EditorManager::Init() {
@@ -177,9 +176,8 @@ bool EditorManager::readSelected() {
 
 bool EditorManager::matches(const LangFileEntry& e, const std::string& upperFilter) const {
     if (!upperFilter.empty()) {
-        for (std::string_view field :
-             {e.LOOKUP.view(), e.LUHOTKEY.view(), e.REPLACEMENT.view(), e.REPHOTKEY.view(),
-              e.ENTRYTYPE.view()})
+        for (std::string_view field : {e.LOOKUP.view(), e.LUHOTKEY.view(), e.REPLACEMENT.view(),
+                                       e.REPHOTKEY.view(), e.ENTRYTYPE.view()})
             if (rtl::UPPER(field).find(upperFilter) != std::string::npos) return true;
         return false;
     }
@@ -287,7 +285,7 @@ void EditorManager::dictionaryLookup() {
     bool opened = !dict.isOpen();
     if (opened) dict.OPEN(kOpenShared);
     if (rtl::ERRORCODE() != 0) {
-        VXTrn.MESSAGE(rtl::ERROR(), VXTranslator.TranslateString("Dictionary Open Error"));
+        VXTrn.MESSAGE(rtl::ERROR(), tr("Dictionary Open Error"));
         return;
     }
     LangFileEntry& e = LFQ();
@@ -314,7 +312,7 @@ void EditorManager::apply() {
     filter_.clear();
     if (filterOn_) {
         filterOn_ = false;
-        w_.setProperty(filterButton_, ui::PROP_Text, VXTranslator.TranslateString("&Filter Off"));
+        w_.setProperty(filterButton_, ui::PROP_Text, tr("&Filter Off"));
         w_.setProperty(filterButton_, ui::PROP_Icon, "~FilterOff.ico");
     }
     applyDisplayChoice();
@@ -330,12 +328,12 @@ void EditorManager::filter() {
         UT_FilterWindow(filter_.size, filter_);
         if (!filter_.blank()) {
             filterOn_ = true;
-            w_.setProperty(filterButton_, ui::PROP_Text, VXTranslator.TranslateString("&Filter On"));
+            w_.setProperty(filterButton_, ui::PROP_Text, tr("&Filter On"));
             w_.setProperty(filterButton_, ui::PROP_Icon, "~Filter.ico");
             applyDisplayChoice();
             if (LangFileQueue().RECORDS() == 0) {
                 VXTrn.MESSAGE(VXTrn.MERGE("No Records match: %1", filter_.clip()),
-                              VXTranslator.TranslateString("No Records"));
+                              tr("No Records"));
                 filter();
                 w_.SELECT(list_);
             }
@@ -343,7 +341,7 @@ void EditorManager::filter() {
     } else {
         filterOn_ = false;
         filter_.clear();
-        w_.setProperty(filterButton_, ui::PROP_Text, VXTranslator.TranslateString("&Filter Off"));
+        w_.setProperty(filterButton_, ui::PROP_Text, tr("&Filter Off"));
         w_.setProperty(filterButton_, ui::PROP_Icon, "~FilterOff.ico");
         applyDisplayChoice();
     }
@@ -351,11 +349,9 @@ void EditorManager::filter() {
 }
 
 void EditorManager::popup() {
-    std::string menu = VXTranslator.TranslateString("Change") + "|" +
-                       VXTranslator.TranslateString("Delete") + "|-|" +
-                       (G_DICTASSIGNED ? "" : "~") +
-                       VXTranslator.TranslateString("Dictionary Lookup") + "|-|" +
-                       (G_LANGCHANGED ? "" : "~") + VXTranslator.TranslateString("Apply Changes");
+    std::string menu = tr("Change") + "|" + tr("Delete") + "|-|" + (G_DICTASSIGNED ? "" : "~") +
+                       tr("Dictionary Lookup") + "|-|" + (G_LANGCHANGED ? "" : "~") +
+                       tr("Apply Changes");
     switch (ui::POPUP(menu)) {
     case 1:
         change();

@@ -105,6 +105,10 @@ data::RecordFile<SouRecord>& SOURCEFILE() {
     return f;
 }
 
+std::string tr(std::string_view text) {
+    return std::string(rtl::clipped(VXTranslator.TranslateString(text)));
+}
+
 void clearGlobals() {
     G_TYPFILE.clear();
     G_STRFILE.clear();

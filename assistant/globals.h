@@ -9,6 +9,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "engine/character_utilities.h"
 #include "engine/environment_writer.h"
@@ -124,6 +126,10 @@ extern abc::RelationManager Relate_TYP;
 extern abc::RelationManager Relate_DICTFILE;
 extern abc::RelationManager Relate_SOURCEFILE;
 extern abc::RelationManager Relate_STR;
+
+// The translation of a fixed text of the program (entry type String), without trailing
+// blanks: a translation read from the file may carry the field's padding.
+std::string tr(std::string_view text);
 
 // Every global back to its start value (the globals' init routine).
 void clearGlobals();

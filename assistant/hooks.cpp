@@ -12,7 +12,7 @@ void HaltHookProc(int code, const std::optional<std::string>& text) {
     if (!text)
         rtl::HALT(code);
     else
-        rtl::HALT(code, VXTranslator.TranslateString(*text));
+        rtl::HALT(code, tr(*text));
     VXTrn.SETHOOKS(engine::HOOK_Halt);
 }
 
@@ -21,17 +21,17 @@ void StopHookProc(const std::optional<std::string>& text) {
     if (!text)
         rtl::STOP();
     else
-        rtl::STOP(VXTranslator.TranslateString(*text));
+        rtl::STOP(tr(*text));
     VXTrn.SETHOOKS(engine::HOOK_Stop);
 }
 
 int MessageHookProc(const rtl::MessageRequest& request) {
     VXTrn.UNSETHOOKS(engine::HOOK_Message);
-    std::string text = VXTranslator.TranslateString(request.text);
-    std::string caption = VXTranslator.TranslateString(request.caption.value_or(""));
+    std::string text = tr(request.text);
+    std::string caption = tr(request.caption.value_or(""));
     std::string icon(rtl::clipped(request.icon.value_or("")));
-    int answer = rtl::MESSAGE(text, caption, icon, request.buttons, request.defaultButton,
-                              request.style);
+    int answer =
+        rtl::MESSAGE(text, caption, icon, request.buttons, request.defaultButton, request.style);
     VXTrn.SETHOOKS(engine::HOOK_Message);
     return answer;
 }

@@ -53,11 +53,13 @@ void loaded(LangFileKind kind, data::File& file) {
 
 std::string translatedMasks() {
     std::string out;
-    for (auto [description, pattern] :
-         {std::pair{"Type Files", "*.Typ"}, {"String Files", "*.Str"}, {"LTF Files", "*.Ltf"},
-          {"TopSpeed Files", "*.Tps"}, {"All Files", "*.*"}}) {
+    for (auto [description, pattern] : {std::pair{"Type Files", "*.Typ"},
+                                        {"String Files", "*.Str"},
+                                        {"LTF Files", "*.Ltf"},
+                                        {"TopSpeed Files", "*.Tps"},
+                                        {"All Files", "*.*"}}) {
         if (!out.empty()) out += "|";
-        out += VXTranslator.TranslateString(description) + "|" + pattern;
+        out += tr(description) + "|" + pattern;
     }
     return out;
 }
@@ -78,8 +80,8 @@ void OpenLangFile() {
     G_TYPFILE = pattern;
     LangFileQueue().FREE();
     G_LANGCHANGED = 0;
-    bool chosen = ui::FILEDIALOG(VXTranslator.TranslateString("Select Language File"), G_TYPFILE,
-                                 translatedMasks(), ui::FILE_KeepDir | ui::FILE_LongName);
+    bool chosen = ui::FILEDIALOG(tr("Select Language File"), G_TYPFILE, translatedMasks(),
+                                 ui::FILE_KeepDir | ui::FILE_LongName);
     if (!chosen) {
         G_TYPFILE.clear();
         rtl::SETPATH(directory);
@@ -106,8 +108,7 @@ void OpenLangFile() {
         rtl::MESSAGE("You Attempted to open a file that|is not a Language file",
                      "Language File Open Error", rtl::ICON_EXCLAMATION);
     } else {
-        VXTrn.MESSAGE(firstError.empty() ? secondError : firstError,
-                      VXTranslator.TranslateString("Language File Open Error"),
+        VXTrn.MESSAGE(firstError.empty() ? secondError : firstError, tr("Language File Open Error"),
                       engine::OptionalText(rtl::ICON_EXCLAMATION));
     }
     rtl::SETPATH(directory);
@@ -203,8 +204,7 @@ void fillStr(StrRecord& r, const LangFileEntry& e) {
 }
 
 void reportWriteError(std::string_view fixedText) {
-    messageWithValue(fixedText,
-                     std::to_string(rtl::ERRORCODE()) + " " + rtl::ERROR(), "File Error",
+    messageWithValue(fixedText, std::to_string(rtl::ERRORCODE()) + " " + rtl::ERROR(), "File Error",
                      rtl::ICON_EXCLAMATION);
 }
 

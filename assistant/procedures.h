@@ -15,12 +15,12 @@ vx::ui::Program vxtaProgram();
 void RunMainFrame();
 
 // Windows.
-void StartUp();          // the main frame
-void About();            // the About window
-void UT_Setup();         // the setup window (own thread)
-void SetLanguageCode();  // on the frame's thread
-void EditLangFile();     // the language-file editor (own thread)
-void ChangeLangEntry();  // the form of the current LangFileQueue entry
+void StartUp();         // the main frame
+void About();           // the About window
+void UT_Setup();        // the setup window (own thread)
+void SetLanguageCode(); // on the frame's thread
+void EditLangFile();    // the language-file editor (own thread)
+void ChangeLangEntry(); // the form of the current LangFileQueue entry
 // The filter text: on OK `field` takes the text cut to `width`; on Cancel it stays.
 void UT_FilterWindow(long width, vx::rtl::String<20>& field);
 
@@ -34,8 +34,8 @@ bool WriteLangFile();
 
 // The translated fixed part of a message followed by its variable part, shown through the
 // engine's own MESSAGE so the whole (a path, a count) is not looked up as a new text.
-long messageWithValue(std::string_view fixedText, std::string_view value,
-                      std::string_view caption, std::string_view icon = {},
-                      std::string_view buttons = {}, long defaultButton = 0);
+long messageWithValue(std::string_view fixedText, std::string_view value, std::string_view caption,
+                      std::string_view icon = {}, std::string_view buttons = {},
+                      long defaultButton = 0);
 
 } // namespace vxta

@@ -34,8 +34,8 @@ void InitGlobalObjects(int term) {
     registerVxtaResources();
 }
 
-void initManager(abc::FileManager& access, abc::RelationManager& relate,
-                 data::File& (*file)(), std::string_view label) {
+void initManager(abc::FileManager& access, abc::RelationManager& relate, data::File& (*file)(),
+                 std::string_view label) {
     access.Init([file]() -> data::File& { return file(); }, GlobalErrors, label);
     access.OpenMode = kOpenShared;
     relate.Init(access);

@@ -14,7 +14,7 @@ ProgressWindow::ProgressWindow(std::string_view title, long units)
     w_.setProperty(bar_, ui::PROP_RangeHigh, units > 0 ? units : 1);
     w_.OPEN("$PROGRESSWINDOW");
     VXTrn.TRANSLATE(w_);
-    w_.setProperty(0, ui::PROP_Text, VXTranslator.TranslateString(title));
+    w_.setProperty(0, ui::PROP_Text, tr(title));
     w_.CHANGE(bar_, 0);
 }
 

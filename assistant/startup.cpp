@@ -125,8 +125,8 @@ int FrameManager::Init() {
     VXPic.SETENTRYFLAGS(2);
     VXPic.SETDISPLAYFLAGS(42);
     VXPic.SETSOURCECURR("$");
-    VXTranslator.INIT(VXTrn, VXPic, engine::ENGINE_Load | engine::ENGINE_Export |
-                                      engine::ENGINE_HotKeys);
+    VXTranslator.INIT(VXTrn, VXPic,
+                      engine::ENGINE_Load | engine::ENGINE_Export | engine::ENGINE_HotKeys);
     VXTrn.SETFILE(engine::OptionalText(G_QZTALF.clip()));
     VXTrn.FREE();
     VXTrn.LOAD();
@@ -166,8 +166,8 @@ int FrameManager::Kill() {
 
 void FrameManager::setTitle() {
     w_.setProperty(0, ui::PROP_Text,
-                   "QZ Translation Assistant -- " + VXTranslator.TranslateString("Language Code:") +
-                       " " + std::string(G_SLANGUAGE.view()));
+                   "QZ Translation Assistant -- " + tr("Language Code:") + " " +
+                       std::string(G_SLANGUAGE.view()));
 }
 
 int FrameManager::TakeEvent() {
@@ -199,16 +199,15 @@ void FrameManager::applyStates() {
         enable(openLangButton_, false);
         enable(printLang_, true);
         enable(printLangButton_, true);
-        w_.setProperty(0, ui::PROP_StatusText, rtl::UPPER(vx::utility::EXTRACTNAME(boundFileName())),
-                       kZoneLangFile);
+        w_.setProperty(0, ui::PROP_StatusText,
+                       rtl::UPPER(vx::utility::EXTRACTNAME(boundFileName())), kZoneLangFile);
     } else {
-        for (int c : {editLang_, closeLang_, saveLang_, printLang_, importStrings_,
-                      editLangButton_, saveLangButton_, printLangButton_})
+        for (int c : {editLang_, closeLang_, saveLang_, printLang_, importStrings_, editLangButton_,
+                      saveLangButton_, printLangButton_})
             enable(c, false);
         enable(openLang_, true);
         enable(openLangButton_, true);
-        w_.setProperty(0, ui::PROP_StatusText,
-                       VXTranslator.TranslateString("No Language File Loaded"), kZoneLangFile);
+        w_.setProperty(0, ui::PROP_StatusText, tr("No Language File Loaded"), kZoneLangFile);
     }
     showDate();
     if (G_DICTASSIGNED) {
@@ -222,10 +221,8 @@ void FrameManager::applyStates() {
                        rtl::UPPER(vx::utility::EXTRACTNAME(G_DICTFILE.clip())), kZoneDictionary);
     } else {
         for (int c : {newDict_, openDict_, newDictButton_, openDictButton_}) enable(c, true);
-        for (int c : {editDict_, printDict_, editDictButton_, printDictButton_})
-            enable(c, false);
-        w_.setProperty(0, ui::PROP_StatusText,
-                       VXTranslator.TranslateString("No Dictionary Assigned"), kZoneDictionary);
+        for (int c : {editDict_, printDict_, editDictButton_, printDictButton_}) enable(c, false);
+        w_.setProperty(0, ui::PROP_StatusText, tr("No Dictionary Assigned"), kZoneDictionary);
     }
 }
 
@@ -254,10 +251,10 @@ void FrameManager::offerLastFile() {
     std::string option = rtl::UPPER(startOption_);
     if (option == "ASK") {
         if (!rtl::EXISTS(G_LASTFILE.clip())) return;
-        long answer = messageWithValue(
-            "Would you like to load the last file you were editing?||Last File: ",
-            G_LASTFILE.clip(), "Last File", rtl::ICON_QUESTION,
-            std::to_string(rtl::BUTTON_YES + rtl::BUTTON_NO), rtl::BUTTON_YES);
+        long answer =
+            messageWithValue("Would you like to load the last file you were editing?||Last File: ",
+                             G_LASTFILE.clip(), "Last File", rtl::ICON_QUESTION,
+                             std::to_string(rtl::BUTTON_YES + rtl::BUTTON_NO), rtl::BUTTON_YES);
         if (answer == rtl::BUTTON_YES) loadLastFile();
     } else if (option == "ALWAYS") {
         if (rtl::EXISTS(G_LASTFILE.clip())) loadLastFile();
@@ -279,10 +276,10 @@ void FrameManager::loadLastFile() {
 void FrameManager::closeLangFile() {
     if (G_LANGEDITING) return;
     if (G_LANGCHANGED) {
-        int answer = rtl::MESSAGE(
-            "Data has changed. Are you sure that you|wish to abandon changes?",
-            "Confirmation Required", rtl::ICON_QUESTION,
-            std::to_string(rtl::BUTTON_YES + rtl::BUTTON_NO), rtl::BUTTON_NO);
+        int answer =
+            rtl::MESSAGE("Data has changed. Are you sure that you|wish to abandon changes?",
+                         "Confirmation Required", rtl::ICON_QUESTION,
+                         std::to_string(rtl::BUTTON_YES + rtl::BUTTON_NO), rtl::BUTTON_NO);
         if (answer == rtl::BUTTON_NO) return;
     }
     LangFileQueue().FREE();
@@ -305,10 +302,9 @@ int FrameManager::closeFrame() {
     // refuses keeps the frame open and nothing is cleared.
     if (!ui::closeOtherWindows()) return abc::Notify;
     if (G_LANGLOADED && G_LANGCHANGED) {
-        int answer = rtl::MESSAGE("Save Changes to Language File?", "File Changed",
-                                  rtl::ICON_QUESTION,
-                                  std::to_string(rtl::BUTTON_YES + rtl::BUTTON_NO),
-                                  rtl::BUTTON_YES);
+        int answer =
+            rtl::MESSAGE("Save Changes to Language File?", "File Changed", rtl::ICON_QUESTION,
+                         std::to_string(rtl::BUTTON_YES + rtl::BUTTON_NO), rtl::BUTTON_YES);
         if (answer == rtl::BUTTON_YES) {
             // Not written: the frame stays, so the user may try again or abandon.
             if (!WriteLangFile()) return abc::Notify;
@@ -356,18 +352,15 @@ void StartUp() {
     frame.Run();
 }
 
-long messageWithValue(std::string_view fixedText, std::string_view value,
-                      std::string_view caption, std::string_view icon, std::string_view buttons,
-                      long defaultButton) {
+long messageWithValue(std::string_view fixedText, std::string_view value, std::string_view caption,
+                      std::string_view icon, std::string_view buttons, long defaultButton) {
     // The lookup comes back clipped: the blanks that part it from the value go back on.
     std::string_view fixed = rtl::clipped(fixedText);
-    std::string text = VXTranslator.TranslateString(fixed) +
-                       std::string(fixedText.substr(fixed.size())) + std::string(value);
-    std::string translatedCaption = VXTranslator.TranslateString(caption);
-    return VXTrn.MESSAGE(text, translatedCaption,
-                         icon.empty() ? engine::OptionalText() : engine::OptionalText(icon),
-                         buttons.empty() ? engine::OptionalText() : engine::OptionalText(buttons),
-                         defaultButton);
+    std::string text = tr(fixed) + std::string(fixedText.substr(fixed.size())) + std::string(value);
+    std::string translatedCaption = tr(caption);
+    return VXTrn.MESSAGE(
+        text, translatedCaption, icon.empty() ? engine::OptionalText() : engine::OptionalText(icon),
+        buttons.empty() ? engine::OptionalText() : engine::OptionalText(buttons), defaultButton);
 }
 
 } // namespace vxta

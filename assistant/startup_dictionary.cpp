@@ -35,7 +35,7 @@ void reportOpenError() {
         rtl::MESSAGE("You attempted to open a file that|is not a Dictionary file.",
                      "Dictionary Open Error", rtl::ICON_EXCLAMATION);
     } else {
-        VXTrn.MESSAGE(rtl::ERROR(), VXTranslator.TranslateString("Dictionary Open Error"),
+        VXTrn.MESSAGE(rtl::ERROR(), tr("Dictionary Open Error"),
                       engine::OptionalText(rtl::ICON_EXCLAMATION));
     }
 }
@@ -44,7 +44,7 @@ std::string translatedMasks(std::initializer_list<std::pair<const char*, const c
     std::string out;
     for (auto [description, pattern] : masks) {
         if (!out.empty()) out += "|";
-        out += VXTranslator.TranslateString(description) + "|" + pattern;
+        out += tr(description) + "|" + pattern;
     }
     return out;
 }
@@ -59,18 +59,17 @@ void assignDictionaryAtStart() {
 
 void newDictionary() {
     std::string name;
-    if (!ui::FILEDIALOG(VXTranslator.TranslateString("Dictionary Files"), name,
-                        translatedMasks({{"Dictionary files", "*.ldf"},
-                                         {"TopSpeed files", "*.tps"},
-                                         {"All files", "*.*"}}),
-                        ui::FILE_Save | ui::FILE_KeepDir | ui::FILE_LongName))
+    if (!ui::FILEDIALOG(
+            tr("Dictionary Files"), name,
+            translatedMasks(
+                {{"Dictionary files", "*.ldf"}, {"TopSpeed files", "*.tps"}, {"All files", "*.*"}}),
+            ui::FILE_Save | ui::FILE_KeepDir | ui::FILE_LongName))
         return;
     // Creating empties an existing file: the user says so first.
-    if (rtl::EXISTS(name) &&
-        messageWithValue("The dictionary file exists already. Empty it?|", name,
-                         "New Dictionary File", rtl::ICON_QUESTION,
-                         std::to_string(rtl::BUTTON_YES + rtl::BUTTON_NO),
-                         rtl::BUTTON_NO) != rtl::BUTTON_YES)
+    if (rtl::EXISTS(name) && messageWithValue("The dictionary file exists already. Empty it?|",
+                                              name, "New Dictionary File", rtl::ICON_QUESTION,
+                                              std::to_string(rtl::BUTTON_YES + rtl::BUTTON_NO),
+                                              rtl::BUTTON_NO) != rtl::BUTTON_YES)
         return;
     if (name.size() >= G_DICTFILE.size) {
         rtl::setError(rtl::InvalidFileNameErr, name);
@@ -83,8 +82,7 @@ void newDictionary() {
     G_DICTFILE = name;
     DICTFILE().CREATE();
     if (rtl::ERRORCODE() != 0) {
-        VXTrn.STOP(VXTranslator.TranslateString("Error creating Dictionary file:") + " " +
-                   std::to_string(rtl::ERRORCODE()));
+        VXTrn.STOP(tr("Error creating Dictionary file:") + " " + std::to_string(rtl::ERRORCODE()));
         restoreDictionary(previousName, previousAssigned);
         return;
     }
@@ -103,11 +101,11 @@ void assignDictionary() {
     bool previousAssigned = G_DICTASSIGNED != 0;
     if (G_DICTASSIGNED) DICTFILE().CLOSE();
     std::string name = rtl::GETINI(kSetupSection, "Dict File", "", kIniFile);
-    if (ui::FILEDIALOG(VXTranslator.TranslateString("Select Dictionary File"), name,
-                       translatedMasks({{"Dictionary Files", "*.Ldf"},
-                                        {"TopSpeed Files", "*.tps"},
-                                        {"All Files", "*.*"}}),
-                       ui::FILE_KeepDir | ui::FILE_LongName)) {
+    if (ui::FILEDIALOG(
+            tr("Select Dictionary File"), name,
+            translatedMasks(
+                {{"Dictionary Files", "*.Ldf"}, {"TopSpeed Files", "*.tps"}, {"All Files", "*.*"}}),
+            ui::FILE_KeepDir | ui::FILE_LongName)) {
         if (name.size() >= G_DICTFILE.size) {
             rtl::setError(rtl::InvalidFileNameErr, name);
             reportOpenError();

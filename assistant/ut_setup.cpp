@@ -76,9 +76,9 @@ int SetupWindow::Init() {
     w_.USE(need("?L:LANGOPENOPTION"), ui::USE(L_LANGOPENOPTION));
     w_.USE(need("?L:DICTFILE"), ui::USE(L_DICTFILE));
     w_.USE(need("?L:SLANGUAGE"), ui::USE(L_SLANGUAGE));
-    for (auto [text, level] : {std::pair{"Setup", 0}, {"Language", 1}, {"Translation Files", 1},
-                               {"Dictionary", 1}}) {
-        tree_.buffer.text = VXTranslator.TranslateString(text);
+    for (auto [text, level] :
+         {std::pair{"Setup", 0}, {"Language", 1}, {"Translation Files", 1}, {"Dictionary", 1}}) {
+        tree_.buffer.text = tr(text);
         tree_.buffer.level = level;
         tree_.ADD();
     }
@@ -157,7 +157,7 @@ int SetupWindow::TakeAccepted() {
     if (field == lookupFile_) {
         w_.UPDATE();
         std::string file = "*.ltf";
-        if (ui::FILEDIALOG(VXTranslator.TranslateString("Translation File"), file,
+        if (ui::FILEDIALOG(tr("Translation File"), file,
                            "LTF Files|*.ltf|TopSpeed File|*.tps|All|*.*", ui::FILE_KeepDir) &&
             file.size() <= interfaceFile_.size)
             interfaceFile_ = file;
@@ -165,7 +165,7 @@ int SetupWindow::TakeAccepted() {
     } else if (field == lookupDict_) {
         w_.UPDATE();
         std::string file(L_DICTFILE.view());
-        if (ui::FILEDIALOG(VXTranslator.TranslateString("Select Dictionary File"), file,
+        if (ui::FILEDIALOG(tr("Select Dictionary File"), file,
                            "TopSpeed|*.tps|Dictionary|*.ldf|All Files|*.*", ui::FILE_KeepDir) &&
             file.size() < L_DICTFILE.size)
             L_DICTFILE = file;

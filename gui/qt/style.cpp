@@ -8,8 +8,8 @@
 #include "gui/qt/text.h"
 #include "platform/rtl/text.h"
 #include "platform/rtl/value.h"
-#include "platform/ui/resource.h"
 #include "platform/ui/properties.h"
+#include "platform/ui/resource.h"
 
 namespace vx::qt {
 

@@ -211,7 +211,8 @@ std::string findResourceFile(std::string_view name) {
     if (std::string found = existing(rtl::joinPath(folder, file)); !found.empty()) return found;
     std::string upper = rtl::UPPER(file);
     if (upper.size() > 4 && upper.compare(upper.size() - 4, 4, ".ICO") == 0)
-        return existing(rtl::joinPath(folder, std::string(file.substr(0, file.size() - 4)) + ".png"));
+        return existing(
+            rtl::joinPath(folder, std::string(file.substr(0, file.size() - 4)) + ".png"));
     return {};
 }
 

@@ -7,7 +7,8 @@ namespace vxta {
 using namespace vx::ui;
 
 void registerVxta() {
-    vx::ui::registerResources("vxta", {
+    vx::ui::registerResources("vxta",
+                              {
                                   window("$PROGRESSWINDOW", "Progress Display")
                                       .center()
                                       .at(0, 0, 200, 62)

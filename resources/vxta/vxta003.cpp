@@ -65,7 +65,10 @@ void registerVxta003() {
                          }),
                     menu("&Edit",
                          {
-                             item("&Copy").equate("?COPY").msg("Copy to the clipboard").std(STD_Copy),
+                             item("&Copy")
+                                 .equate("?COPY")
+                                 .msg("Copy to the clipboard")
+                                 .std(STD_Copy),
                              item("Cu&t").equate("?CUT").msg("Cut to the clipboard").std(STD_Cut),
                              item("&Paste")
                                  .equate("?PASTE")
@@ -74,17 +77,19 @@ void registerVxta003() {
                          }),
                     menu("&Window",
                          {
-                             item("T&ile").msg("Arrange the windows side by side").std(STD_TileWindow),
+                             item("T&ile")
+                                 .msg("Arrange the windows side by side")
+                                 .std(STD_TileWindow),
                              item("&Cascade")
                                  .msg("Arrange the windows overlapped")
                                  .std(STD_CascadeWindow),
-                             item("&Arrange Icons")
-                                 .msg("Arrange the icons")
-                                 .std(STD_ArrangeIcons),
+                             item("&Arrange Icons").msg("Arrange the icons").std(STD_ArrangeIcons),
                          }),
                     menu("&Help",
                          {
-                             item("&Contents").msg("View the contents of the help file").std(STD_HelpIndex),
+                             item("&Contents")
+                                 .msg("View the contents of the help file")
+                                 .std(STD_HelpIndex),
                              item("&Search for Help On...")
                                  .msg("Search for help on a subject")
                                  .std(STD_HelpSearch),
@@ -94,14 +99,39 @@ void registerVxta003() {
                 })
                 .toolbar({
                     button("").equate("?SETUPBUTTON").icon("SETUP.ICO").tip("Setup"),
-                    button("").equate("?OPENLANGBUTTON").icon("LFOPEN.ICO").tip("Select languagge file"),
-                    button("").equate("?EDITLANGBUTTON").icon("LFEDIT.ICO").tip("Edit language file"),
-                    button("").equate("?SAVELANGBUTTON").icon("LFSAVE.ICO").tip("Save language file"),
-                    button("").equate("?PRINTLANGBUTTON").icon("LFPRINT.ICO").tip("Print language file"),
-                    button("").equate("?NEWDICTBUTTON").icon("DCTNEW.ICO").tip("New dictionary file"),
-                    button("").equate("?OPENDICTBUTTON").icon("DCTOPEN.ICO").tip("Select dictionary file"),
-                    button("").equate("?EDITDICTBUTTON").icon("DCTEDIT.ICO").msg("Open dictionary file").tip("Edit dictionary file"),
-                    button("").equate("?PRINTDICTBUTTON").icon("DCTPRINT.ICO").tip("Print dictionary file"),
+                    button("")
+                        .equate("?OPENLANGBUTTON")
+                        .icon("LFOPEN.ICO")
+                        .tip("Select languagge file"),
+                    button("")
+                        .equate("?EDITLANGBUTTON")
+                        .icon("LFEDIT.ICO")
+                        .tip("Edit language file"),
+                    button("")
+                        .equate("?SAVELANGBUTTON")
+                        .icon("LFSAVE.ICO")
+                        .tip("Save language file"),
+                    button("")
+                        .equate("?PRINTLANGBUTTON")
+                        .icon("LFPRINT.ICO")
+                        .tip("Print language file"),
+                    button("")
+                        .equate("?NEWDICTBUTTON")
+                        .icon("DCTNEW.ICO")
+                        .tip("New dictionary file"),
+                    button("")
+                        .equate("?OPENDICTBUTTON")
+                        .icon("DCTOPEN.ICO")
+                        .tip("Select dictionary file"),
+                    button("")
+                        .equate("?EDITDICTBUTTON")
+                        .icon("DCTEDIT.ICO")
+                        .msg("Open dictionary file")
+                        .tip("Edit dictionary file"),
+                    button("")
+                        .equate("?PRINTDICTBUTTON")
+                        .icon("DCTPRINT.ICO")
+                        .tip("Print dictionary file"),
                     separator(),
                     separator(),
                     button("Language")

@@ -7,21 +7,21 @@ namespace vxta {
 using namespace vx::ui;
 
 void registerVxta008() {
-    vx::ui::registerResources("vxta008", {
-                                     window("About", "")
-                                         .center()
-                                         .modal()
-                                         .at(0, 0, 180, 90)
-                                         .wallpaper("Hatch.jpg")
-                                         .controls({
-                                             image("Globe.gif").equate("?GLOBE").at(8, 8, 32, 32),
-                                             prompt("QZ Translation Assistant")
-                                                 .equate("?TITLEPROMPT")
-                                                 .at(48, 16, 124, 12),
-                                             region().equate("?CONTINUEBUTTON").at(0, 0, 180, 90),
-                                             prompt("").equate("?VERSIONSTRING").at(48, 60, 124, 10),
-                                         }),
-                                 });
+    vx::ui::registerResources(
+        "vxta008",
+        {
+            window("About", "")
+                .center()
+                .modal()
+                .at(0, 0, 180, 90)
+                .wallpaper("Hatch.jpg")
+                .controls({
+                    image("Globe.gif").equate("?GLOBE").at(8, 8, 32, 32),
+                    prompt("QZ Translation Assistant").equate("?TITLEPROMPT").at(48, 16, 124, 12),
+                    region().equate("?CONTINUEBUTTON").at(0, 0, 180, 90),
+                    prompt("").equate("?VERSIONSTRING").at(48, 60, 124, 10),
+                }),
+        });
 }
 
 } // namespace vxta

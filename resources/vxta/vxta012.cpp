@@ -7,19 +7,18 @@ namespace vxta {
 using namespace vx::ui;
 
 void registerVxta012() {
-    vx::ui::registerResources("vxta012", {
-                                     window("SetLanguageCode", "Set Language Code")
-                                         .center()
-                                         .at(0, 0, 160, 52)
-                                         .controls({
-                                             prompt("&Language Code:").at(8, 10, 60, 10),
-                                             entry("@s3").equate("?G:SLANGUAGE").at(72, 8, 30, 12),
-                                             button("OK").equate("?OK").isDefault().at(8, 32, 40, 14),
-                                             button("&Restore Last Entry")
-                                                 .equate("?RESTORE")
-                                                 .at(54, 32, 98, 14),
-                                         }),
-                                 });
+    vx::ui::registerResources(
+        "vxta012", {
+                       window("SetLanguageCode", "Set Language Code")
+                           .center()
+                           .at(0, 0, 160, 52)
+                           .controls({
+                               prompt("&Language Code:").at(8, 10, 60, 10),
+                               entry("@s3").equate("?G:SLANGUAGE").at(72, 8, 30, 12),
+                               button("OK").equate("?OK").isDefault().at(8, 32, 40, 14),
+                               button("&Restore Last Entry").equate("?RESTORE").at(54, 32, 98, 14),
+                           }),
+                   });
 }
 
 } // namespace vxta

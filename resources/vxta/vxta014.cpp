@@ -51,7 +51,8 @@ void registerVxta014() {
                           })
                         .equate("?SORTORDER")
                         .at(100, 32, 211, 14),
-                    list("150L(2)|MI~Lookup Value~@s255@12C|M~L~@s1@150L(2)|M~Replacement Value~@s255@"
+                    list("150L(2)|MI~Lookup Value~@s255@12C|M~L~@s1@150L(2)|M~Replacement "
+                         "Value~@s255@"
                          "12C~R~@s1@")
                         .equate("?LIST")
                         .at(4, 48, 307, 104),
@@ -68,10 +69,22 @@ void registerVxta014() {
                         .equate("?AUTOEDITBUTTON")
                         .tip("Allows automatic edit sequentially through file")
                         .at(158, 156, 56, 14),
-                    button("&Apply").equate("?APPLYBUTTON").tip("Apply changes to file").at(4, 174, 48, 14),
-                    button("&Change").equate("?CHANGEBUTTON").tip("Change current item").at(56, 174, 48, 14),
-                    button("&Delete").equate("?DELETEBUTTON").tip("Delete current item").at(108, 174, 48, 14),
-                    button("E&xit").equate("?CANCELBUTTON").tip("Exit edit window").at(211, 174, 48, 14),
+                    button("&Apply")
+                        .equate("?APPLYBUTTON")
+                        .tip("Apply changes to file")
+                        .at(4, 174, 48, 14),
+                    button("&Change")
+                        .equate("?CHANGEBUTTON")
+                        .tip("Change current item")
+                        .at(56, 174, 48, 14),
+                    button("&Delete")
+                        .equate("?DELETEBUTTON")
+                        .tip("Delete current item")
+                        .at(108, 174, 48, 14),
+                    button("E&xit")
+                        .equate("?CANCELBUTTON")
+                        .tip("Exit edit window")
+                        .at(211, 174, 48, 14),
                     button("&Help").equate("?HELPBUTTON").tip("Help").at(263, 174, 48, 14),
                 }),
         });

@@ -38,8 +38,8 @@ struct Entry {
     std::string repHotKey;
     friend bool operator==(const Entry&, const Entry&) = default;
     friend std::ostream& operator<<(std::ostream& out, const Entry& e) {
-        return out << "{" << e.lookup << "|" << e.replacement << "|" << e.type << "|"
-                   << e.luHotKey << "|" << e.repHotKey << "}";
+        return out << "{" << e.lookup << "|" << e.replacement << "|" << e.type << "|" << e.luHotKey
+                   << "|" << e.repHotKey << "}";
     }
 };
 

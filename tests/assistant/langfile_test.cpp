@@ -55,7 +55,8 @@ TEST_F(LangFileTest, AStringFileOpensAsStringsAndADictionaryIsRefused) {
     writeDictionary(dictionary, {});
     start();
     driver.expectFileDialog(dictionary);
-    driver.expectMessage(rtl::BUTTON_OK, "You Attempted to open a file that|is not a Language file");
+    driver.expectMessage(rtl::BUTTON_OK,
+                         "You Attempted to open a file that|is not a Language file");
     pressMenu("&Open Language File");
     EXPECT_EQ(driver.findWindow("EditLangFile"), nullptr);
     EXPECT_EQ(zone(2), "No Language File Loaded");
@@ -85,9 +86,9 @@ TEST_F(LangFileTest, SavingWithoutAChangeLeavesTheBytesAndAChangeIsWrittenWhole)
     start();
     openLanguageFile(path);
     driver.close(editor());
-    EXPECT_EQ(driver.property(frame(), driver.control(frame(), "&Save Language File"),
-                              ui::PROP_Disable),
-              "1");
+    EXPECT_EQ(
+        driver.property(frame(), driver.control(frame(), "&Save Language File"), ui::PROP_Disable),
+        "1");
     EXPECT_EQ(exitProgram(), 0);
     EXPECT_EQ(fileBytes(path), before);
 

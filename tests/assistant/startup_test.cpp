@@ -26,3 +26,111 @@ TEST_F(AssistantTest, FirstStartShowsAboutAndExitWritesTheSettingsInTheirFolders
 
 } // namespace
 } // namespace vxta::test
+
+namespace vxta::test {
+namespace {
+
+// "Load Last Translation" at start: whether it asks, and whether the file loads.
+struct LastFileCase {
+    std::string option; // "<none>": the key is missing
+    bool asks;
+    int answer;
+    bool loads;
+};
+
+class LoadLastTranslationTest : public AssistantTest,
+                                public ::testing::WithParamInterface<LastFileCase> {};
+
+TEST_P(LoadLastTranslationTest, AsksOrLoadsAsSet) {
+    const LastFileCase& c = GetParam();
+    std::string path = (workDir.parent_path() / "app.ltf").string();
+    writeTypeFile(path, {{"Open", ""}, {"Close", ""}});
+    putSetting("LastFile", path);
+    putSetting("LastType", "2");
+    if (c.option != "<none>") putSetting("Load Last Translation", c.option);
+    if (c.asks)
+        driver.expectMessage(c.answer, "Would you like to load the last file you were "
+                                       "editing?||Last File: " +
+                                           path);
+    start();
+    EXPECT_EQ(driver.messages().size(), c.asks ? 1u : 0u);
+    EXPECT_EQ(driver.findWindow("EditLangFile") != nullptr, c.loads);
+    EXPECT_EQ(zone(2), c.loads ? "APP.LTF" : "No Language File Loaded");
+    if (c.loads) driver.close(editor());
+    EXPECT_EQ(exitProgram(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, LoadLastTranslationTest,
+    ::testing::Values(LastFileCase{"ASK", true, rtl::BUTTON_YES, true},
+                      LastFileCase{"ASK", true, rtl::BUTTON_NO, false},
+                      LastFileCase{"always", false, 0, true}, // any letter case
+                      LastFileCase{"NEVER", false, 0, false},
+                      LastFileCase{"WAYS", true, rtl::BUTTON_NO, false}, // unknown: ASK
+                      LastFileCase{"", true, rtl::BUTTON_NO, false},     // blank: ASK
+                      LastFileCase{"<none>", true, rtl::BUTTON_NO, false}));
+
+TEST_F(AssistantTest, ARestartWithALoadedFileNeitherOffersNorDoublesIt) {
+    std::string path = (workDir.parent_path() / "app.ltf").string();
+    writeTypeFile(path, {{"Open", ""}, {"Close", ""}});
+    putSetting("LastFile", path);
+    putSetting("LastType", "2");
+    putSetting("Load Last Translation", "ALWAYS");
+    start();
+    driver.close(editor());
+    pressMenu("&Preferences...");
+    ui::WindowId s = driver.window("UT:Setup");
+    driver.selectRow(s, driver.control(s, "?LIST"), 2);
+    driver.press(s, driver.control(s, "?G:USERLANGUAGE") + 2); // British English
+    driver.press(s, driver.control(s, "&Apply Language Change"));
+    driver.press(s, driver.control(s, "OK"));
+    closeAbout();
+    EXPECT_EQ(driver.findWindow("EditLangFile"), nullptr); // not loaded again
+    EXPECT_EQ(zone(2), "APP.LTF");
+    pressMenu("&Edit Language File");
+    EXPECT_EQ(driver.rows(editor(), driver.control(editor(), "?LIST")).size(), 2u);
+    driver.close(editor());
+    EXPECT_EQ(exitProgram(), 0);
+}
+
+// Which of the frame's commands are disabled in each state.
+TEST_F(AssistantTest, CommandsAreEnabledByState) {
+    std::string path = (workDir.parent_path() / "app.ltf").string();
+    writeTypeFile(path, {{"Open", ""}});
+    std::string dict = (workDir.parent_path() / "d.ldf").string();
+    writeDictionary(dict, {});
+    start();
+    const std::vector<std::string> items = {
+        "&Open Language File",   "&Edit Language File",    "&Close Language File",
+        "&Save Language File",   "&Print Language File",   "&Import Strings from Source File",
+        "&Edit Dictionary File", "&Print Dictionary File", "&New Dictionary File"};
+    auto disabled = [&] {
+        std::string out;
+        for (const std::string& item : items)
+            out += driver.property(frame(), driver.control(frame(), item), ui::PROP_Disable) == "1"
+                       ? "x"
+                       : ".";
+        return out;
+    };
+    EXPECT_EQ(disabled(), ".xxxxxxx."); // nothing loaded, no dictionary
+    openLanguageFile(path);
+    tick();
+    EXPECT_EQ(disabled(), "xxxx.xxx."); // editing
+    ui::WindowId e = editor();
+    driver.selectRow(e, driver.control(e, "?LIST"), 1);
+    driver.expectMessage(rtl::BUTTON_YES);
+    driver.press(e, driver.control(e, "&Delete"));
+    driver.close(e);
+    tick();
+    EXPECT_EQ(disabled(), "x.....xx."); // loaded and changed
+    driver.press(frame(), driver.control(frame(), "&Save Language File"));
+    EXPECT_EQ(disabled(), "x..x..xx."); // loaded, unchanged
+    driver.expectFileDialog(dict);
+    pressMenu("&Open Dictionary File");
+    EXPECT_EQ(disabled(), "x..x....."); // dictionary assigned
+    EXPECT_EQ(zone(3), "D.LDF");
+    EXPECT_EQ(exitProgram(), 0);
+}
+
+} // namespace
+} // namespace vxta::test
