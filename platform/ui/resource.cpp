@@ -209,10 +209,11 @@ std::string findResourceFile(std::string_view name) {
     std::string folder = resourceFolder();
     if (folder.empty()) return {};
     if (std::string found = existing(rtl::joinPath(folder, file)); !found.empty()) return found;
-    std::string upper = rtl::UPPER(file);
-    if (upper.size() > 4 && upper.compare(upper.size() - 4, 4, ".ICO") == 0)
-        return existing(
-            rtl::joinPath(folder, std::string(file.substr(0, file.size() - 4)) + ".png"));
+    // Drawn for this platform as PNG: "BOOKS01.ICO" and "Globe.gif" are BOOKS01.png and
+    // Globe.png.
+    std::size_t dot = file.rfind('.');
+    if (dot != std::string_view::npos && dot > 0)
+        return existing(rtl::joinPath(folder, std::string(file.substr(0, dot)) + ".png"));
     return {};
 }
 

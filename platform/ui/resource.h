@@ -195,8 +195,9 @@ WindowSpec window(std::string name, std::string title);
 void setResourceFolder(std::string folder);
 std::string resourceFolder();
 // The path of a file a window names: "~" (linked into the program) dropped; a name with a
-// folder as it is; a bare name in the resource folder, found without regard to case, and an
-// icon (".ico") also as a PNG of the same name. Blank when there is no such file.
+// folder as it is; a bare name in the resource folder, found without regard to case, and
+// else as a PNG of the same name (the program's icons are drawn as PNG). Blank when there is
+// no such file.
 std::string findResourceFile(std::string_view name);
 
 // Registers the windows of a module (names compared without regard to case). A module

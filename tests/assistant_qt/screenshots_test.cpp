@@ -1,0 +1,113 @@
+// Screenshots of the Translation Assistant on the Qt display, written into the build folder:
+// the frame with the editor over a language file, the setup window and the entry form.
+#include <QAbstractButton>
+#include <QAction>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QPainter>
+#include <QTest>
+#include <cstdlib>
+#include <filesystem>
+
+#include "assistant/assistant_fixture.h"
+#include "assistant/procedures.h"
+#include "gui/qt/framewindow.h"
+#include "platform/ui/display.h"
+#include "platform/ui/program.h"
+#include "platform/ui/resource.h"
+#include "qttest.h"
+
+namespace vx::qt::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class AssistantScreenshots : public QtDisplayTest {
+protected:
+    AssistantScreenshots() {
+        root = fs::path(folder.file("x")).parent_path();
+        setenv("VX_WORK_DIR", (root / "work").c_str(), 1);
+        setenv("VX_INI_DIR", (root / "ini").c_str(), 1);
+        ui::setResourceFolder(VXTA_ICON_DIR);
+    }
+    QAction* menuItem(WindowView* frame, const QString& text) {
+        for (QAction* a : frame->frame()->menuBar()->actions())
+            if (a->menu())
+                for (QAction* item : a->menu()->actions())
+                    if (item->text() == text) return item;
+        return nullptr;
+    }
+    void click(WindowView* view, std::string_view control) {
+        auto* button = qobject_cast<QAbstractButton*>(widget(view, control));
+        ASSERT_NE(button, nullptr);
+        QTest::mouseClick(button, Qt::LeftButton);
+        settle();
+    }
+    // A top-level window drawn over the frame, where the desktop shows it.
+    QPixmap over(WindowView* frame, WindowView* top) {
+        QPixmap desktop = frame->frame()->grab();
+        QPainter painter(&desktop);
+        QWidget* w = top->topWidget();
+        painter.drawPixmap(w->pos() - frame->frame()->pos(), w->grab());
+        return desktop;
+    }
+
+    vx::data::test::TempFolder folder;
+    fs::path root;
+};
+
+TEST_F(AssistantScreenshots, FrameWithEditorSetupAndEntryForm) {
+    std::string path = (root / "sample.ltf").string();
+    vxta::test::writeTypeFile(
+        path, {{"&Open", "&Ouvrir", "MenuItem", "O", "O"},
+               {"&Save", "&Enregistrer", "MenuItem", "S", "E"},
+               {"Save the file", "Enregistrer le fichier", "ToolTip"},
+               {"File saved", "", "Message"},
+               {"Disk full", "Disque plein", "Message"},
+               {"Browse Language File", "Parcourir le fichier de langue", "WinTitle"},
+               {"Lookup Value|Replacement Value", "", "LBoxFmt"},
+               {"@d6", "@d17", "Picture"},
+               {"~Editing_Language_Files", "", "HelpItem"},
+               {"&Name:", "&Nom :", "Text", "N", "N"},
+               {"Records", "Enregistrements", "String"},
+               {"&File", "&Fichier", "Menu", "F", "F"}});
+    rtl::PUTINI("Setup", "LastFile", path, "vxta.INI");
+    rtl::PUTINI("Setup", "LastType", "2", "vxta.INI");
+    rtl::PUTINI("Setup", "Load Last Translation", "ALWAYS", "vxta.INI");
+    start([] { ui::runProgram(vxta::vxtaProgram()); });
+    WindowView* about = window("About");
+    ASSERT_NE(about, nullptr);
+    ui::sendInput(ui::input::Accept{about->id(), about->control("?CONTINUEBUTTON")});
+    settle();
+    WindowView* frame = window("P1$APPFRAME");
+    ASSERT_NE(frame, nullptr);
+    frame->frame()->resize(1000, 640);
+    settle();
+    WindowView* editor = window("EditLangFile");
+    ASSERT_NE(editor, nullptr);
+    frame->frame()->mdiArea()->tileSubWindows();
+    settle();
+    EXPECT_TRUE(frame->frame()->grab().save(screenshotPath("vxta-frame-editor.png")));
+
+    click(editor, "?CHANGEBUTTON");
+    WindowView* form = window("ChangeLangEntry");
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(over(frame, form).save(screenshotPath("vxta-entry-form.png")));
+    click(form, "?CANCELBUTTON");
+
+    click(editor, "?CANCELBUTTON");
+    QAction* preferences = menuItem(frame, QStringLiteral("&Preferences..."));
+    ASSERT_NE(preferences, nullptr);
+    preferences->trigger();
+    settle();
+    WindowView* setup = window("UT:Setup");
+    ASSERT_NE(setup, nullptr);
+    ui::sendInput(ui::input::SelectRow{setup->id(), setup->control("?LIST"), 2});
+    settle();
+    EXPECT_TRUE(frame->frame()->grab().save(screenshotPath("vxta-setup.png")));
+    click(setup, "?CANCEL");
+    stop();
+}
+
+} // namespace
+} // namespace vx::qt::test
