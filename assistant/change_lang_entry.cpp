@@ -34,7 +34,7 @@ public:
         w_.USE(luHotKey, ui::USE(e.LUHOTKEY));
         w_.USE(replacement_, ui::USE(e.REPLACEMENT));
         w_.USE(repHotKey, ui::USE(e.REPHOTKEY));
-        w_.setProperty(need("?ICON"), ui::PROP_Text, iconFileOfEntryType(e.ENTRYTYPE.view()));
+        w_.setProperty(need("?ICON"), ui::PROP_Icon, iconFileOfEntryType(e.ENTRYTYPE.view()));
         Open(w_);
         if (LangFileBinding().kind == KIND_String) {
             w_.DISABLE(luHotKey);

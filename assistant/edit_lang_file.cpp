@@ -8,6 +8,7 @@
 #include "assistant/langfile_queue.h"
 #include "assistant/procedures.h"
 #include "assistant/vxta_window.h"
+#include "platform/abc/window_resizer.h"
 #include "platform/data/statements.h"
 #include "platform/rtl/error.h"
 #include "platform/ui/dialogs.h"
@@ -16,9 +17,6 @@
 namespace vxta {
 
 namespace {
-
-// The list's current column (1-based), as the display reports it with a key or a press.
-constexpr int kPropListColumn = 0x7C5C;
 
 constexpr int kTextColumn = 1;
 constexpr int kReplacementColumn = 3;
@@ -41,7 +39,7 @@ private:
         return static_cast<std::size_t>(w_.property(list_, ui::PROP_Selected).integer());
     }
     int currentColumn() const {
-        return static_cast<int>(w_.property(list_, kPropListColumn).integer());
+        return static_cast<int>(w_.property(list_, ui::PROP_Column).integer());
     }
     bool readSelected();
     void applyDisplayChoice();
@@ -57,6 +55,7 @@ private:
     void filter();
     void popup();
     void restoreWholeFile();
+    void attachResizer();
 
     BYTE itemToShow_ = 0;
     String<20> filter_;
@@ -67,6 +66,7 @@ private:
     int editColumn_ = 0;
     bool filterOn_ = false;
     bool initialised_ = false;
+    abc::WindowResizeClass resizer_;
     int option_ = 0, filterButton_ = 0, recordsControl_ = 0, editControl_ = 0, sheet_ = 0,
         list_ = 0, dictionaryButton_ = 0, autoDictButton_ = 0, autoEditButton_ = 0,
         applyButton_ = 0, changeButton_ = 0, deleteButton_ = 0, cancelButton_ = 0, helpButton_ = 0;
@@ -118,9 +118,27 @@ int EditorManager::Init() {
     w_.ALERT(ui::MouseRight2);
     w_.ALERT(ui::EnterKey);
     Open(w_);
+    attachResizer();
     G_LANGEDITING = 1;
     records_ = static_cast<LONG>(queue.RECORDS());
     return abc::Benign;
+}
+
+// The list and the tabs grow with the window; the choice and the filter stay at the top,
+// the buttons and the record count at the bottom.
+void EditorManager::attachResizer() {
+    resizer_.Init(w_, abc::AppStrategy_None, true);
+    using namespace abc;
+    resizer_.SetStrategy(option_, Resize_FixLeft | Resize_FixTop | Resize_LockSize);
+    resizer_.SetStrategy(filterButton_, Resize_FixRight | Resize_FixTop | Resize_LockSize);
+    resizer_.SetStrategy(sheet_, Resize_FixLeft | Resize_FixTop | Resize_LockHeight);
+    resizer_.SetStrategy(list_, Resize_FixLeft | Resize_FixTop);
+    for (int c : {dictionaryButton_, autoDictButton_, autoEditButton_, applyButton_, changeButton_,
+                  deleteButton_})
+        resizer_.SetStrategy(c, Resize_FixLeft | Resize_FixBottom | Resize_LockSize);
+    for (int c : {cancelButton_, helpButton_, recordsControl_, need("?RECORDSPROMPT")})
+        resizer_.SetStrategy(c, Resize_FixRight | Resize_FixBottom | Resize_LockSize);
+    AddItem(resizer_);
 }
 
 void EditorManager::restoreWholeFile() {

@@ -40,15 +40,25 @@ void ListModel::setFormat(const std::string& format) {
     endResetModel();
 }
 
-void ListModel::setRows(std::vector<std::vector<std::string>> rows) {
-    if (rows.size() == rows_.size() && !rows_.empty()) {
+void ListModel::setRows(std::vector<std::vector<std::string>> rows, std::size_t first,
+                        std::size_t total) {
+    total = std::max(total, first - 1 + rows.size());
+    if (total == total_ && total > 0) {
         rows_ = std::move(rows);
+        first_ = first;
         emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
         return;
     }
     beginResetModel();
     rows_ = std::move(rows);
+    first_ = first;
+    total_ = total;
     endResetModel();
+}
+
+bool ListModel::holds(std::size_t first, std::size_t count) const {
+    if (first + count - 1 > total_) count = total_ >= first ? total_ - first + 1 : 0;
+    return first >= first_ && first + count <= first_ + rows_.size();
 }
 
 void ListModel::setIcons(const std::map<int, std::string>& icons) {
@@ -75,7 +85,7 @@ int ListModel::columnWidth(int column) const {
 }
 
 int ListModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+    return parent.isValid() ? 0 : static_cast<int>(total_);
 }
 
 int ListModel::columnCount(const QModelIndex& parent) const {
@@ -84,8 +94,11 @@ int ListModel::columnCount(const QModelIndex& parent) const {
 
 const std::string& ListModel::field(int row, std::size_t field) const {
     static const std::string blank;
-    if (row < 0 || static_cast<std::size_t>(row) >= rows_.size()) return blank;
-    const auto& fields = rows_[static_cast<std::size_t>(row)];
+    // Rows are 0-based here, 1-based in the page.
+    if (row < 0 || static_cast<std::size_t>(row) + 1 < first_) return blank;
+    std::size_t at = static_cast<std::size_t>(row) + 1 - first_;
+    if (at >= rows_.size()) return blank;
+    const auto& fields = rows_[at];
     return field < fields.size() ? fields[field] : blank;
 }
 

@@ -24,7 +24,12 @@ public:
 
     // A format that does not parse shows the first field of each row, as a plain list.
     void setFormat(const std::string& format);
-    void setRows(std::vector<std::vector<std::string>> rows);
+    // Rows `first`.. (1-based) of `total`: a long list holds only a page of its rows; the
+    // others show blank until their page arrives.
+    void setRows(std::vector<std::vector<std::string>> rows, std::size_t first = 1,
+                 std::size_t total = 0);
+    // True when rows `first`.. `first + count - 1` are all held.
+    bool holds(std::size_t first, std::size_t count) const;
     // The icon table: icon number -> icon file. A file that cannot be read shows a standard
     // icon; a number without an entry, or 0, shows none.
     void setIcons(const std::map<int, std::string>& icons);
@@ -46,6 +51,8 @@ private:
 
     ui::ListFormat format_;
     std::vector<std::vector<std::string>> rows_;
+    std::size_t first_ = 1;
+    std::size_t total_ = 0;
     std::map<int, QIcon> icons_;
 };
 

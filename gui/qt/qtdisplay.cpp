@@ -146,7 +146,8 @@ void QtDisplay::handle(Change& change) {
             } else if constexpr (std::is_same_v<T, change::ControlDestroyed>) {
                 if (WindowView* w = window(c.window)) w->controlDestroyed(c.control);
             } else if constexpr (std::is_same_v<T, change::RowsChanged>) {
-                if (WindowView* w = window(c.window)) w->rowsChanged(c.control, std::move(c.rows));
+                if (WindowView* w = window(c.window))
+                    w->rowsChanged(c.control, std::move(c.rows), c.firstRow, c.rowTotal);
             } else if constexpr (std::is_same_v<T, change::FocusChanged>) {
                 if (WindowView* w = window(c.window)) w->focusChanged(c.control);
             } else if constexpr (std::is_same_v<T, change::MessageRequested>) {

@@ -401,7 +401,13 @@ QWidget* WindowView::createBodyWidget(const ControlSnapshot& c, Parts& parts, QW
     case CREATE_SString: {
         auto* label = new QLabel(parent);
         label->setTextFormat(Qt::PlainText);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        // A text given room for more than one line wraps, as a static text of Windows does.
+        if (rtl::textToNumber(controlProperty(c, PROP_Height)) > 14) {
+            label->setWordWrap(true);
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        } else {
+            label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        }
         return label;
     }
     case CREATE_Image: {
@@ -485,6 +491,8 @@ QWidget* WindowView::createBodyWidget(const ControlSnapshot& c, Parts& parts, QW
         view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
         tag(view->viewport(), c.number);
         tag(view->horizontalHeader()->viewport(), c.number);
+        QObject::connect(view->verticalScrollBar(), &QScrollBar::valueChanged, view,
+                         [this, number = c.number] { reportShownRows(number); });
         return view;
     }
     case CREATE_Combo:
@@ -601,7 +609,7 @@ void WindowView::applyAll(const ControlSnapshot& c) {
                   PROP_Default, PROP_Format, PROP_Skip, PROP_RangeLow, PROP_RangeHigh, PROP_NoSheet})
         if (s.properties.count({p, 0})) applyControlProperty(s, p, 0);
     applyIconList(s);
-    if (!s.rows.empty()) rowsChanged(s.number, s.rows);
+    if (!s.rows.empty()) rowsChanged(s.number, s.rows, s.firstRow, s.rowTotal);
     applySelection(s);
 }
 
@@ -1370,17 +1378,33 @@ void WindowView::controlDestroyed(int control) {
     layoutBody();
 }
 
-void WindowView::rowsChanged(int control, std::vector<std::vector<std::string>> rows) {
+void WindowView::rowsChanged(int control, std::vector<std::vector<std::string>> rows,
+                             std::size_t firstRow, std::size_t rowTotal) {
     ControlSnapshot* c = snapshotOf(control);
     auto it = parts_.find(control);
     if (!c || it == parts_.end() || !it->second.list) return;
     c->rows = rows;
+    c->firstRow = firstRow;
+    c->rowTotal = rowTotal;
     QuietBlock quiet(quiet_);
     auto* combo = qobject_cast<QComboBox*>(widget(control));
     QString edited = combo && combo->lineEdit() ? combo->lineEdit()->text() : QString();
-    it->second.list->setRows(std::move(rows));
+    it->second.list->setRows(std::move(rows), firstRow, rowTotal);
     if (combo && combo->lineEdit()) combo->lineEdit()->setText(edited);
     applySelection(*c);
+    reportShownRows(control);
+}
+
+void WindowView::reportShownRows(int control) {
+    auto it = parts_.find(control);
+    auto* view = qobject_cast<QTableView*>(widget(control));
+    if (it == parts_.end() || !it->second.list || !view) return;
+    int top = view->rowAt(0);
+    if (top < 0) return;
+    int rowHeight = std::max(1, view->verticalHeader()->defaultSectionSize());
+    std::size_t first = static_cast<std::size_t>(top) + 1;
+    std::size_t count = static_cast<std::size_t>(view->viewport()->height() / rowHeight + 1);
+    if (!it->second.list->holds(first, count)) send(input::ShowRows{id(), control, first, count});
 }
 
 void WindowView::focusChanged(int control) {

@@ -65,7 +65,8 @@ public:
     void apply(const ui::change::PropertyChanged& change);
     void controlCreated(const ui::ControlSnapshot& control);
     void controlDestroyed(int control);
-    void rowsChanged(int control, std::vector<std::vector<std::string>> rows);
+    void rowsChanged(int control, std::vector<std::vector<std::string>> rows,
+                     std::size_t firstRow = 1, std::size_t rowTotal = 0);
     void focusChanged(int control);
     // The model closed the window: it goes without asking the model again.
     void closeFromModel();
@@ -117,6 +118,8 @@ private:
 
     // Input.
     void send(const ui::Input& input);
+    // A long list scrolled or resized: asks for the page of the rows it now shows.
+    void reportShownRows(int control);
     void accept(int control);
     void editText(int control);
     void commitEdits(int except = 0);

@@ -26,9 +26,12 @@ struct ControlSnapshot {
     int type = 0;   // CREATE_...
     int parent = 0; // the holding control, 0 the window
     PropertyMap properties;
-    // Lists and combos: every row, every field, as text (the list's FORMAT says how to show
-    // them; see listformat.h).
+    // Lists and combos: the rows shown, every field, as text (the list's FORMAT says how to
+    // show them; see listformat.h): rows first.. of rowTotal (a long list sends only a page
+    // around the rows the display shows, see input::ShowRows).
     std::vector<std::vector<std::string>> rows;
+    std::size_t firstRow = 1;
+    std::size_t rowTotal = 0;
 };
 
 struct WindowSnapshot {
@@ -68,7 +71,9 @@ struct ControlDestroyed {
 struct RowsChanged {
     WindowId window = 0;
     int control = 0;
-    std::vector<std::vector<std::string>> rows;
+    std::vector<std::vector<std::string>> rows; // rows firstRow.. of rowTotal
+    std::size_t firstRow = 1;
+    std::size_t rowTotal = 0;
 };
 struct FocusChanged {
     WindowId window = 0;

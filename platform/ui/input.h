@@ -57,6 +57,14 @@ struct MousePress {
     int zone = 0;
     int keyCode = 0;
 };
+// The rows a list shows changed (it scrolled, or its height changed): from row `first`
+// (1-based), `count` of them. A long list then reads the page around them.
+struct ShowRows {
+    WindowId window = 0;
+    int control = 0;
+    std::size_t first = 1;
+    std::size_t count = 0;
+};
 // The focus moved to a control.
 struct Focus {
     WindowId window = 0;
@@ -116,9 +124,9 @@ struct ResendWindows {};
 namespace vx::ui {
 
 using Input = std::variant<input::Accept, input::EditText, input::SelectRow, input::ChooseTab,
-                           input::Key, input::MousePress, input::Focus, input::CloseWindow,
-                           input::Resize, input::Move, input::TimerTick, input::AnswerMessage,
-                           input::AnswerFileDialog, input::AnswerPrinterSetup, input::AnswerPopup,
-                           input::AnswerReport, input::ResendWindows>;
+                           input::Key, input::ShowRows, input::MousePress, input::Focus,
+                           input::CloseWindow, input::Resize, input::Move, input::TimerTick,
+                           input::AnswerMessage, input::AnswerFileDialog, input::AnswerPrinterSetup,
+                           input::AnswerPopup, input::AnswerReport, input::ResendWindows>;
 
 } // namespace vx::ui

@@ -188,14 +188,21 @@ void Runtime::apply(const Input& in) {
                 std::size_t count = c->from ? c->from->rowCount() : c->shownRows.size();
                 if (i.row < 0 || static_cast<std::size_t>(i.row) > count) return;
                 c->properties[{PROP_Selected, 0}] = i.row;
-                if (c->type != CREATE_List && i.row > 0 &&
-                    c->shownRows.size() >= static_cast<std::size_t>(i.row)) {
-                    const auto& row = c->shownRows[static_cast<std::size_t>(i.row) - 1];
+                std::size_t at = static_cast<std::size_t>(i.row);
+                if (c->type != CREATE_List && i.row > 0 && at >= c->shownFirst &&
+                    at - c->shownFirst < c->shownRows.size()) {
+                    const auto& row = c->shownRows[at - c->shownFirst];
                     c->properties[{PROP_ScreenText, 0}] = row.empty() ? "" : row.front();
                     updateControl(*w, *c);
                     if (c->use) c->shownValue = c->use->get();
                 }
                 event(EVENT_NewSelection, c->number);
+            } else if constexpr (std::is_same_v<T, input::ShowRows>) {
+                ControlModel* c = w->control(i.control);
+                if (!c || !rowsControl(c->type)) return;
+                c->viewFirst = i.first;
+                c->viewCount = i.count;
+                showControlRows(*w, *c);
             } else if constexpr (std::is_same_v<T, input::ChooseTab>) {
                 ControlModel* sheet = usableControl(i.sheet);
                 ControlModel* tab = w->control(i.tab);

@@ -108,7 +108,11 @@ void TestDriver::applyChange(Change& change, bool& answered) {
             } else if constexpr (std::is_same_v<T, change::RowsChanged>) {
                 if (WindowSnapshot* w = mirror(c.window))
                     for (auto& ctl : w->controls)
-                        if (ctl.number == c.control) ctl.rows = c.rows;
+                        if (ctl.number == c.control) {
+                            ctl.rows = c.rows;
+                            ctl.firstRow = c.firstRow;
+                            ctl.rowTotal = c.rowTotal;
+                        }
             } else if constexpr (std::is_same_v<T, change::FocusChanged>) {
                 if (WindowSnapshot* w = mirror(c.window)) w->focus = c.control;
             } else if constexpr (std::is_same_v<T, change::MessageRequested>) {
@@ -338,6 +342,20 @@ void TestDriver::type(WindowId window, int control, std::string_view text, bool 
         sendAndSettle(input::EditText{window, control, std::string(text), caret, caret - 1, 0});
     }
     if (accept) sendAndSettle(input::Accept{window, control});
+}
+
+void TestDriver::showRows(WindowId window, int control, std::size_t first, std::size_t count) {
+    sendAndSettle(input::ShowRows{window, control, first, count});
+}
+
+std::size_t TestDriver::firstRow(WindowId window, int control) const {
+    const ControlSnapshot* c = controlOf(window, control);
+    return c ? c->firstRow : 0;
+}
+
+std::size_t TestDriver::rowTotal(WindowId window, int control) const {
+    const ControlSnapshot* c = controlOf(window, control);
+    return c ? c->rowTotal : 0;
 }
 
 void TestDriver::selectRow(WindowId window, int control, int row) {

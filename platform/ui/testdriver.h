@@ -68,6 +68,11 @@ public:
     // leaves it (accepted) unless `accept` is false.
     void type(WindowId window, int control, std::string_view text, bool accept = true);
     void selectRow(WindowId window, int control, int row);
+    // The user scrolled a list: it shows `count` rows from row `first` (a long list then
+    // sends the page around them; rows() holds that page, from firstRow()).
+    void showRows(WindowId window, int control, std::size_t first, std::size_t count);
+    std::size_t firstRow(WindowId window, int control) const;
+    std::size_t rowTotal(WindowId window, int control) const;
     void chooseTab(WindowId window, int sheet, int tab);
     void key(WindowId window, int control, int keyCode);
     // A mouse button pressed on a list (keyCode MouseLeft, MouseRight, MouseLeft2, ...) at a

@@ -56,38 +56,70 @@ bool showsRows(int type) {
            type == CREATE_DropCombo;
 }
 
-std::vector<std::vector<std::string>> rowsOf(const ControlModel& c) {
+// A list of up to this many rows goes to the display whole; a longer one as a page around
+// the rows the display shows (a page of them before, what it shows, a page after), so a
+// list over 100,000 entries reads only what can be seen.
+constexpr std::size_t kWholeListRows = 1000;
+constexpr std::size_t kDefaultShownRows = 100;
+
+struct RowPage {
     std::vector<std::vector<std::string>> rows;
+    std::size_t first = 1;
+    std::size_t total = 0;
+};
+
+RowPage rowsOf(const ControlModel& c) {
+    RowPage page;
+    auto& rows = page.rows;
     if (c.from) {
-        rows.reserve(c.from->rowCount());
-        for (std::size_t r = 1; r <= c.from->rowCount(); ++r) {
+        std::size_t total = c.from->rowCount();
+        std::size_t first = 1;
+        std::size_t count = total;
+        if (total > kWholeListRows) {
+            std::size_t shown = c.viewCount ? c.viewCount : kDefaultShownRows;
+            std::size_t view = std::min(std::max<std::size_t>(c.viewFirst, 1), total);
+            first = view > shown ? view - shown : 1;
+            count = std::min(total - first + 1, 3 * shown);
+        }
+        page.first = first;
+        page.total = total;
+        rows.reserve(count);
+        for (std::size_t r = first; r < first + count; ++r) {
             std::vector<std::string> row;
             for (std::size_t f = 0; f < c.from->fieldCount(); ++f)
                 row.push_back(c.from->cell(r, f).text());
             rows.push_back(std::move(row));
         }
-        return rows;
+        return page;
     }
     // A literal item list: one field a row.
     std::string items = c.get(PROP_From).text();
-    if (rtl::clipped(items).empty()) return rows;
-    std::size_t start = 0;
-    for (;;) {
-        std::size_t bar = items.find('|', start);
-        rows.push_back({items.substr(start, bar == std::string::npos ? bar : bar - start)});
-        if (bar == std::string::npos) break;
-        start = bar + 1;
+    if (!rtl::clipped(items).empty()) {
+        std::size_t start = 0;
+        for (;;) {
+            std::size_t bar = items.find('|', start);
+            rows.push_back({items.substr(start, bar == std::string::npos ? bar : bar - start)});
+            if (bar == std::string::npos) break;
+            start = bar + 1;
+        }
     }
-    return rows;
+    page.total = rows.size();
+    return page;
 }
 
 void showRows(WindowModel& w, ControlModel& c) {
-    auto rows = rowsOf(c);
+    RowPage page = rowsOf(c);
     if (c.from) c.shownRevision = c.from->revision();
-    if (c.rowsShown && rows == c.shownRows) return;
+    if (c.rowsShown && page.rows == c.shownRows && page.first == c.shownFirst &&
+        page.total == c.shownTotal)
+        return;
     c.rowsShown = true;
-    c.shownRows = rows;
-    if (w.open) Runtime::instance().notify(change::RowsChanged{w.id, c.number, std::move(rows)});
+    c.shownRows = page.rows;
+    c.shownFirst = page.first;
+    c.shownTotal = page.total;
+    if (w.open)
+        Runtime::instance().notify(
+            change::RowsChanged{w.id, c.number, std::move(page.rows), page.first, page.total});
 }
 
 std::vector<int> descendantsFirst(const WindowModel& w, int control) {
@@ -111,6 +143,8 @@ ControlSnapshot snapshotOf(const ControlModel& c) {
     for (const auto& [key, value] : c.properties) s.properties[key] = value.text();
     if (!c.equate.empty()) s.properties[{PROP_Equate, 0}] = c.equate;
     s.rows = c.shownRows;
+    s.firstRow = c.shownFirst;
+    s.rowTotal = c.shownTotal;
     return s;
 }
 
@@ -179,6 +213,10 @@ void displayControl(WindowModel& w, ControlModel& c) {
         }
         c.shownValue = v;
     }
+    if (showsRows(c.type) && (c.from || c.properties.count({PROP_From, 0}))) showRows(w, c);
+}
+
+void showControlRows(WindowModel& w, ControlModel& c) {
     if (showsRows(c.type) && (c.from || c.properties.count({PROP_From, 0}))) showRows(w, c);
 }
 

@@ -31,7 +31,12 @@ struct ControlModel {
     rtl::RowSource* from = nullptr;
     std::uint64_t shownRevision = 0;
     bool rowsShown = false;
-    std::vector<std::vector<std::string>> shownRows;
+    std::vector<std::vector<std::string>> shownRows; // rows shownFirst.. of shownTotal
+    std::size_t shownFirst = 1;
+    std::size_t shownTotal = 0;
+    // The rows the display shows (input::ShowRows); 0: not told yet.
+    std::size_t viewFirst = 1;
+    std::size_t viewCount = 0;
 
     rtl::Value get(int property, int index = 0) const {
         auto it = properties.find({property, index});
@@ -75,6 +80,8 @@ void storeProperty(WindowModel& window, int control, int property, const rtl::Va
 // The use variable (and the rows) to the control; UPDATE's direction.
 void displayControl(WindowModel& window, ControlModel& control);
 void updateControl(WindowModel& window, ControlModel& control);
+// The rows of a list or combo to the display again (after the display asked for others).
+void showControlRows(WindowModel& window, ControlModel& control);
 // What ACCEPT does before it waits: shows use variables that changed since they were last
 // shown and rows whose source changed.
 void refreshWindow(WindowModel& window);

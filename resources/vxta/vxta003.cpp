@@ -16,7 +16,7 @@ void registerVxta003() {
                 .resize()
                 .timer(300)
                 .icon("BOOKS01.ICO")
-                .status({-1, 110, 110, 120, 50})
+                .status({-1, 110, 110, 150, 50})
                 .menubar({
                     menu("&File",
                          {

@@ -43,14 +43,12 @@ void registerVxta014() {
                         .equate("?ITEMTOSHOW")
                         .at(4, 2, 250, 28),
                     button("&Filter Off").equate("?FILTERBTN").at(258, 8, 53, 16),
-                    prompt("Records:").at(4, 34, 34, 10),
-                    entry("@n12").equate("?RECORDSINQUEUE").skip().at(38, 32, 56, 12),
                     sheet({
                               tab("List by Lookup &Value", {}),
                               tab("List by &Replacement Value", {}),
                           })
                         .equate("?SORTORDER")
-                        .at(100, 32, 211, 14),
+                        .at(4, 32, 307, 14),
                     list("150L(2)|MI~Lookup Value~@s255@12C|M~L~@s1@150L(2)|M~Replacement "
                          "Value~@s255@"
                          "12C~R~@s1@")
@@ -69,6 +67,8 @@ void registerVxta014() {
                         .equate("?AUTOEDITBUTTON")
                         .tip("Allows automatic edit sequentially through file")
                         .at(158, 156, 56, 14),
+                    prompt("Records:").equate("?RECORDSPROMPT").at(222, 158, 34, 10),
+                    entry("@n12").equate("?RECORDSINQUEUE").skip().at(256, 156, 55, 12),
                     button("&Apply")
                         .equate("?APPLYBUTTON")
                         .tip("Apply changes to file")

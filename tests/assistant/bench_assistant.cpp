@@ -19,8 +19,8 @@ namespace {
 using namespace vxta;
 
 constexpr int kEntries = 100000;
-const char* const kTypes[] = {"String", "Menu", "MenuItem", "Message", "Text",
-                              "ToolTip", "WinTitle", "LBoxFmt", "HelpItem", "Picture"};
+const char* const kTypes[] = {"String",  "Menu",     "MenuItem", "Message",  "Text",
+                              "ToolTip", "WinTitle", "LBoxFmt",  "HelpItem", "Picture"};
 
 struct Fixture {
     vx::data::test::TempFolder folder;

@@ -142,3 +142,28 @@ TEST_F(AssistantTest, DictionaryLookUpFromTheEditorWhileTheFrameHoldsTheDictiona
 
 } // namespace
 } // namespace vxta::test
+
+namespace vxta::test {
+namespace {
+
+TEST_F(EditorTest, EditingInPlaceChangesTheReplacementOfTheRowAndColumnPressed) {
+    driver.doubleClick(e, list, 2, 3); // "File saved", its replacement
+    int edit = driver.control(e, "?EDITINPLACESTRING");
+    EXPECT_EQ(driver.property(e, list, ui::PROP_Edit, 3), std::to_string(edit));
+    driver.type(e, edit, "Fichier enregistre");
+    EXPECT_EQ(driver.property(e, edit, ui::PROP_Hide), "1");
+    EXPECT_EQ(driver.rows(e, list).at(1).at(3), "Fichier enregistre");
+    EXPECT_EQ(G_LANGCHANGED, 1);
+    driver.doubleClick(e, list, 1, 1); // the text column opens the form
+    ui::WindowId form = driver.window("ChangeLangEntry");
+    EXPECT_EQ(rtl::clipped(driver.text(form, driver.control(form, "?LFQ:LOOKUP"))), "Disk full");
+    driver.press(form, driver.control(form, "Cancel"));
+    driver.press(e, driver.control(e, "&Apply"));
+    for (const Entry& entry : readTypeFile(path))
+        if (entry.lookup == "File saved") {
+            EXPECT_EQ(entry.replacement, "Fichier enregistre");
+        }
+}
+
+} // namespace
+} // namespace vxta::test

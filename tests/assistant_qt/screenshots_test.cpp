@@ -59,8 +59,8 @@ protected:
 TEST_F(AssistantScreenshots, FrameWithEditorSetupAndEntryForm) {
     std::string path = (root / "sample.ltf").string();
     vxta::test::writeTypeFile(
-        path, {{"&Open", "&Ouvrir", "MenuItem", "O", "O"},
-               {"&Save", "&Enregistrer", "MenuItem", "S", "E"},
+        path, {{"Open", "Ouvrir", "MenuItem", "O", "O"},
+               {"Save", "Enregistrer", "MenuItem", "S", "E"},
                {"Save the file", "Enregistrer le fichier", "ToolTip"},
                {"File saved", "", "Message"},
                {"Disk full", "Disque plein", "Message"},
@@ -68,9 +68,9 @@ TEST_F(AssistantScreenshots, FrameWithEditorSetupAndEntryForm) {
                {"Lookup Value|Replacement Value", "", "LBoxFmt"},
                {"@d6", "@d17", "Picture"},
                {"~Editing_Language_Files", "", "HelpItem"},
-               {"&Name:", "&Nom :", "Text", "N", "N"},
+               {"Name:", "Nom :", "Text", "N", "N"},
                {"Records", "Enregistrements", "String"},
-               {"&File", "&Fichier", "Menu", "F", "F"}});
+               {"File", "Fichier", "Menu", "F", "F"}});
     rtl::PUTINI("Setup", "LastFile", path, "vxta.INI");
     rtl::PUTINI("Setup", "LastType", "2", "vxta.INI");
     rtl::PUTINI("Setup", "Load Last Translation", "ALWAYS", "vxta.INI");
@@ -85,8 +85,6 @@ TEST_F(AssistantScreenshots, FrameWithEditorSetupAndEntryForm) {
     settle();
     WindowView* editor = window("EditLangFile");
     ASSERT_NE(editor, nullptr);
-    frame->frame()->mdiArea()->tileSubWindows();
-    settle();
     EXPECT_TRUE(frame->frame()->grab().save(screenshotPath("vxta-frame-editor.png")));
 
     click(editor, "?CHANGEBUTTON");
