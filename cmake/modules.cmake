@@ -47,3 +47,22 @@ function(vx_fuzz_target name)
     target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
     add_dependencies(fuzz_targets fuzz_${name})
 endfunction()
+
+# A procedure library of the source manager: a shared library that exports only what its
+# headers mark VXSM_EXPORT. Every import is bound when the library is loaded (-z now) and an
+# unresolved one fails the link (--no-undefined), never a call at run time; the libraries it
+# links are loaded with it (--no-as-needed), so loading one loads what it imports.
+function(vx_procedure_library name)
+    cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    add_library(${name} SHARED ${sources})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    set_target_properties(${name} PROPERTIES CXX_VISIBILITY_PRESET hidden
+                                             VISIBILITY_INLINES_HIDDEN ON)
+    target_link_options(${name} PRIVATE -Wl,-z,now -Wl,--no-as-needed)
+    # Sanitizer runtimes stay unresolved in a shared library built with clang.
+    if(NOT VX_SANITIZE AND NOT VX_FUZZ)
+        target_link_options(${name} PRIVATE -Wl,--no-undefined)
+    endif()
+    target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+endfunction()

@@ -1,17 +1,15 @@
 // The data library's objects, its load and its unload. Everything lives in this one file so
 // that the order of construction is the order of definition: the objects first, the loader
 // last, which therefore runs once they exist and tears down before they go.
-#include <algorithm>
 #include <array>
 #include <memory>
-#include <numeric>
 
 #include "engine/enginefiles.h"
 #include "engine/translatorclasses.h"
 #include "platform/abc/fuzzy_class.h"
 #include "platform/data/dictionary_owner.h"
 #include "platform/rtl/error.h"
-#include "platform/rtl/startup.h"
+#include "platform/rtl/library_modules.h"
 #include "suitedata/vxsmf.h"
 
 namespace vxsmf {
@@ -122,15 +120,8 @@ data::RecordFile<sd::LabelsRecord>& LABELS() {
 
 namespace {
 
-std::vector<std::string>& steps() {
-    static std::vector<std::string> list;
-    return list;
-}
-void (*observer)(std::string_view) = nullptr;
-
 void step(std::string_view name) {
-    steps().emplace_back(name);
-    if (observer) observer(name);
+    vx::rtl::recordLibraryStep(name);
 }
 
 // One file of the library: its declaration, its name in the key table, its exported
@@ -295,63 +286,11 @@ void dataModuleTerm() {
     step("unload: label queue");
 }
 
-// The library's module table: init routines by priority, highest first, equal priorities in
-// table order; the term routines run in exactly the reverse order, once.
-class Library {
-public:
-    Library();
-    ~Library() { unload(); }
-    Library(const Library&) = delete;
-    Library& operator=(const Library&) = delete;
-
-    void unload() {
-        while (!terms_.empty()) {
-            auto term = std::move(terms_.back());
-            terms_.pop_back();
-            term();
-        }
-    }
-
-private:
-    std::vector<std::function<void()>> terms_;
-};
-
-// When the process ends, the loading thread's run-time state (its error state, its record
-// buffers) goes before the static objects of the libraries. The unload still needs it: it
-// runs when the loading thread's state begins to go, ahead of it.
-struct UnloadAtExit {
-    Library* library = nullptr;
-    ~UnloadAtExit() {
-        if (library) library->unload();
-    }
-};
-
-UnloadAtExit& unloadAtExit() {
-    thread_local UnloadAtExit guard;
-    return guard;
-}
-
-Library::Library() {
-    const vx::rtl::ModuleTable table{
-        {5, fileManagerModuleInit, fileManagerModuleTerm, "file managers"},
-        {5, classModulesInit, classModulesTerm, "class modules"},
-        {3, dataModuleInit, dataModuleTerm, "data"},
-    };
-    std::vector<std::size_t> order(table.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        return table[a].priority > table[b].priority;
-    });
-    for (std::size_t i : order) {
-        table[i].init();
-        terms_.push_back(table[i].term);
-    }
-    // The thread's error state exists before the guard, so it goes after it.
-    vx::rtl::clearError();
-    unloadAtExit().library = this;
-}
-
-Library library;
+const vx::rtl::LibraryModules library({
+    {5, fileManagerModuleInit, fileManagerModuleTerm, "file managers"},
+    {5, classModulesInit, classModulesTerm, "class modules"},
+    {3, dataModuleInit, dataModuleTerm, "data"},
+});
 
 } // namespace
 
@@ -375,11 +314,11 @@ abc::IniClass& INIMgr() {
 }
 
 const std::vector<std::string>& lifecycleSteps() {
-    return steps();
+    return vx::rtl::librarySteps();
 }
 
 void setLifecycleObserver(void (*o)(std::string_view)) {
-    observer = o;
+    vx::rtl::setLibraryStepObserver(o);
 }
 
 } // namespace vxsmf

@@ -122,7 +122,8 @@ void VXSMF_KILL();
 vx::abc::ErrorClass& GlobalErrors();
 vx::abc::IniClass& INIMgr();
 
-// The steps of loading, in the order they ran; the steps of unloading go to the observer as
+// The steps of loading, in the order they ran, this library's and those of the libraries
+// loaded over it (the platform's one step list); the steps of unloading go to the observer as
 // they run (the library is gone afterwards).
 const std::vector<std::string>& lifecycleSteps();
 void setLifecycleObserver(void (*observer)(std::string_view step));

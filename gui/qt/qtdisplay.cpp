@@ -123,22 +123,48 @@ QPrinter& sharedPrinter() {
 
 } // namespace
 
+bool QtDisplay::userActivation(ui::WindowId id) {
+    if (awaitedActivation_ && awaitedActivation_ != id) return false;
+    awaitedActivation_ = 0;
+    return true;
+}
+
 void QtDisplay::handle(Change& change) {
     std::visit(
         [this](auto& c) {
             using T = std::decay_t<decltype(c)>;
-            if constexpr (std::is_same_v<T, change::WindowOpened>) {
+            if constexpr (std::is_same_v<T, change::Beep>) {
+                QApplication::beep();
+            } else if constexpr (std::is_same_v<T, change::CursorChanged>) {
+                // One override at a time: a new cursor replaces the one shown.
+                while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+                if (!c.cursor.empty()) QApplication::setOverrideCursor(Qt::WaitCursor);
+            } else if constexpr (std::is_same_v<T, change::WindowOpened>) {
                 // A window sent again (resendWindows) is built afresh.
                 std::erase_if(windows_, [&](const auto& w) { return w->id() == c.window.id; });
                 windows_.push_back(std::make_unique<WindowView>(*this, std::move(c.window)));
                 windows_.back()->show();
+                windowShown(windows_.back()->id());
             } else if constexpr (std::is_same_v<T, change::WindowClosed>) {
                 auto it = std::find_if(windows_.begin(), windows_.end(),
                                        [&](const auto& w) { return w->id() == c.window; });
                 if (it == windows_.end()) return;
+                if (awaitedActivation_ == c.window) awaitedActivation_ = 0;
                 (*it)->closeFromModel();
                 std::unique_ptr<WindowView> closing = std::move(*it);
                 windows_.erase(it);
+                // A frame's MDI children lose their widgets with the frame's: their views go
+                // first, so a change still on its way for one of them finds no view.
+                if (closing->isFrame()) {
+                    std::vector<std::unique_ptr<WindowView>> children;
+                    for (auto& w : windows_)
+                        if (w->isMdiChild()) {
+                            w->closeFromModel();
+                            children.push_back(std::move(w));
+                        }
+                    std::erase(windows_, nullptr);
+                    children.clear();
+                }
             } else if constexpr (std::is_same_v<T, change::PropertyChanged>) {
                 if (WindowView* w = window(c.window)) w->apply(c);
             } else if constexpr (std::is_same_v<T, change::ControlCreated>) {

@@ -51,10 +51,17 @@ public:
     // A control's or menu item's message, shown in the frame's first status zone.
     void showMessage(const QString& text);
 
+    // Activations: Qt delivers the activation of a window shown earlier after a newer window
+    // is shown; that one is not the user's doing. After a window is shown, the activation of
+    // another one counts only once the new one was activated (or closed).
+    void windowShown(ui::WindowId id) { awaitedActivation_ = id; }
+    bool userActivation(ui::WindowId id);
+
     // File dialogs use Qt's own dialog instead of the desktop's (tests; no portal here).
     void setNativeFileDialogs(bool native) { nativeFileDialogs_ = native; }
 
 private:
+    ui::WindowId awaitedActivation_ = 0;
     void schedule();
     void handle(ui::Change& change);
     void showMessageBox(const ui::change::MessageRequested& request);

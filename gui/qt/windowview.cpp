@@ -1210,7 +1210,13 @@ void WindowView::layoutBody() {
             qobject_cast<QComboBox*>(w) || qobject_cast<QPushButton*>(w) ||
             qobject_cast<PictureSpinBox*>(w))
             px.setHeight(std::max(px.height(), w->sizeHint().height()));
-        if (qobject_cast<QLabel*>(w)) px.setWidth(std::max(px.width(), w->sizeHint().width()));
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            // A text given room for two lines or more wraps inside its width; a one-line
+            // text is never cut.
+            const bool lines = px.height() >= 2 * label->fontMetrics().height();
+            label->setWordWrap(lines);
+            if (!lines) px.setWidth(std::max(px.width(), w->sizeHint().width()));
+        }
         w->setGeometry(px);
     }
     // Containers stay behind what they hold.
@@ -1611,6 +1617,12 @@ bool WindowView::handleMouse(int control, QObject* watched, QMouseEvent* event, 
     int code = mouseCodeOf(event->button(), doubleClick, event->modifiers());
     if (code == 0 || !usable(control)) return false;
     const ControlSnapshot* c = snapshotOf(control);
+    // A region is accepted by a click on it.
+    if (!doubleClick && event->button() == Qt::LeftButton && c && c->type == CREATE_Region) {
+        commitEdits();
+        send(input::Accept{id(), control});
+        return true;
+    }
     if (auto* view = qobject_cast<QTableView*>(widget(control)); view && c->type == CREATE_List)
         return pressList(control, *view, watched, event, code);
     if (alerted(control, code)) {
@@ -1690,6 +1702,9 @@ bool WindowView::eventFilter(QObject* watched, QEvent* event) {
             return false;
         case QEvent::KeyPress:
             return handleKey(0, static_cast<QKeyEvent*>(event));
+        case QEvent::WindowActivate:
+            if (!quiet_ && display_.userActivation(id())) send(input::Activate{id()});
+            return false;
         default:
             return false;
         }

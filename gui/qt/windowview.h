@@ -44,6 +44,8 @@ public:
     const ui::WindowSnapshot& mirror() const { return window_; }
     std::string property(int control, int property, int index = 0) const;
     bool isFrame() const;
+    // An MDI child of the frame: its widgets go with the frame's.
+    bool isMdiChild() const { return !subWindowWidget_.isNull(); }
     bool isModal() const;
 
     // The widget on the desktop (the frame, the MDI sub-window or the window itself), the

@@ -106,8 +106,10 @@ const std::string& defaultErrorBlock() {
          "The file %File is locked by another user. Error: %ErrorText."},
         {Msg_ReadFailed, Notify, "Read Error",
          "A record of %File could not be read. Error: %ErrorText."},
-        {Msg_FieldRequired, Notify, "Entry Required", "The field %Field needs a value."},
+        {Msg_InvalidRequest, Notify, "Invalid Request",
+         "This form cannot be used to delete a record"},
         {Msg_ShowMessage, Notify, "Message", "%Message"},
+        {Msg_FieldRequired, Notify, "Entry Required", "The field %Field needs a value."},
     });
     return block;
 }

@@ -31,8 +31,9 @@ enum ErrorId : int {
     Msg_RecordChanged = 9,
     Msg_FileLocked = 10,
     Msg_ReadFailed = 11,
-    Msg_FieldRequired = 12,
+    Msg_InvalidRequest = 12, // a form asked for a request it does not serve
     Msg_ShowMessage = 13,
+    Msg_FieldRequired = 14,
 };
 
 struct ErrorEntry {

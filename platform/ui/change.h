@@ -149,6 +149,15 @@ struct HelpRequested {
     std::string file;
     std::string context;
 };
+// The BEEP of the run-time: the display sounds it.
+struct Beep {
+    int sound = 0; // the run-time's sound number; 0 the default beep
+};
+// The mouse cursor over every window of the program: blank is the normal one, CURSOR_Wait
+// the wait cursor (feedback.h).
+struct CursorChanged {
+    std::string cursor;
+};
 
 // A link to open with the desktop's own handler (OPENLINK): a web address, a "mailto:"
 // address or a file. The Qt display opens it; the test driver records it.
@@ -164,6 +173,6 @@ using Change =
                  change::ControlCreated, change::ControlDestroyed, change::RowsChanged,
                  change::FocusChanged, change::MessageRequested, change::FileDialogRequested,
                  change::PrinterSetupRequested, change::PopupRequested, change::ReportRequested,
-                 change::HelpRequested, change::LinkRequested>;
+                 change::HelpRequested, change::LinkRequested, change::Beep, change::CursorChanged>;
 
 } // namespace vx::ui

@@ -116,6 +116,10 @@ struct AnswerReport {
     RequestId id = 0;
     ReportOutcome outcome = ReportOutcome::Cancelled;
 };
+// The user activated the window (clicked into it, switched to it).
+struct Activate {
+    WindowId window = 0;
+};
 // The display asks for a WindowOpened record of every open window (resendWindows).
 struct ResendWindows {};
 
@@ -123,10 +127,11 @@ struct ResendWindows {};
 
 namespace vx::ui {
 
-using Input = std::variant<input::Accept, input::EditText, input::SelectRow, input::ChooseTab,
-                           input::Key, input::ShowRows, input::MousePress, input::Focus,
-                           input::CloseWindow, input::Resize, input::Move, input::TimerTick,
-                           input::AnswerMessage, input::AnswerFileDialog, input::AnswerPrinterSetup,
-                           input::AnswerPopup, input::AnswerReport, input::ResendWindows>;
+using Input =
+    std::variant<input::Accept, input::EditText, input::SelectRow, input::ChooseTab, input::Key,
+                 input::ShowRows, input::MousePress, input::Focus, input::CloseWindow,
+                 input::Resize, input::Move, input::TimerTick, input::AnswerMessage,
+                 input::AnswerFileDialog, input::AnswerPrinterSetup, input::AnswerPopup,
+                 input::AnswerReport, input::ResendWindows, input::Activate>;
 
 } // namespace vx::ui

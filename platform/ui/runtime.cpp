@@ -292,6 +292,16 @@ void Runtime::windowOpened(WindowModel* w) {
     PlatformThread& t = requireRunLock();
     t.windows.push_back(w);
     open_[w->id] = w;
+    activate(*w);
+}
+
+void Runtime::activate(WindowModel& w) {
+    if (active_ == w.id) return;
+    WindowModel* before = openWindow(active_);
+    active_ = w.id;
+    if (!before) return;
+    if (before->type == CREATE_Application && w.get(PROP_MDI).truth()) return;
+    post(before->thread, QueuedEvent{before->id, EVENT_LoseFocus, 0, 0});
 }
 
 void Runtime::windowClosed(WindowModel* w) {
@@ -499,6 +509,14 @@ void PRESSKEY(int keyCode) {
     PlatformThread& t = requireRunLock();
     t.keyCode = keyCode;
     if (WindowModel* w = currentWindow(t); w && w->open) pressKey(*w, w->focus, keyCode, true);
+}
+
+WindowId applicationFrame() {
+    requireRunLock();
+    for (PlatformThread* t : Runtime::instance().liveThreads())
+        for (WindowModel* w : t->windows)
+            if (w->type == CREATE_Application) return w->id;
+    return 0;
 }
 
 void YIELD() {

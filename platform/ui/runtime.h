@@ -93,6 +93,8 @@ void SETTARGET(Window& window);
 void SETTARGET();
 // The current window, as a handle that does not own it (empty when none).
 Window TARGET();
+// The open application frame (the oldest, when several are open); 0 when none.
+WindowId applicationFrame();
 
 // The current window's properties; control 0 is the window itself.
 rtl::Value getProperty(int control, int property, int index = 0);

@@ -86,6 +86,9 @@ public:
     std::optional<Input> awaitAnswer(RequestId id);
 
     void windowOpened(WindowModel* window);
+    // The window becomes the active one; the one active before gets a lose-focus event (an
+    // application frame does not lose the focus to its own MDI child).
+    void activate(WindowModel& window);
     void windowClosed(WindowModel* window);
     WindowModel* openWindow(WindowId id);
     PlatformThread* thread(int number);
@@ -116,6 +119,7 @@ private:
     std::atomic<WindowId> nextWindow_{1};
     // Guarded by the run lock.
     std::map<WindowId, WindowModel*> open_;
+    WindowId active_ = 0; // the window the user works in
 
     friend class Session;
 };

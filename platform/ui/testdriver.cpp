@@ -78,7 +78,11 @@ void TestDriver::applyChange(Change& change, bool& answered) {
     std::visit(
         [&](auto& c) {
             using T = std::decay_t<decltype(c)>;
-            if constexpr (std::is_same_v<T, change::WindowOpened>) {
+            if constexpr (std::is_same_v<T, change::Beep>) {
+                beeps_.push_back(c.sound);
+            } else if constexpr (std::is_same_v<T, change::CursorChanged>) {
+                cursors_.push_back(c.cursor);
+            } else if constexpr (std::is_same_v<T, change::WindowOpened>) {
                 std::erase_if(open_, [&](const auto& w) { return w.id == c.window.id; });
                 open_.push_back(std::move(c.window));
                 scheduleTimer(open_.back().id);
@@ -394,6 +398,10 @@ void TestDriver::focus(WindowId window, int control) {
 
 void TestDriver::close(WindowId window) {
     if (reachable(window, 0, "close")) sendAndSettle(input::CloseWindow{window});
+}
+
+void TestDriver::activate(WindowId window) {
+    if (reachable(window, 0, "activate")) sendAndSettle(input::Activate{window});
 }
 
 void TestDriver::resize(WindowId window, int width, int height) {

@@ -82,6 +82,8 @@ public:
     void doubleClick(WindowId window, int control, int row, int column = 1);
     void focus(WindowId window, int control);
     void close(WindowId window);
+    // The user switches to the window (clicks into it without touching a control).
+    void activate(WindowId window);
     void resize(WindowId window, int width, int height);
     void move(WindowId window, int x, int y);
 
@@ -102,6 +104,10 @@ public:
     const std::vector<change::LinkRequested>& linkRequests() const { return links_; }
     // Every report request so far, with its pages.
     const std::vector<change::ReportRequested>& reports() const { return reports_; }
+    // The beeps sounded so far (their sound numbers), and every cursor shown, in order
+    // (blank: the normal cursor).
+    const std::vector<int>& beeps() const { return beeps_; }
+    const std::vector<std::string>& cursors() const { return cursors_; }
 
     // The virtual clock: CLOCK() and TODAY() read it, and window timers fire as it passes
     // their due times (one tick a timer at each due time, the program settled after each).
@@ -135,6 +141,8 @@ private:
     std::vector<change::ReportRequested> reports_;
     std::vector<change::HelpRequested> help_;
     std::vector<change::LinkRequested> links_;
+    std::vector<int> beeps_;
+    std::vector<std::string> cursors_;
     std::vector<std::string> failures_;
     std::function<void(const std::string&)> onFailure_;
     std::map<WindowId, long long> timerDue_; // virtual hundredths since day 0

@@ -210,6 +210,19 @@ void displayControl(WindowModel& w, ControlModel& c) {
             storeProperty(w, c.number, PROP_Choice, chosen);
         } else if (c.type == CREATE_Progress) {
             storeProperty(w, c.number, PROP_ScreenText, v.number());
+        } else if (c.type == CREATE_DropList) {
+            // The row whose first field is the value is the one shown; none when no row is.
+            const std::string value(rtl::clipped(v.text()));
+            int chosen = 0, row = 0;
+            for (const auto& r : rowsOf(c)) {
+                ++row;
+                if (!r.empty() && rtl::clipped(r.front()) == value) {
+                    chosen = row;
+                    break;
+                }
+            }
+            storeProperty(w, c.number, PROP_Selected, chosen);
+            storeProperty(w, c.number, PROP_ScreenText, chosen ? value : std::string());
         }
         c.shownValue = v;
     }
@@ -226,7 +239,7 @@ void updateControl(WindowModel& w, ControlModel& c) {
         std::string shown = c.get(PROP_ScreenText).text();
         std::string picture = pictureOf(c);
         c.use->set(picture.empty() ? shown : rtl::DEFORMAT(shown, picture));
-    } else if (c.type == CREATE_Text) {
+    } else if (c.type == CREATE_Text || c.type == CREATE_DropList) {
         c.use->set(c.get(PROP_ScreenText).text());
     } else if (c.type == CREATE_Check) {
         c.use->set(c.get(PROP_Checked).truth() ? 1 : 0);
