@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Builds and starts a program of the suite.
-#   ./run.sh            the sample program on the Qt display (until the suite's programs are built)
+#   ./run.sh            the source manager (vxsm) on the Qt display
 #   ./run.sh NAME ...   the program NAME with its arguments
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/setup
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "${VX_JOBS:-$(nproc)}"
-program="${1:-vx_sample}"
+program="${1:-vxsm}"
 [ $# -gt 0 ] && shift
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
     cat >&2 <<'MSG'

@@ -1,0 +1,125 @@
+// BrowseCODES and UpdateCodes: the language codes. Opened with the select request the
+// browse offers its select button and leaves the chosen row in the CODES buffer. Codes are
+// stored in lower case whatever the user types.
+#include "platform/ui/resource.h"
+#include "platform/ui/runtime.h"
+#include "procedures/browse/library.h"
+#include "procedures/browse/vxsmb.h"
+#include "procedures/common/procedure_browse.h"
+#include "procedures/common/procedure_form.h"
+#include "suitedata/vxsmf.h"
+
+namespace vxsmb {
+
+namespace {
+
+namespace abc = vx::abc;
+namespace rtl = vx::rtl;
+namespace sd = vx::suitedata;
+namespace ui = vx::ui;
+using namespace vxsmf;
+
+constexpr std::string_view kBrowseModule = "vxsmb$vxsmb014";
+constexpr std::string_view kFormModule = "vxsmb$vxsmb015";
+constexpr std::string_view kWindow = "P1$QUICKWINDOW";
+constexpr long long kFillColour = 0x8080FF; // light red: a field to fill
+
+void UpdateCodes();
+
+struct CodeRow {
+    rtl::String<3> code;
+    rtl::String<25> descriptions;
+    vx::rtl::ULONG id = 0;
+    static constexpr auto fields() {
+        return std::tuple(&CodeRow::code, &CodeRow::descriptions, &CodeRow::id);
+    }
+};
+
+class CodesBrowse : public vx::procedures::ProcedureBrowse {
+public:
+    explicit CodesBrowse(ui::Window& w)
+        : ProcedureBrowse(library(), w, "BrowseCODES", RELATE_CODES, UpdateCodes) {}
+
+protected:
+    abc::BrowseQueue& rows() override { return rows_; }
+    void SetUpBrowse() override {
+        auto& codes = CODES();
+        browse.AddSortOrder(codes.key(sd::COD_KCODE));
+        locator.Init(codes.fieldIndex("COD:COD").value());
+        browse.AddLocator(locator);
+        browse.AddField(codes.rec.COD, queue_.buffer.code);
+        browse.AddField(codes.rec.DESCRIPTIONS, queue_.buffer.descriptions);
+        browse.AddField(codes.rec.CODID, queue_.buffer.id);
+    }
+
+private:
+    rtl::Queue<CodeRow> queue_;
+    abc::BrowseQueueOf<CodeRow> rows_{queue_};
+};
+
+class CodesForm : public vx::procedures::ProcedureForm {
+public:
+    explicit CodesForm(ui::Window& w)
+        : ProcedureForm(library(), w, "UpdateCodes", RELATE_CODES, history()) {}
+
+    int TakeNewSelection() override {
+        if (ui::FIELD() == code_) {
+            // Each change of the code's text: stored in lower case, shown so at once.
+            w_.UPDATE(code_);
+            auto& rec = CODES().rec;
+            rec.COD = VXChr.LOWER(rec.COD.view());
+            w_.DISPLAY(code_);
+        }
+        return ProcedureForm::TakeNewSelection();
+    }
+
+protected:
+    int SetUpForm() override {
+        auto& rec = CODES().rec;
+        code_ = control("?COD:COD");
+        FirstField = code_;
+        w_.USE(code_, ui::USE(rec.COD));
+        w_.USE(control("?COD:DESCRIPTIONS"), ui::USE(rec.DESCRIPTIONS));
+        historyFields({{"?COD:COD", 1}, {"?COD:DESCRIPTIONS", 3}});
+        return abc::Benign;
+    }
+    void AfterOpen() override {
+        w_.setProperty(code_, ui::PROP_Fill, kFillColour);
+        if (Request != abc::DeleteRecord) w_.setProperty(0, ui::PROP_Text, title());
+    }
+
+private:
+    std::string title() const {
+        switch (Request) {
+        case abc::ViewRecord:
+            return "View Record";
+        case abc::InsertRecord:
+            return "Adding a Codes Record";
+        case abc::ChangeRecord:
+            return "Changing a Codes Record";
+        default:
+            return "Update the Codes File";
+        }
+    }
+    static abc::HistoryRecord& history() {
+        static abc::HistoryRecord h;
+        return h;
+    }
+    int code_ = 0;
+};
+
+void UpdateCodes() {
+    ui::Window w = ui::loadWindow(kFormModule, kWindow);
+    CodesForm manager(w);
+    manager.run();
+}
+
+} // namespace
+
+void BrowseCODES() {
+    ui::Window w = ui::loadWindow(kBrowseModule, kWindow);
+    CodesBrowse manager(w);
+    manager.run();
+}
+
+} // namespace vxsmb

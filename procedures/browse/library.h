@@ -1,0 +1,10 @@
+// The browse library's own objects (not exported).
+#pragma once
+
+#include "procedures/common/procedure_library.h"
+
+namespace vxsmb {
+
+vx::procedures::ProcedureLibrary& library();
+
+} // namespace vxsmb

@@ -1,0 +1,42 @@
+// The common steps of a browse.
+#include "procedures/common/procedure_browse.h"
+
+#include "procedures/common/procedure_library.h"
+#include "suitedata/vxsmf.h"
+
+namespace vx::procedures {
+
+ProcedureBrowse::ProcedureBrowse(ProcedureLibrary& library, ui::Window& window,
+                                 std::string_view procedure, abc::RelationManager*& primary,
+                                 UpdateProcedure form)
+    : ProcedureWindow(library, window, procedure), primary_(primary), form_(form) {}
+
+int ProcedureBrowse::SetUp() {
+    if (int level = openFile(primary_)) return level;
+    FirstField = control("?LIST");
+    browse.Init(FirstField, rows(), *primary_, *this);
+    SetUpBrowse();
+    browse.AskProcedure = form_ ? 1 : 0;
+    browse.SelectControl = controlIfAny("?SELECT"); // the browse shows it for a select only
+    if (Request != abc::ViewRecord) {
+        browse.InsertControl = controlIfAny("?INSERT");
+        browse.ChangeControl = controlIfAny("?CHANGE");
+        browse.DeleteControl = controlIfAny("?DELETE");
+    } else {
+        for (const char* equate : {"?INSERT", "?CHANGE", "?DELETE"})
+            if (int c = controlIfAny(equate)) w_.DISABLE(c);
+    }
+    browse.Popup.SetTranslator(&library_.translator());
+    if (int close = controlIfAny("?CLOSE")) AddItem(close, abc::RequestCancelled);
+    return abc::Benign;
+}
+
+int ProcedureBrowse::Run(int, int request) {
+    if (Request == abc::ViewRecord) return abc::RequestCancelled;
+    if (!form_) return abc::RequestCancelled;
+    vxsmf::GLOBALREQUEST = static_cast<vxsmf::BYTE>(request);
+    form_();
+    return vxsmf::GLOBALRESPONSE;
+}
+
+} // namespace vx::procedures

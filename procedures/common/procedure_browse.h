@@ -1,0 +1,43 @@
+// The browse of the window pattern: a list over the primary file in one sort order, with a
+// locator, the select, insert, change and delete buttons, a close button that cancels, and
+// the update form it calls through Run(number, request) with the request in GLOBALREQUEST.
+// A view request leaves the update buttons inactive and answers cancelled.
+//
+// The derived browse owns its queue (one row type per browse) and names its fields in
+// SetUpBrowse; the equates of the buttons are "?SELECT", "?INSERT", "?CHANGE", "?DELETE"
+// and "?CLOSE", each optional.
+#pragma once
+
+#include "platform/abc/browse_class.h"
+#include "platform/abc/locator.h"
+#include "procedures/common/procedure_window.h"
+
+namespace vx::procedures {
+
+class ProcedureBrowse : public ProcedureWindow {
+public:
+    using UpdateProcedure = void (*)();
+    ProcedureBrowse(ProcedureLibrary& library, ui::Window& window, std::string_view procedure,
+                    abc::RelationManager*& primary, UpdateProcedure form);
+    using ProcedureWindow::Run;
+
+    // The update form for the request; its answer (GLOBALRESPONSE).
+    int Run(int number, int request) override;
+
+    abc::BrowseClass browse;
+    abc::StepLocatorClass locator;
+
+protected:
+    int SetUp() override;
+    // Sort order, locator and fields of the browse; called after the browse's Init with the
+    // list `?LIST` and the derived class's queue.
+    virtual void SetUpBrowse() = 0;
+    // The derived class's queue.
+    virtual abc::BrowseQueue& rows() = 0;
+
+private:
+    abc::RelationManager*& primary_;
+    UpdateProcedure form_;
+};
+
+} // namespace vx::procedures

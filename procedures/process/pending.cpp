@@ -1,0 +1,29 @@
+// Exports whose procedures come with the source import and the conversions. Until then
+// they keep the library's export list whole: they answer cancelled and change nothing.
+#include "procedures/process/vxsmp.h"
+#include "suitedata/vxsmf.h"
+
+namespace vxsmp {
+
+namespace {
+void cancelled() {
+    vxsmf::GLOBALRESPONSE = 2;
+}
+} // namespace
+
+void PRO_CopyLangFile() {
+    cancelled();
+}
+void PRO_FileListP() {
+    cancelled();
+}
+void PRO_TranslatePictures() {
+    cancelled();
+}
+void PRO_Convert() {
+    cancelled();
+}
+void PRO_GrpTo(BYTE, BYTE, std::optional<std::string_view>, std::optional<std::string_view>) {}
+void PRO_ImportSource(BYTE) {}
+
+} // namespace vxsmp

@@ -1,0 +1,22 @@
+// Registers every resource module of vxsmb.
+#include "resources/vxsmb/vxsmb_resources.h"
+
+namespace vx::resources {
+
+void registerVxsmb001();
+void registerVxsmb002();
+void registerVxsmb003();
+void registerVxsmb011();
+void registerVxsmb014();
+void registerVxsmb015();
+
+void registerVxsmbResources() {
+    registerVxsmb001();
+    registerVxsmb002();
+    registerVxsmb003();
+    registerVxsmb011();
+    registerVxsmb014();
+    registerVxsmb015();
+}
+
+} // namespace vx::resources

@@ -1,0 +1,16 @@
+// Registers every resource module of vxsmu.
+#include "resources/vxsmu/vxsmu_resources.h"
+
+namespace vx::resources {
+
+void registerVxsmu002();
+void registerVxsmu010();
+void registerVxsmu018();
+
+void registerVxsmuResources() {
+    registerVxsmu002();
+    registerVxsmu010();
+    registerVxsmu018();
+}
+
+} // namespace vx::resources
