@@ -135,13 +135,11 @@ void Runtime::apply(const Input& in) {
         in);
     WindowModel* w = openWindow(windowId);
     if (!w) return; // the window closed meanwhile
-    // What the user does in a window makes it the active one.
-    if (std::holds_alternative<input::Activate>(in) || std::holds_alternative<input::Accept>(in) ||
-        std::holds_alternative<input::EditText>(in) ||
-        std::holds_alternative<input::SelectRow>(in) ||
-        std::holds_alternative<input::ChooseTab>(in) || std::holds_alternative<input::Key>(in) ||
-        std::holds_alternative<input::MousePress>(in) || std::holds_alternative<input::Focus>(in))
+    // The display says when the user turns to another window (a click into it, switching).
+    if (std::holds_alternative<input::Activate>(in)) {
         activate(*w);
+        return;
+    }
     auto event = [&](int ev, int control, int key = 0) {
         post(w->thread, QueuedEvent{w->id, ev, control, key});
     };

@@ -213,8 +213,9 @@ void displayControl(WindowModel& w, ControlModel& c) {
         } else if (c.type == CREATE_DropList) {
             // The row whose first field is the value is the one shown; none when no row is.
             const std::string value(rtl::clipped(v.text()));
-            int chosen = 0, row = 0;
-            for (const auto& r : rowsOf(c)) {
+            const RowPage page = rowsOf(c);
+            int chosen = 0, row = static_cast<int>(page.first) - 1;
+            for (const auto& r : page.rows) {
                 ++row;
                 if (!r.empty() && rtl::clipped(r.front()) == value) {
                     chosen = row;
