@@ -6,8 +6,6 @@
 
 namespace vxsmu {
 
-void UT_ExtractHotKey(std::span<char>, std::span<char>) {}
-
 void UT_OpenPicFile(std::span<char>, ULONG&, ULONG&, std::span<char>, ULONG&, BYTE) {}
 
 void UT_ProF() {

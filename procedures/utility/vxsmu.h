@@ -37,7 +37,7 @@ VXSM_EXPORT void UT_SetPreferences();
 // Rebuilds the keys of the database files and of VXTrn's translation file.
 VXSM_EXPORT void UT_RebuildFiles();
 // Takes the hot key out of `text` into `hotKey`.
-VXSM_EXPORT void UT_ExtractHotKey(std::span<char> text, std::span<char> hotKey);
+VXSM_EXPORT BYTE UT_ExtractHotKey(std::span<char> text, std::span<char> hotKey);
 // Makes sure the control record exists and sets the database file names from its folder.
 VXSM_EXPORT void UT_SetFilePaths();
 // The splash window.
