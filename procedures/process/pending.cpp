@@ -14,9 +14,6 @@ void cancelled() {
 void PRO_CopyLangFile() {
     cancelled();
 }
-void PRO_FileListP() {
-    cancelled();
-}
 void PRO_TranslatePictures() {
     cancelled();
 }
@@ -24,6 +21,5 @@ void PRO_Convert() {
     cancelled();
 }
 void PRO_GrpTo(BYTE, BYTE, std::optional<std::string_view>, std::optional<std::string_view>) {}
-void PRO_ImportSource(BYTE) {}
 
 } // namespace vxsmp

@@ -33,6 +33,7 @@ VXSM_EXPORT void PRO_GrpTo(BYTE to, BYTE trnType, std::optional<std::string_view
 // The select list of language codes: with the select request the chosen code is in the
 // CODES record buffer and the response is 1; Close answers 2.
 VXSM_EXPORT void PRO_SelectCodes();
-VXSM_EXPORT void PRO_ImportSource(BYTE batch);
+// Mode 1 the language file, 2 the string file, any other: scan only.
+VXSM_EXPORT void PRO_ImportSource(BYTE mode);
 
 } // namespace vxsmp

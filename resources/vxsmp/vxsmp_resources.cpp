@@ -4,9 +4,15 @@
 namespace vx::resources {
 
 void registerVxsmp002();
+void registerVxsmp003();
+void registerVxsmp004();
+void registerVxsmp005();
 
 void registerVxsmpResources() {
     registerVxsmp002();
+    registerVxsmp003();
+    registerVxsmp004();
+    registerVxsmp005();
 }
 
 } // namespace vx::resources

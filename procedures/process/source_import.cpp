@@ -1,0 +1,300 @@
+// The source and text-file imports: reading, scanning, storing and the two import logs.
+#include "procedures/process/source_import.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "platform/data/statements.h"
+#include "platform/rtl/error.h"
+#include "platform/rtl/folders.h"
+#include "platform/rtl/ini.h"
+#include "platform/rtl/path.h"
+#include "suitedata/vxsmf.h"
+#include "utility/paths.h"
+
+namespace vxsmp {
+
+namespace data = vx::data;
+namespace engine = vx::engine;
+namespace rtl = vx::rtl;
+namespace sd = vx::suitedata;
+using namespace vxsmf;
+
+namespace {
+
+constexpr std::size_t kLineCapacity = 3000;
+constexpr std::size_t kReadBlock = 1 << 16;
+// A physical line is kept up to this size and the rest of it dropped: far more than a logical
+// line holds, so that no file, however it is made, makes the import's memory grow.
+constexpr std::size_t kLongestLine = 1 << 20;
+constexpr int kDuplicateKey = 40;
+// The line log is written once this many lines on and at the end of each file: writing it for
+// every line would cost more than the import itself.
+constexpr long long kLineLogInterval = 4096;
+
+} // namespace
+
+bool isToolbarGroup(std::string_view path) {
+    std::string name = vx::utility::EXTRACTNAME(path);
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return name == "ABTOOLBA.TRN";
+}
+
+// --- SourceLines ----------------------------------------------------------------------------
+
+SourceLines::~SourceLines() {
+    if (file_) std::fclose(file_);
+}
+
+bool SourceLines::open(const std::string& path, int& error) {
+    error = 0;
+    const std::string native = rtl::nativePath(path);
+    if (rtl::isFolder(native)) {
+        error = 5;
+        return false;
+    }
+    file_ = std::fopen(native.c_str(), "rb");
+    if (!file_) {
+        error = (errno == ENOENT || errno == ENOTDIR) ? 2 : 5;
+        return false;
+    }
+    if (std::fseek(file_, 0, SEEK_END) == 0) {
+        long end = std::ftell(file_);
+        size_ = end > 0 ? static_cast<std::uint64_t>(end) : 0;
+    }
+    std::fseek(file_, 0, SEEK_SET);
+    buffer_.resize(kReadBlock);
+    return true;
+}
+
+bool SourceLines::fill() {
+    if (!file_) return false;
+    begin_ = 0;
+    end_ = std::fread(buffer_.data(), 1, buffer_.size(), file_);
+    return end_ > 0;
+}
+
+bool SourceLines::next(std::string& line) {
+    line.clear();
+    bool any = false;
+    for (;;) {
+        if (begin_ == end_ && !fill()) {
+            if (!any) return false;
+            break;
+        }
+        any = true;
+        const char* start = buffer_.data() + begin_;
+        const void* lf = std::memchr(start, '\n', end_ - begin_);
+        const std::size_t n =
+            lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - start) : end_ - begin_;
+        if (line.size() < kLongestLine) line.append(start, std::min(n, kLongestLine - line.size()));
+        begin_ += n;
+        consumed_ += n;
+        if (lf) {
+            ++begin_;
+            ++consumed_;
+            break;
+        }
+    }
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return true;
+}
+
+// --- SourceImport ---------------------------------------------------------------------------
+
+SourceImport::SourceImport(Kind kind, int mode) : kind_(kind), mode_(mode) {
+    if (kind_ == Kind::TextFile) mode_ = 1;
+}
+
+SourceImport::~SourceImport() {
+    close();
+}
+
+void SourceImport::loadUserLabels() {
+    // The user's labels come from their file when there is one; a missing file is no error
+    // and is never created here.
+    if (G_LABELS.blank() || !rtl::EXISTS(rtl::nativePath(G_LABELS.str()))) return;
+    auto& labels = LABELS();
+    const bool wasOpen = labels.isOpen();
+    if (!wasOpen) {
+        data::OPEN(labels, data::mode::ReadOnly | data::mode::DenyNone);
+        if (rtl::ERRORCODE() != 0) return;
+    }
+    data::SET(labels.key(sd::LAB_KLABEL));
+    for (;;) {
+        data::NEXT(labels);
+        if (rtl::ERRORCODE() != 0) break;
+        if (labels.rec.FLAGS & 1u)
+            scanner_.removeLabel(labels.rec.LABEL.clip());
+        else
+            scanner_.addLabel(labels.rec.LABEL.clip(), labels.rec.TYPE.clip());
+    }
+    if (!wasOpen) data::CLOSE(labels);
+}
+
+bool SourceImport::open() {
+    sourceName_ = G_SOU.str();
+    extractHotKeys_ = G_EXTRACTHOTKEYS != 0;
+    // The file actually being imported decides, not a row of the file list read earlier.
+    toolbarGroup_ = isToolbarGroup(sourceName_);
+    if (!lines_.open(sourceName_, sourceError_)) return false;
+
+    if (mode_ == 1 || mode_ == 2) {
+        data::File& target =
+            mode_ == 1 ? static_cast<data::File&>(LANGFILE()) : static_cast<data::File&>(STRINGS());
+        const bool blankName = mode_ == 1 ? G_LANGFILE.blank() : G_STRINGS.blank();
+        if (blankName) {
+            targetError_ = mode_ == 1 ? "No language file is named." : "No string file is named.";
+            return false;
+        }
+        if (target.isOpen()) data::CLOSE(target);
+        // The target of a new project does not exist yet: it is made, the source never.
+        if (!rtl::EXISTS(rtl::nativePath(mode_ == 1 ? G_LANGFILE.str() : G_STRINGS.str()))) {
+            data::CREATE(target);
+            if (rtl::ERRORCODE() != 0) {
+                targetError_ = rtl::ERROR() + " (" + rtl::ERRORFILE() + ")";
+                return false;
+            }
+        }
+        data::OPEN(target, data::mode::ReadWrite | data::mode::DenyNone);
+        if (rtl::ERRORCODE() != 0) {
+            targetError_ = rtl::ERROR() + " (" + rtl::ERRORFILE() + ")";
+            return false;
+        }
+        data::STREAM(target);
+        targetOpen_ = true;
+    }
+    if (kind_ == Kind::Source) {
+        loadUserLabels();
+        scanner_.collectPictures((PROJECTS().rec.FLAGS & 0x20u) != 0);
+    }
+    rtl::PUTINI("QZSM", "File", vx::utility::EXTRACTNAME(sourceName_),
+                rtl::inWorkFolder("VXSM.LOG"));
+    open_ = true;
+    return true;
+}
+
+void SourceImport::logLine() {
+    rtl::PUTINI("QZSM", "Line", std::to_string(tally_.lines), rtl::inWorkFolder("QZSM.LOG"));
+}
+
+bool SourceImport::nextLine(std::string& line) {
+    if (!lines_.next(line)) return false;
+    ++tally_.lines;
+    if (tally_.lines % kLineLogInterval == 0) logLine();
+    return true;
+}
+
+bool SourceImport::step(long long count) {
+    if (!open_) return false;
+    std::string line;
+    for (long long i = 0; i < count; ++i) {
+        if (!nextLine(line)) return false;
+        if (kind_ == Kind::Source)
+            importSourceLine(line);
+        else
+            importTextLine(line);
+    }
+    return true;
+}
+
+void SourceImport::importSourceLine(std::string& line) {
+    std::size_t first = 0;
+    while (first < line.size() && (line[first] == ' ' || line[first] == '\t')) ++first;
+    if (first == line.size()) return;
+    buffer_.assign(line, first);
+    engine::JoinSourceLine([this](std::string& next) { return nextLine(next); }, buffer_,
+                           kLineCapacity);
+    if (buffer_.find_first_not_of(" \t") == std::string::npos) return;
+    found_.clear();
+    scanner_.scan(buffer_, found_);
+    for (const auto& literal : found_) store(literal);
+}
+
+void SourceImport::importTextLine(const std::string& line) {
+    std::string type, text;
+    if (!engine::parseTextFileLine(line, type, text)) return;
+    store(engine::SourceLiteral{text, type});
+}
+
+void SourceImport::store(const engine::SourceLiteral& literal) {
+    if (literal.text.empty() || !targetOpen_) return;
+    if (mode_ == 2) {
+        auto& strings = STRINGS();
+        strings.CLEAR();
+        strings.rec.SOURCE = literal.text;
+        data::ADD(strings);
+    } else {
+        storeEntry(engine::languageEntry(literal, extractHotKeys_,
+                                         kind_ == Kind::Source && toolbarGroup_));
+        return;
+    }
+    const int code = rtl::ERRORCODE();
+    if (code == 0)
+        ++tally_.stored;
+    else if (code != kDuplicateKey && tally_.failed++ == 0)
+        tally_.firstFailure = rtl::ERROR();
+}
+
+void SourceImport::storeEntry(const engine::SourceEntry& entry) {
+    auto& ltf = LANGFILE();
+    ltf.CLEAR();
+    ltf.rec.LOOKUP = entry.text;
+    ltf.rec.LUHOTKEY = entry.hotKey;
+    ltf.rec.ENTRYTYPE = entry.type;
+    data::ADD(ltf);
+    const int code = rtl::ERRORCODE();
+    if (code == 0)
+        ++tally_.stored;
+    else if (code != kDuplicateKey && tally_.failed++ == 0)
+        tally_.firstFailure = rtl::ERROR();
+}
+
+void SourceImport::close() {
+    if (targetOpen_) {
+        data::File& target =
+            mode_ == 2 ? static_cast<data::File&>(STRINGS()) : static_cast<data::File&>(LANGFILE());
+        data::FLUSH(target);
+        if (rtl::ERRORCODE() != 0 && tally_.failed++ == 0) tally_.firstFailure = rtl::ERROR();
+        data::CLOSE(target);
+        targetOpen_ = false;
+    }
+    if (open_) {
+        logLine();
+        open_ = false;
+    }
+}
+
+int SourceImport::percentDone() const {
+    if (lines_.size() == 0) return 100;
+    return static_cast<int>(lines_.consumed() * 100 / lines_.size());
+}
+
+} // namespace vxsmp
+
+namespace vxsmp {
+
+ImportOutcome& lastImportOutcome() {
+    thread_local ImportOutcome outcome;
+    return outcome;
+}
+
+ImportOutcome importWithoutWindow(SourceImport::Kind kind, int mode) {
+    ImportOutcome outcome;
+    SourceImport import(kind, mode);
+    if (import.open()) {
+        while (import.step(1 << 20)) {
+        }
+        import.close();
+        outcome.run = true;
+    }
+    outcome.sourceError = import.sourceError();
+    outcome.targetError = import.targetError();
+    outcome.tally = import.tally();
+    lastImportOutcome() = outcome;
+    return outcome;
+}
+
+} // namespace vxsmp

@@ -1,0 +1,389 @@
+// The source and text-file imports and the project run, over real files: what lands in the
+// language file, the logs, the refusals, and the windows as the user meets them.
+#include <sys/stat.h>
+
+#include <fstream>
+#include <tuple>
+
+#include "platform/data/statements.h"
+#include "procedures/process/project_run.h"
+#include "procedures/process/source_import.h"
+#include "procedures/process/vxsmp.h"
+#include "procedures/utility/vxsmu.h"
+#include "tests/procedures/source_manager_fixture.h"
+
+namespace vx::procedures::test {
+namespace {
+
+using namespace vxsmf;
+namespace data = vx::data;
+using Entry = std::tuple<std::string, std::string, std::string>; // text, hot key, type
+using Entries = std::vector<Entry>;
+
+class SourceImportTest : public SourceManagerTest {
+protected:
+    SourceImportTest() {
+        G_LANGFILE = file("App.ltf");
+        G_STRINGS = file("App.str");
+        G_EXTRACTHOTKEYS = 1;
+        G_ISBATCH = 0;
+        PROJECTS().CLEAR();
+        FILELIST().CLEAR();
+    }
+    ~SourceImportTest() override {
+        G_ISBATCH = 0;
+        G_EXTRACTHOTKEYS = 0;
+        for (data::File* f : std::initializer_list<data::File*>{
+                 &LANGFILE(), &STRINGS(), &FILELIST(), &PROJECTS(), &LABELS()})
+            if (f->isOpen()) data::CLOSE(*f);
+    }
+
+    std::string write(const std::string& name, const std::string& text) {
+        std::ofstream(file(name), std::ios::binary) << text;
+        return file(name);
+    }
+
+    Entries entries(const std::string& path) {
+        auto& ltf = LANGFILE();
+        if (ltf.isOpen()) data::CLOSE(ltf);
+        G_LANGFILE = path;
+        Entries out;
+        data::OPEN(ltf, data::mode::ReadOnly | data::mode::DenyNone);
+        EXPECT_EQ(rtl::ERRORCODE(), 0) << rtl::ERROR();
+        data::SET(ltf.key(vx::suitedata::LTF_LOOKUPKEY));
+        for (;;) {
+            data::NEXT(ltf);
+            if (rtl::ERRORCODE() != 0) break;
+            out.emplace_back(std::string(ltf.rec.LOOKUP.clip()),
+                             std::string(ltf.rec.LUHOTKEY.clip()),
+                             std::string(ltf.rec.ENTRYTYPE.clip()));
+        }
+        data::CLOSE(ltf);
+        return out;
+    }
+
+    vxsmp::ImportOutcome importSource(const std::string& path, int mode = 1) {
+        G_SOU = path;
+        return vxsmp::importWithoutWindow(vxsmp::SourceImport::Kind::Source, mode);
+    }
+
+    void addProject(std::int32_t id, const std::string& name, const std::string& langFile,
+                    std::uint8_t taggedOnly = 0, std::uint8_t clear = 0) {
+        auto& projects = PROJECTS();
+        if (!projects.isOpen()) {
+            data::CREATE(projects);
+            data::OPEN(projects, data::mode::ReadWrite | data::mode::DenyNone);
+        }
+        projects.CLEAR();
+        projects.rec.PROID = id;
+        projects.rec.PROJECT = name;
+        projects.rec.RESOURCEFILENAME = langFile;
+        projects.rec.TAGGEDFILES = taggedOnly;
+        projects.rec.CLEARFILE = clear;
+        data::ADD(projects);
+        ASSERT_EQ(rtl::ERRORCODE(), 0) << rtl::ERROR();
+    }
+    void addRow(std::int32_t project, const std::string& path, bool source, std::uint8_t tag = 0) {
+        auto& files = FILELIST();
+        if (!files.isOpen()) {
+            if (!fs::exists(G_FILELIST.str())) data::CREATE(files);
+            data::OPEN(files, data::mode::ReadWrite | data::mode::DenyNone);
+        }
+        files.CLEAR();
+        files.rec.PROID = project;
+        files.rec.FILENAME = path;
+        files.rec.SOURCEFILE = source ? 1 : 0;
+        files.rec.TAG = tag;
+        data::ADD(files);
+        ASSERT_EQ(rtl::ERRORCODE(), 0) << rtl::ERROR();
+    }
+    // Leaves the project as the current PROJECTS record, the files closed, as a browse does.
+    void current(std::int32_t id) {
+        auto& projects = PROJECTS();
+        projects.CLEAR();
+        projects.rec.PROID = id;
+        data::GET(projects, projects.key(vx::suitedata::PRO_KPROID));
+        ASSERT_EQ(rtl::ERRORCODE(), 0);
+        data::CLOSE(projects);
+        if (FILELIST().isOpen()) data::CLOSE(FILELIST());
+    }
+};
+
+// The source as real sources are written: CR LF, tabs, continuations with split literals,
+// comments, escapes, repeats, doubled quotes, nested calls, a label spelled like a keyword.
+const char* const kWindowSource =
+    "Window WINDOW('Customers'),AT(,,200,100),FONT('Segoe UI',8),MSG('Pick one')\r\n"
+    "\t\tPROMPT('&Name:'),AT(8,8),USE(?Prompt1)\r\n"
+    "\tBUTTON('&Save'),TIP('Save the ' & |\r\n"
+    "\t   'record')   ! a comment with 'quotes'\r\n"
+    "  STRING('Don''t'),AT(1,1)\r\n"
+    "  STRING('a!b')\r\n"
+    "  STRING('Line<13,10>Two')\r\n"
+    "  STRING('-{5}')\r\n"
+    "  MESSAGE('Saved ' & FORMAT(d,@D4),'Caption')\r\n"
+    "  MESSAGE('Sure?','',ICON:Question,BUTTON:Yes+BUTTON:No)\r\n"
+    "  ENTRY(@n10.2),USE(x)\r\n"
+    "  LIST,FORMAT('80L(2)|M~Customer''s Name~@s20@60R(2)|M~Total~@n10.2@')\r\n"
+    "  PROMPT('last'),AT(|";
+
+TEST_F(SourceImportTest, ASourceFileStoresWhatTheApplicationShows) {
+    auto outcome = importSource(write("window.clw", kWindowSource));
+    ASSERT_TRUE(outcome.run);
+    EXPECT_EQ(outcome.tally.failed, 0);
+    EXPECT_EQ(entries(file("App.ltf")),
+              (Entries{
+                  {"-----", "", "String"},
+                  {"Caption", "", "String"},
+                  {"Customer's Name", "", "LBoxFmt"},
+                  {"Customers", "", "WinTitle"},
+                  {"Don't", "", "String"},
+                  {"Line\r\nTwo", "", "String"},
+                  {"Name:", "N", "Text"},
+                  {"Pick one", "", "Message"},
+                  {"Save", "S", "Text"},
+                  {"Save the record", "", "ToolTip"},
+                  {"Saved", "", "String"}, // trailing blanks never count in the field
+                  {"Sure?", "", "String"},
+                  {"Total", "", "LBoxFmt"},
+                  {"a!b", "", "String"},
+                  {"last", "", "Text"},
+              }));
+    // Both logs: the file's name, and the number of lines read.
+    EXPECT_EQ(ini("QZSM", "File", rtl::inWorkFolder("VXSM.LOG")), "window.clw");
+    EXPECT_EQ(ini("QZSM", "Line", rtl::inWorkFolder("QZSM.LOG")), "13");
+}
+
+TEST_F(SourceImportTest, PicturesHotKeysUserLabelsAndTheToolbarGroupFollowTheirSettings) {
+    const std::string source = "  ENTRY('@n10.2'),TIP('Tip')\n"
+                               "  MYTEXT('&Hello')\n"
+                               "  LIST,FORMAT('60R(2)|M~Total~@n10.2@')\n"
+                               "  BUTTON('&Ok')\n";
+    // The user's labels: MYTEXT collects texts, TIP collects nothing.
+    {
+        auto& labels = LABELS();
+        data::CREATE(labels);
+        data::OPEN(labels, data::mode::ReadWrite | data::mode::DenyNone);
+        labels.CLEAR();
+        labels.rec.LABEL = "MYTEXT";
+        labels.rec.TYPE = "Text";
+        data::ADD(labels);
+        labels.CLEAR();
+        labels.rec.LABEL = "TIP";
+        labels.rec.FLAGS = 1;
+        data::ADD(labels);
+        data::CLOSE(labels);
+    }
+    PROJECTS().rec.FLAGS = 0x20;
+    G_EXTRACTHOTKEYS = 0;
+    importSource(write("a.clw", source));
+    EXPECT_EQ(entries(file("App.ltf")), (Entries{{"&Hello", "", "Text"},
+                                                 {"&Ok", "", "Text"},
+                                                 {"@n10.2", "", "Picture"},
+                                                 {"Total", "", "LBoxFmt"}}));
+
+    // The toolbar's text group: every literal a tool tip, whatever label passed it (a tool tip
+    // carries no hot key).
+    G_LANGFILE = file("Toolbar.ltf");
+    PROJECTS().rec.FLAGS = 0;
+    G_EXTRACTHOTKEYS = 1;
+    importSource(write("abtoolba.trn", source));
+    EXPECT_EQ(
+        entries(file("Toolbar.ltf")),
+        (Entries{{"&Hello", "", "ToolTip"}, {"&Ok", "", "ToolTip"}, {"Total", "", "ToolTip"}}));
+}
+
+TEST_F(SourceImportTest, StringFileScanOnlyAndUnnamedTargets) {
+    const std::string path =
+        write("b.clw", "  STRING('It''s'),TIP('It''s')\n  MSG('<0Dh,0Ah>x')\n");
+    auto outcome = importSource(path, 2);
+    ASSERT_TRUE(outcome.run);
+    EXPECT_EQ(outcome.tally.stored, 2); // the same text once, whatever its types
+    {
+        auto& strings = STRINGS();
+        data::OPEN(strings, data::mode::ReadOnly | data::mode::DenyNone);
+        std::vector<std::string> texts;
+        data::SET(strings.key(vx::suitedata::STR_KSOURCE));
+        for (data::NEXT(strings); rtl::ERRORCODE() == 0; data::NEXT(strings))
+            texts.emplace_back(strings.rec.SOURCE.clip());
+        data::CLOSE(strings);
+        EXPECT_EQ(texts, (std::vector<std::string>{"\r\nx", "It's"}));
+    }
+
+    // Mode 3 reads and logs the file and makes no file.
+    G_LANGFILE = file("None.ltf");
+    outcome = importSource(path, 3);
+    EXPECT_TRUE(outcome.run);
+    EXPECT_EQ(outcome.tally.lines, 2);
+    EXPECT_FALSE(fs::exists(file("None.ltf")));
+
+    // A target without a name is refused before anything is read.
+    G_LANGFILE = "";
+    outcome = importSource(path, 1);
+    EXPECT_FALSE(outcome.run);
+    EXPECT_FALSE(outcome.targetError.empty());
+}
+
+TEST_F(SourceImportTest, LongLinesAndOddBytesNeitherCutNorBreakTheImport) {
+    // A line far longer than a line record holds, its literal at the end; a byte 0 inside a
+    // literal; a file ending without a line end; a lone CR.
+    std::string source =
+        "  STRING('" + std::string(40, 'x') + "')," + std::string(600, ' ') + "TIP('far out')\n";
+    source += std::string("  STRING('nul") + '\0' + "byte')\r\r\n  MSG('end')";
+    importSource(write("long.clw", source));
+    EXPECT_EQ(entries(file("App.ltf")), (Entries{{"end", "", "Message"},
+                                                 {"far out", "", "ToolTip"},
+                                                 {std::string("nul") + '\0' + "byte", "", "String"},
+                                                 {std::string(40, 'x'), "", "String"}}));
+}
+
+TEST_F(SourceImportTest, TextFilesStoreTheirTypedLines) {
+    G_SOU = write("texts.tlf", "MenuItem=E&xit\r\n"
+                               "text=Hello\r\n"
+                               "String=Total; net\n"
+                               "String= Total\n"
+                               "String=\n"
+                               "Caption=Hello\n"
+                               "Hello\n"
+                               "MENUITEMS=&File\n");
+    auto outcome = vxsmp::importWithoutWindow(vxsmp::SourceImport::Kind::TextFile, 1);
+    ASSERT_TRUE(outcome.run);
+    EXPECT_EQ(entries(file("App.ltf")), (Entries{{" Total", "", "String"},
+                                                 {"Exit", "x", "MenuItem"},
+                                                 {"File", "F", "MenuItem"},
+                                                 {"Hello", "", "Text"},
+                                                 {"Total", "", "String"}}));
+
+    G_EXTRACTHOTKEYS = 0;
+    G_LANGFILE = file("Plain.ltf");
+    vxsmp::importWithoutWindow(vxsmp::SourceImport::Kind::TextFile, 1);
+    EXPECT_EQ(std::get<0>(entries(file("Plain.ltf")).at(2)), "E&xit");
+}
+
+TEST_F(SourceImportTest, TheProjectRunImportsItsRowsAndReportsWhatItCouldNotRead) {
+    const std::string source = write("app.clw", "  PROMPT('&Name:')\n  BUTTON('&Cancel')\n");
+    const std::string texts = write("more.tlf", "Text=&Name:\nString=Extra\n");
+    addProject(1, "App", file("Run.ltf"));
+    addProject(2, "Other", file("Other.ltf"));
+    addRow(1, source, true);
+    addRow(1, texts, false);
+    addRow(1, file("missing.clw"), true);
+    addRow(2, write("other.clw", "  STRING('Other')\n"), true);
+    current(1);
+
+    std::vector<std::string> shown;
+    auto outcome = vxsmp::runProjectWithoutWindows(
+        [&](std::size_t, std::size_t, const std::string& name) { shown.push_back(name); });
+    EXPECT_TRUE(outcome.error.empty()) << outcome.error;
+    EXPECT_EQ(outcome.imported, 2u);
+    ASSERT_EQ(outcome.unreadable.size(), 1u);
+    EXPECT_NE(outcome.unreadable[0].find("missing.clw"), std::string::npos);
+    EXPECT_FALSE(outcome.ok());
+    EXPECT_FALSE(fs::exists(file("missing.clw"))) << "a missing file is never made";
+    EXPECT_EQ(shown.size(), 3u);
+    EXPECT_EQ(entries(file("Run.ltf")),
+              (Entries{{"Cancel", "C", "Text"}, {"Extra", "", "String"}, {"Name:", "N", "Text"}}));
+    EXPECT_EQ(G_ISBATCH, 0);
+    // Every visited row is logged under the time of its visit: rows of the same second share
+    // a key, and the last of them (in file-name order) stands.
+    std::ifstream log(rtl::inWorkFolder("QZSMLog.txt"));
+    std::string logText((std::istreambuf_iterator<char>(log)), {});
+    EXPECT_NE(logText.find("[Files Processed]"), std::string::npos);
+    EXPECT_NE(logText.find("=more.tlf"), std::string::npos);
+}
+
+TEST_F(SourceImportTest, OnlyTaggedRowsAndAClearedFile) {
+    addProject(1, "App", file("Run.ltf"), /*taggedOnly=*/1, /*clear=*/1);
+    addRow(1, write("a.clw", "  STRING('A')\n"), true, 1);
+    addRow(1, write("b.clw", "  STRING('B')\n"), true, 0);
+    current(1);
+    // An old entry that the cleared file loses.
+    G_SOU = write("old.clw", "  STRING('Old')\n");
+    G_LANGFILE = file("Run.ltf");
+    vxsmp::importWithoutWindow(vxsmp::SourceImport::Kind::Source, 1);
+    ASSERT_EQ(entries(file("Run.ltf")).size(), 1u);
+
+    auto outcome = vxsmp::runProjectWithoutWindows();
+    EXPECT_TRUE(outcome.ok());
+    EXPECT_EQ(outcome.imported, 1u);
+    EXPECT_EQ(entries(file("Run.ltf")), (Entries{{"A", "", "String"}}));
+}
+
+TEST_F(SourceImportTest, AClearedFileThatAnotherProgramHoldsEndsTheRunBeforeAnyImport) {
+    addProject(1, "App", file("Held.ltf"), 0, 1);
+    addRow(1, write("a.clw", "  STRING('A')\n"), true);
+    G_SOU = write("old.clw", "  STRING('Old')\n");
+    G_LANGFILE = file("Held.ltf");
+    vxsmp::importWithoutWindow(vxsmp::SourceImport::Kind::Source, 1);
+    current(1);
+
+    // Another handle holds the file and lets nobody write.
+    data::RecordFile<vx::suitedata::LangFileRecord> other(vx::suitedata::langFileLayout(),
+                                                          data::fixedName(file("Held.ltf")));
+    data::OPEN(other, data::mode::ReadOnly | data::mode::DenyWrite);
+    ASSERT_EQ(rtl::ERRORCODE(), 0) << rtl::ERROR();
+    auto outcome = vxsmp::runProjectWithoutWindows();
+    data::CLOSE(other);
+    EXPECT_FALSE(outcome.error.empty());
+    EXPECT_EQ(outcome.imported, 0u);
+    EXPECT_EQ(entries(file("Held.ltf")), (Entries{{"Old", "", "String"}}));
+}
+
+// --- The windows ------------------------------------------------------------------------------
+
+class ImportWindowTest : public SourceImportTest {
+protected:
+    // Lets the progress window's timer run until the import's windows have closed.
+    void runToEnd() {
+        for (int i = 0; i < 200 && driver.findWindow("PRO:ImportSource"); ++i)
+            driver.advanceClock(1);
+    }
+};
+
+TEST_F(ImportWindowTest, CancelInTheFileDialogStoresAndCreatesNothing) {
+    write("c.clw", "  STRING('C')\n");
+    driver.expectFileDialog(std::nullopt);
+    start([] { vxsmp::PRO_ImportSource(1); });
+    driver.join();
+    EXPECT_FALSE(fs::exists(file("App.ltf")));
+    EXPECT_EQ(G_TXTISUSED, 0);
+    EXPECT_EQ(ini("QZSM", "File", rtl::inWorkFolder("VXSM.LOG")), "<missing>");
+}
+
+TEST_F(ImportWindowTest, AnUnreadableFileOffersRetryAndAReadOnlyFileImports) {
+    const std::string readOnly = write("ro.clw", "  STRING('Read only')\n");
+    ::chmod(readOnly.c_str(), 0444);
+    driver.expectFileDialog(file("nothere.clw"));
+    driver.expectMessage(rtl::BUTTON_RETRY, "An error occured opening this file||2 File Not Found");
+    driver.expectFileDialog(readOnly);
+    start([] { vxsmp::PRO_ImportSource(1); });
+    runToEnd();
+    driver.join();
+    EXPECT_EQ(G_TXTISUSED, 1);
+    EXPECT_EQ(entries(file("App.ltf")), (Entries{{"Read only", "", "String"}}));
+    ASSERT_FALSE(driver.messages().empty());
+    EXPECT_EQ(driver.messages().front().caption, "File Open Error");
+}
+
+TEST(ExtractHotKey, TakesTheHotKeyOnlyWhenAsked) {
+    rtl::String<20> text("&Save");
+    rtl::String<1> key;
+    G_EXTRACTHOTKEYS = 1;
+    EXPECT_EQ(
+        vxsmu::UT_ExtractHotKey(std::span<char>(text.data(), 20), std::span<char>(key.data(), 1)),
+        1);
+    EXPECT_EQ(text.clip(), "Save");
+    EXPECT_EQ(key.clip(), "S");
+    rtl::String<20> plain("Save");
+    EXPECT_EQ(
+        vxsmu::UT_ExtractHotKey(std::span<char>(plain.data(), 20), std::span<char>(key.data(), 1)),
+        0);
+    G_EXTRACTHOTKEYS = 0;
+    rtl::String<20> off("&Save");
+    EXPECT_EQ(
+        vxsmu::UT_ExtractHotKey(std::span<char>(off.data(), 20), std::span<char>(key.data(), 1)),
+        0);
+    EXPECT_EQ(off.clip(), "&Save");
+}
+
+} // namespace
+} // namespace vx::procedures::test
