@@ -3,8 +3,10 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <sstream>
 #include <tuple>
 
+#include "host/batch_run.h"
 #include "platform/data/statements.h"
 #include "procedures/process/project_run.h"
 #include "procedures/process/source_import.h"
@@ -100,6 +102,7 @@ protected:
     // Leaves the project as the current PROJECTS record, the files closed, as a browse does.
     void current(std::int32_t id) {
         auto& projects = PROJECTS();
+        if (!projects.isOpen()) data::OPEN(projects, data::mode::ReadOnly | data::mode::DenyNone);
         projects.CLEAR();
         projects.rec.PROID = id;
         data::GET(projects, projects.key(vx::suitedata::PRO_KPROID));
@@ -285,10 +288,10 @@ TEST_F(SourceImportTest, TheProjectRunImportsItsRowsAndReportsWhatItCouldNotRead
     EXPECT_EQ(G_ISBATCH, 0);
     // Every visited row is logged under the time of its visit: rows of the same second share
     // a key, and the last of them (in file-name order) stands.
-    std::ifstream log(rtl::inWorkFolder("QZSMLog.txt"));
-    std::string logText((std::istreambuf_iterator<char>(log)), {});
-    EXPECT_NE(logText.find("[Files Processed]"), std::string::npos);
-    EXPECT_NE(logText.find("=more.tlf"), std::string::npos);
+    std::ostringstream logText;
+    logText << std::ifstream(rtl::inWorkFolder("QZSMLog.txt")).rdbuf();
+    EXPECT_NE(logText.str().find("[Files Processed]"), std::string::npos);
+    EXPECT_NE(logText.str().find("=more.tlf"), std::string::npos);
 }
 
 TEST_F(SourceImportTest, OnlyTaggedRowsAndAClearedFile) {
@@ -326,6 +329,29 @@ TEST_F(SourceImportTest, AClearedFileThatAnotherProgramHoldsEndsTheRunBeforeAnyI
     EXPECT_FALSE(outcome.error.empty());
     EXPECT_EQ(outcome.imported, 0u);
     EXPECT_EQ(entries(file("Held.ltf")), (Entries{{"Old", "", "String"}}));
+}
+
+TEST_F(SourceImportTest, TheCommandLineRunsANamedProjectAndFailsOnAFileItCannotRead) {
+    addProject(1, "Sample", file("Sample.ltf"));
+    addRow(1, write("app.clw", "  WINDOW('Main'),AT(0,0,10,10)\n  BUTTON('&OK')\n"), true);
+    current(1);
+    std::ostringstream out, err;
+    EXPECT_EQ(vx::host::runProjectBatch("sample", out, err), 0) << err.str();
+    EXPECT_EQ(err.str(), "");
+    EXPECT_NE(out.str().find("[1/1] " + file("app.clw")), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("1 files imported, 2 lines read, 2 entries added"), std::string::npos)
+        << out.str();
+    EXPECT_EQ(entries(file("Sample.ltf")),
+              (Entries{{"Main", "", "WinTitle"}, {"OK", "O", "Text"}}));
+
+    addRow(1, file("gone.clw"), true);
+    current(1);
+    std::ostringstream out2, err2;
+    EXPECT_EQ(vx::host::runProjectBatch("Sample", out2, err2), 1);
+    EXPECT_NE(err2.str().find("gone.clw"), std::string::npos) << err2.str();
+
+    std::ostringstream out3, err3;
+    EXPECT_EQ(vx::host::runProjectBatch("Nothing", out3, err3), 2);
 }
 
 // --- The windows ------------------------------------------------------------------------------
