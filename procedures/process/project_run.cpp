@@ -49,12 +49,23 @@ bool ProjectRun::begin() {
             return false;
         }
     }
+    // The run holds the language file for its imports: one batch, written at the end.
+    if (!rtl::EXISTS(rtl::nativePath(G_LANGFILE.str()))) data::CREATE(ltf);
+    if (rtl::ERRORCODE() == 0) data::OPEN(ltf, data::mode::ReadWrite | data::mode::DenyNone);
+    if (rtl::ERRORCODE() != 0) {
+        outcome_.error = rtl::ERROR() + " (" + G_LANGFILE.str() + ")";
+        return false;
+    }
+    data::STREAM(ltf);
+    held_.offered.clear();
+    heldLanguageFile() = &held_;
     auto& files = FILELIST();
     const bool wasOpen = files.isOpen();
     if (!wasOpen) {
         data::OPEN(files, data::mode::ReadOnly | data::mode::DenyNone);
         if (rtl::ERRORCODE() != 0) {
             outcome_.error = rtl::ERROR() + " (" + G_FILELIST.str() + ")";
+            releaseLanguageFile();
             return false;
         }
     }
@@ -121,7 +132,21 @@ std::string ProjectRun::nextFileName() const {
     return next_ < rows_.size() ? std::string(rows_[next_].FILENAME.clip()) : std::string();
 }
 
+void ProjectRun::releaseLanguageFile() {
+    if (heldLanguageFile() != &held_) return;
+    heldLanguageFile() = nullptr;
+    held_.offered.clear();
+    auto& ltf = LANGFILE();
+    if (!ltf.isOpen()) return;
+    data::FLUSH(ltf);
+    if (rtl::ERRORCODE() != 0) {
+        if (outcome_.failed++ == 0) outcome_.firstFailure = rtl::ERROR();
+    }
+    data::CLOSE(ltf);
+}
+
 void ProjectRun::finish() {
+    releaseLanguageFile();
     if (!begun_) return;
     begun_ = false;
     G_ISBATCH = 0;

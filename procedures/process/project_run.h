@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "procedures/common/export.h"
+#include "procedures/process/source_import.h"
 #include "suitedata/records.h"
 
 namespace vxsmp {
@@ -51,6 +52,8 @@ public:
 
 private:
     void logRow(const std::string& fileName);
+    void releaseLanguageFile();
+    HeldLanguageFile held_;
     Importer importer_;
     std::vector<vx::suitedata::FileListRecord> rows_;
     std::size_t next_ = 0;

@@ -32,6 +32,7 @@ constexpr int kDuplicateKey = 40;
 // The line log is written once this many lines on and at the end of each file: writing it for
 // every line would cost more than the import itself.
 constexpr long long kLineLogInterval = 4096;
+constexpr std::size_t kMostOffered = 1 << 16;
 
 } // namespace
 
@@ -134,38 +135,46 @@ void SourceImport::loadUserLabels() {
     if (!wasOpen) data::CLOSE(labels);
 }
 
+bool SourceImport::openTarget() {
+    data::File& target =
+        mode_ == 1 ? static_cast<data::File&>(LANGFILE()) : static_cast<data::File&>(STRINGS());
+    if (mode_ == 1 ? G_LANGFILE.blank() : G_STRINGS.blank()) {
+        // Refused, so that nothing is stored under a name made of nothing.
+        targetError_ = mode_ == 1 ? "No language file is named." : "No string file is named.";
+        return false;
+    }
+    HeldLanguageFile* held = heldLanguageFile();
+    if (mode_ == 1 && held && target.isOpen()) {
+        targetHeld_ = targetOpen_ = true;
+        offered_ = &held->offered;
+        return true;
+    }
+    if (target.isOpen()) data::CLOSE(target);
+    // The target of a new project does not exist yet: it is made, the source never.
+    if (!rtl::EXISTS(rtl::nativePath(mode_ == 1 ? G_LANGFILE.str() : G_STRINGS.str()))) {
+        data::CREATE(target);
+        if (rtl::ERRORCODE() != 0) {
+            targetError_ = rtl::ERROR() + " (" + rtl::ERRORFILE() + ")";
+            return false;
+        }
+    }
+    data::OPEN(target, data::mode::ReadWrite | data::mode::DenyNone);
+    if (rtl::ERRORCODE() != 0) {
+        targetError_ = rtl::ERROR() + " (" + rtl::ERRORFILE() + ")";
+        return false;
+    }
+    data::STREAM(target);
+    targetOpen_ = true;
+    return true;
+}
+
 bool SourceImport::open() {
     sourceName_ = G_SOU.str();
     extractHotKeys_ = G_EXTRACTHOTKEYS != 0;
     // The file actually being imported decides, not a row of the file list read earlier.
     toolbarGroup_ = isToolbarGroup(sourceName_);
     if (!lines_.open(sourceName_, sourceError_)) return false;
-
-    if (mode_ == 1 || mode_ == 2) {
-        data::File& target =
-            mode_ == 1 ? static_cast<data::File&>(LANGFILE()) : static_cast<data::File&>(STRINGS());
-        const bool blankName = mode_ == 1 ? G_LANGFILE.blank() : G_STRINGS.blank();
-        if (blankName) {
-            targetError_ = mode_ == 1 ? "No language file is named." : "No string file is named.";
-            return false;
-        }
-        if (target.isOpen()) data::CLOSE(target);
-        // The target of a new project does not exist yet: it is made, the source never.
-        if (!rtl::EXISTS(rtl::nativePath(mode_ == 1 ? G_LANGFILE.str() : G_STRINGS.str()))) {
-            data::CREATE(target);
-            if (rtl::ERRORCODE() != 0) {
-                targetError_ = rtl::ERROR() + " (" + rtl::ERRORFILE() + ")";
-                return false;
-            }
-        }
-        data::OPEN(target, data::mode::ReadWrite | data::mode::DenyNone);
-        if (rtl::ERRORCODE() != 0) {
-            targetError_ = rtl::ERROR() + " (" + rtl::ERRORFILE() + ")";
-            return false;
-        }
-        data::STREAM(target);
-        targetOpen_ = true;
-    }
+    if ((mode_ == 1 || mode_ == 2) && !openTarget()) return false;
     if (kind_ == Kind::Source) {
         loadUserLabels();
         scanner_.collectPictures((PROJECTS().rec.FLAGS & 0x20u) != 0);
@@ -219,9 +228,18 @@ void SourceImport::importTextLine(const std::string& line) {
     store(engine::SourceLiteral{text, type});
 }
 
+bool SourceImport::firstOffer(std::string_view type, std::string_view text) {
+    std::string key;
+    key.reserve(type.size() + 1 + text.size());
+    key.append(type).append(1, '\0').append(text);
+    if (offered_->size() >= kMostOffered) offered_->clear();
+    return offered_->insert(std::move(key)).second;
+}
+
 void SourceImport::store(const engine::SourceLiteral& literal) {
     if (literal.text.empty() || !targetOpen_) return;
     if (mode_ == 2) {
+        if (!firstOffer({}, literal.text)) return;
         auto& strings = STRINGS();
         strings.CLEAR();
         strings.rec.SOURCE = literal.text;
@@ -239,6 +257,7 @@ void SourceImport::store(const engine::SourceLiteral& literal) {
 }
 
 void SourceImport::storeEntry(const engine::SourceEntry& entry) {
+    if (!firstOffer(entry.type, entry.text)) return;
     auto& ltf = LANGFILE();
     ltf.CLEAR();
     ltf.rec.LOOKUP = entry.text;
@@ -253,7 +272,9 @@ void SourceImport::storeEntry(const engine::SourceEntry& entry) {
 }
 
 void SourceImport::close() {
-    if (targetOpen_) {
+    if (targetHeld_) {
+        targetHeld_ = targetOpen_ = false;
+    } else if (targetOpen_) {
         data::File& target =
             mode_ == 2 ? static_cast<data::File&>(STRINGS()) : static_cast<data::File&>(LANGFILE());
         data::FLUSH(target);
@@ -275,6 +296,11 @@ int SourceImport::percentDone() const {
 } // namespace vxsmp
 
 namespace vxsmp {
+
+HeldLanguageFile*& heldLanguageFile() {
+    thread_local HeldLanguageFile* held = nullptr;
+    return held;
+}
 
 ImportOutcome& lastImportOutcome() {
     thread_local ImportOutcome outcome;

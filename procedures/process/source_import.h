@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/source_literals.h"
@@ -78,12 +79,15 @@ public:
     const ImportTally& tally() const { return tally_; }
 
 private:
+    bool openTarget();
     bool nextLine(std::string& line);
     void importSourceLine(std::string& line);
     void importTextLine(const std::string& line);
     void store(const vx::engine::SourceLiteral& literal);
     void storeEntry(const vx::engine::SourceEntry& entry);
     void logLine();
+    // True the first time this import meets the entry.
+    bool firstOffer(std::string_view type, std::string_view text);
     void loadUserLabels();
 
     Kind kind_;
@@ -91,6 +95,7 @@ private:
     bool extractHotKeys_ = false;
     bool toolbarGroup_ = false;
     bool targetOpen_ = false;
+    bool targetHeld_ = false; // the project run's: neither flushed nor closed here
     bool open_ = false;
     int sourceError_ = 0;
     std::string targetError_;
@@ -99,9 +104,21 @@ private:
     vx::engine::SourceLiteralScanner scanner_;
     std::vector<vx::engine::SourceLiteral> found_;
     std::string buffer_;
-    std::string pending_; // a line read ahead by the joiner's end test
+    // The entries this import has already offered to the target: a literal met again (most
+    // are) costs no second trip to the file. Emptied when it grows large, so that memory
+    // stays bounded whatever the file holds.
+    std::unordered_set<std::string> ownOffered_;
+    std::unordered_set<std::string>* offered_ = &ownOffered_;
     ImportTally tally_;
 };
+
+// While the project run holds the calling thread's language file open and streamed, the
+// imports of the run store into it as it stands: the whole run is one batch, written at its
+// end, and an entry offered by one file is not offered again by the next.
+struct HeldLanguageFile {
+    std::unordered_set<std::string> offered;
+};
+VXSM_EXPORT HeldLanguageFile*& heldLanguageFile();
 
 // The name the toolbar's text group has: every literal it holds is a tool tip.
 VXSM_EXPORT bool isToolbarGroup(std::string_view path);
