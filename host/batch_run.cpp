@@ -27,7 +27,8 @@ bool findProject(std::string_view name, std::ostream& err) {
         err << "vxsm: there are no projects (" << G_PROJECTS.clip() << ")\n";
         return false;
     }
-    data::OPEN(projects, data::mode::ReadOnly | data::mode::DenyNone);
+    const bool wasOpen = projects.isOpen();
+    if (!wasOpen) data::OPEN(projects, data::mode::ReadOnly | data::mode::DenyNone);
     if (rtl::ERRORCODE() != 0) {
         err << "vxsm: " << rtl::ERROR() << " (" << G_PROJECTS.clip() << ")\n";
         return false;
@@ -36,7 +37,7 @@ bool findProject(std::string_view name, std::ostream& err) {
     projects.rec.PROJECT = name;
     data::GET(projects, projects.key(vx::suitedata::PRO_KPROJECT));
     const bool found = rtl::ERRORCODE() == 0 && !name.empty();
-    data::CLOSE(projects);
+    if (!wasOpen) data::CLOSE(projects);
     if (!found) err << "vxsm: there is no project named \"" << name << "\"\n";
     return found;
 }

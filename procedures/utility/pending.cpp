@@ -8,8 +8,4 @@ namespace vxsmu {
 
 void UT_OpenPicFile(std::span<char>, ULONG&, ULONG&, std::span<char>, ULONG&, BYTE) {}
 
-void UT_ProF() {
-    vxsmf::GLOBALRESPONSE = 2;
-}
-
 } // namespace vxsmu

@@ -5,11 +5,13 @@ namespace vx::resources {
 
 void registerVxsmu002();
 void registerVxsmu010();
+void registerVxsmu013();
 void registerVxsmu018();
 
 void registerVxsmuResources() {
     registerVxsmu002();
     registerVxsmu010();
+    registerVxsmu013();
     registerVxsmu018();
 }
 

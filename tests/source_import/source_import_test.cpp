@@ -99,15 +99,15 @@ protected:
         data::ADD(files);
         ASSERT_EQ(rtl::ERRORCODE(), 0) << rtl::ERROR();
     }
-    // Leaves the project as the current PROJECTS record, the files closed, as a browse does.
+    // Leaves the project as the current PROJECTS record of the calling thread, as a browse
+    // does (its file open, the file list closed).
     void current(std::int32_t id) {
         auto& projects = PROJECTS();
-        if (!projects.isOpen()) data::OPEN(projects, data::mode::ReadOnly | data::mode::DenyNone);
+        if (!projects.isOpen()) data::OPEN(projects, data::mode::ReadWrite | data::mode::DenyNone);
         projects.CLEAR();
         projects.rec.PROID = id;
         data::GET(projects, projects.key(vx::suitedata::PRO_KPROID));
         ASSERT_EQ(rtl::ERRORCODE(), 0);
-        data::CLOSE(projects);
         if (FILELIST().isOpen()) data::CLOSE(FILELIST());
     }
 };
@@ -388,6 +388,42 @@ TEST_F(ImportWindowTest, AnUnreadableFileOffersRetryAndAReadOnlyFileImports) {
     EXPECT_EQ(entries(file("App.ltf")), (Entries{{"Read only", "", "String"}}));
     ASSERT_FALSE(driver.messages().empty());
     EXPECT_EQ(driver.messages().front().caption, "File Open Error");
+}
+
+TEST_F(ImportWindowTest, TheProjectRunAsksForTheProjectFirstAndImportsOnlyOnOk) {
+    addProject(1, "App", file("Run.ltf"));
+    addRow(1, write("app.clw", "  PROMPT('&Name:')\n"), true);
+    addRow(1, write("more.tlf", "String=Extra\n"), false);
+    current(1);
+    // As the project browse calls it: the project is the current record of its thread.
+    std::uint32_t flags = 0;
+    auto run = [this, &flags] {
+        current(1);
+        vxsmp::PRO_FileListP();
+        flags = PROJECTS().rec.FLAGS;
+    };
+
+    // The form cancelled: nothing opened, nothing written, no log.
+    start(run);
+    ui::WindowId form = driver.window("UT:ProF");
+    ASSERT_NE(form, 0u);
+    EXPECT_EQ(text(form, "?PRO:PROJECT"), "App");
+    press(form, "?CANCEL");
+    driver.join();
+    EXPECT_FALSE(fs::exists(file("Run.ltf")));
+    EXPECT_FALSE(fs::exists(rtl::inWorkFolder("QZSMLog.txt")));
+
+    // Confirmed, with pictures asked for: the form stores the flag, the run imports both rows.
+    start(run);
+    form = driver.window("UT:ProF");
+    ASSERT_NE(form, 0u);
+    press(form, "?EXTRACTPICTURES");
+    press(form, "?OK");
+    for (int i = 0; i < 400 && driver.findWindow("PRO:FileListP"); ++i) driver.advanceClock(1);
+    driver.join();
+    EXPECT_EQ(entries(file("Run.ltf")), (Entries{{"Extra", "", "String"}, {"Name:", "N", "Text"}}));
+    EXPECT_EQ(flags, 0x20u);
+    EXPECT_TRUE(driver.messages().empty());
 }
 
 TEST(ExtractHotKey, TakesTheHotKeyOnlyWhenAsked) {
