@@ -8,7 +8,7 @@
 #include "platform/rtl/error.h"
 #include "platform/rtl/folders.h"
 #include "platform/rtl/path.h"
-#include "procedures/process/project_run.h"
+#include "procedures/import/project_run.h"
 #include "procedures/utility/vxsmu.h"
 #include "suitedata/vxsmf.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "procedures/common/procedure_window.h"
-#include "procedures/process/source_import.h"
+#include "procedures/import/source_import.h"
 
 namespace vxsmp {
 

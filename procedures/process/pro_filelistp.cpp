@@ -12,7 +12,7 @@
 #include "procedures/common/procedure_window.h"
 #include "procedures/process/library.h"
 #include "procedures/process/pro_soup.h"
-#include "procedures/process/project_run.h"
+#include "procedures/import/project_run.h"
 #include "procedures/process/vxsmp.h"
 #include "procedures/utility/vxsmu.h"
 #include "suitedata/vxsmf.h"

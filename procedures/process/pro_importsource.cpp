@@ -7,7 +7,7 @@
 #include "platform/ui/resource.h"
 #include "procedures/common/message.h"
 #include "procedures/process/import_progress.h"
-#include "procedures/process/source_import.h"
+#include "procedures/import/source_import.h"
 #include "procedures/process/vxsmp.h"
 #include "suitedata/vxsmf.h"
 #include "utility/paths.h"

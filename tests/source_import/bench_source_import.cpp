@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "platform/data/statements.h"
-#include "procedures/process/project_run.h"
-#include "procedures/process/source_import.h"
+#include "procedures/import/project_run.h"
+#include "procedures/import/source_import.h"
 #include "suitedata/vxsmf.h"
 
 namespace {

@@ -8,8 +8,8 @@
 
 #include "host/batch_run.h"
 #include "platform/data/statements.h"
-#include "procedures/process/project_run.h"
-#include "procedures/process/source_import.h"
+#include "procedures/import/project_run.h"
+#include "procedures/import/source_import.h"
 #include "procedures/process/vxsmp.h"
 #include "procedures/utility/vxsmu.h"
 #include "tests/procedures/source_manager_fixture.h"

@@ -1,5 +1,5 @@
 // The source and text-file imports: reading, scanning, storing and the two import logs.
-#include "procedures/process/source_import.h"
+#include "procedures/import/source_import.h"
 
 #include <algorithm>
 #include <cerrno>

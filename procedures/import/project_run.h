@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "procedures/common/export.h"
-#include "procedures/process/source_import.h"
+#include "procedures/import/source_import.h"
 #include "suitedata/records.h"
 
 namespace vxsmp {

@@ -1,5 +1,5 @@
 // The project run: the rows of a project's file list into its language file.
-#include "procedures/process/project_run.h"
+#include "procedures/import/project_run.h"
 
 #include "platform/data/statements.h"
 #include "platform/rtl/date.h"
@@ -8,7 +8,7 @@
 #include "platform/rtl/ini.h"
 #include "platform/rtl/path.h"
 #include "platform/rtl/picture.h"
-#include "procedures/process/source_import.h"
+#include "procedures/import/source_import.h"
 #include "suitedata/vxsmf.h"
 #include "utility/paths.h"
 
