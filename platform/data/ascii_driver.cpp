@@ -61,6 +61,12 @@ int AsciiDriver::add() {
     return append(line);
 }
 
+int AsciiDriver::addLine(std::string_view line) {
+    std::string bytes(rtl::clipped(line));
+    bytes += "\r\n";
+    return append(bytes);
+}
+
 int AsciiDriver::put() {
     // The line is rewritten in place at its old length, its line end kept.
     if (current_ == 0) return rtl::NoRecErr;

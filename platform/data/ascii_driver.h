@@ -1,6 +1,7 @@
 // The text-file driver: one line a record, held in the layout's first field. Lines end in
 // CR LF or LF; a line longer than the field is cut to it. Records are written with CR LF.
-// The position of a record is its 1-based byte offset.
+// The position of a record is its 1-based byte offset. addLine writes a line of any length,
+// wider than the field.
 #pragma once
 
 #include "platform/data/byte_file.h"
@@ -11,6 +12,7 @@ class AsciiDriver : public ByteFile {
 public:
     using ByteFile::ByteFile;
     int add() override;
+    int addLine(std::string_view line) override;
     int put() override;
     int getByPosition(long long position) override;
     int next() override;

@@ -26,6 +26,9 @@ public:
     virtual void close() = 0;
 
     virtual int add() = 0;
+    // Adds a record holding `line` whole, however long, without the record buffer (text
+    // files: one line); other drivers do not support it.
+    virtual int addLine(std::string_view) { return FunctionNotSupportedErr; }
     virtual int put() = 0;
     virtual int erase() = 0;
 

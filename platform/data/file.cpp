@@ -157,6 +157,10 @@ void File::ADD() {
     if (requireWrite()) report(driver_->add());
 }
 
+void File::ADDLINE(std::string_view line) {
+    if (requireWrite()) report(driver_->addLine(line));
+}
+
 void File::APPEND() {
     ADD();
 }

@@ -92,6 +92,9 @@ public:
     void CLOSE();
     void ADD();
     void APPEND(); // ADD without key checks is not offered: the same as ADD
+    // ADD of a text line given whole, wider than the record's field (text files only; other
+    // files answer "function not supported").
+    void ADDLINE(std::string_view line);
     void PUT();
     void DELETE();
     void GET(const Key& key);

@@ -88,6 +88,20 @@ TEST_F(TextFileTest, WritesLinesWithCrLfAndRewritesInPlace) {
     EXPECT_EQ(ERRORCODE(), FunctionNotSupportedErr);
 }
 
+TEST_F(TextFileTest, AWholeLineWiderThanTheFieldIsWrittenAsGiven) {
+    CREATE(sou);
+    OPEN(sou, 0x42);
+    STREAM(sou);
+    const std::string wide = std::string(2100, 'w') + "end";
+    sou.ADDLINE(wide + "   ");
+    ASSERT_EQ(ERRORCODE(), 0);
+    sou.rec.STR = "after";
+    ADD(sou);
+    FLUSH(sou);
+    EXPECT_EQ(readBytes(name), wide + "\r\nafter\r\n") << "clipped, whole, record buffer untouched";
+    EXPECT_EQ(lines(), (std::vector<std::string>{std::string(275, 'w'), "after"}));
+}
+
 TEST_F(TextFileTest, ErrorsAsForAnyFile) {
     OPEN(sou, 0x22);
     EXPECT_EQ(ERRORCODE(), rtl::NoFileErr);
