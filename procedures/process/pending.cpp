@@ -11,15 +11,11 @@ void cancelled() {
 }
 } // namespace
 
-void PRO_CopyLangFile() {
-    cancelled();
-}
 void PRO_TranslatePictures() {
     cancelled();
 }
 void PRO_Convert() {
     cancelled();
 }
-void PRO_GrpTo(BYTE, BYTE, std::optional<std::string_view>, std::optional<std::string_view>) {}
 
 } // namespace vxsmp

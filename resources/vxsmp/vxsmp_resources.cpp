@@ -7,12 +7,14 @@ void registerVxsmp002();
 void registerVxsmp003();
 void registerVxsmp004();
 void registerVxsmp005();
+void registerVxsmp006();
 
 void registerVxsmpResources() {
     registerVxsmp002();
     registerVxsmp003();
     registerVxsmp004();
     registerVxsmp005();
+    registerVxsmp006();
 }
 
 } // namespace vx::resources

@@ -1,0 +1,172 @@
+// The read pass in the progress window, the same-file check and the insert tally.
+#include "procedures/process/conversion.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "platform/abc/levels.h"
+#include "platform/data/file.h"
+#include "platform/rtl/error.h"
+#include "platform/rtl/text.h"
+#include "platform/ui/events.h"
+#include "platform/ui/properties.h"
+#include "platform/ui/resource.h"
+#include "platform/ui/runtime.h"
+#include "procedures/common/message.h"
+#include "procedures/common/procedure_window.h"
+#include "procedures/process/library.h"
+#include "suitedata/vxsmf.h"
+
+namespace vxsmp {
+
+namespace {
+
+namespace abc = vx::abc;
+namespace fs = std::filesystem;
+namespace rtl = vx::rtl;
+namespace ui = vx::ui;
+
+constexpr std::string_view kResourceModule = "vxsmp$vxsmp006";
+constexpr std::string_view kProgressWindow = "VXSMP006$PROGRESSWINDOW";
+// Records read in one timer event: the timer does not set the pace, and Cancel answers at once.
+constexpr int kRecordsPerCycle = 500;
+
+std::string tr(std::string_view text) {
+    return vxsmf::VXTrn.TRANSLATESTRING(text);
+}
+
+class ReadPassWindow : public vx::procedures::ProcedureWindow {
+public:
+    ReadPassWindow(ui::Window& w, std::string_view procedure, long long total,
+                   const std::function<bool()>& readOne, const std::function<void()>& afterOpen,
+                   std::string_view userString)
+        : ProcedureWindow(library(), w, procedure), total_(total), readOne_(readOne),
+          afterOpen_(afterOpen), userString_(userString) {}
+
+    bool ended() const { return ended_; }
+
+    int TakeWindowEvent() override {
+        if (int level = ProcedureWindow::TakeWindowEvent(); level != abc::Benign) return level;
+        if (ui::EVENT() != ui::EVENT_Timer) return abc::Benign;
+        for (int i = 0; i < kRecordsPerCycle; ++i) {
+            if (!readOne_()) {
+                ended_ = true;
+                Response = abc::RequestCompleted;
+                return abc::Fatal;
+            }
+            ++read_;
+        }
+        showProgress();
+        return abc::Benign;
+    }
+
+    int TakeAccepted() override {
+        if (ui::FIELD() == cancel_) {
+            Response = abc::RequestCancelled;
+            return abc::Fatal;
+        }
+        return ProcedureWindow::TakeAccepted();
+    }
+
+protected:
+    void AfterOpen() override {
+        bar_ = control("?Progress:Thermometer");
+        percent_ = control("?Progress:PctText");
+        cancel_ = control("?Progress:Cancel");
+        w_.setProperty(control("?Progress:UserString"), ui::PROP_Text, userString_);
+        if (afterOpen_) afterOpen_();
+    }
+
+private:
+    void showProgress() {
+        const int done =
+            total_ > 0 ? static_cast<int>(std::min<long long>(100, read_ * 100 / total_)) : 0;
+        if (done == shown_) return;
+        shown_ = done;
+        w_.CHANGE(bar_, done);
+        w_.setProperty(percent_, ui::PROP_Text, std::to_string(done) + "% Completed");
+    }
+
+    long long total_;
+    const std::function<bool()>& readOne_;
+    const std::function<void()>& afterOpen_;
+    std::string userString_;
+    long long read_ = 0;
+    int bar_ = 0, percent_ = 0, cancel_ = 0, shown_ = 0;
+    bool ended_ = false;
+};
+
+std::string normalised(std::string_view name) {
+    std::error_code ec;
+    fs::path p = fs::absolute(fs::path(std::string(rtl::clipped(name))), ec);
+    if (ec) return std::string(name);
+    fs::path canonical = fs::weakly_canonical(p, ec);
+    return (ec ? p.lexically_normal() : canonical).string();
+}
+
+} // namespace
+
+bool runReadPass(std::string_view procedure, long long total, const std::function<bool()>& readOne,
+                 const std::function<void()>& afterOpen, std::string_view userString) {
+    ui::Window w = ui::loadWindow(kResourceModule, kProgressWindow);
+    ReadPassWindow manager(w, procedure, total, readOne, afterOpen, userString);
+    const auto response = vxsmf::GLOBALRESPONSE;
+    manager.run();
+    vxsmf::GLOBALRESPONSE = response;
+    return manager.ended();
+}
+
+bool sameFile(std::string_view a, std::string_view b) {
+    if (rtl::clipped(a).empty() || rtl::clipped(b).empty()) return false;
+    std::error_code ec;
+    const fs::path pa{std::string(rtl::clipped(a))}, pb{std::string(rtl::clipped(b))};
+    if (fs::equivalent(pa, pb, ec) && !ec) return true;
+    return normalised(a) == normalised(b);
+}
+
+void refuseSameFile(std::string_view target) {
+    vx::procedures::message(tr("The source and the target are the same file:") + "||" +
+                                std::string(rtl::clipped(target)),
+                            tr("File Error"), rtl::ICON_EXCLAMATION);
+}
+
+bool InsertTally::insert(vx::data::File& file, bool* duplicate) {
+    file.ADD();
+    const int error = rtl::ERRORCODE();
+    if (duplicate) *duplicate = error == rtl::DupKeyErr;
+    if (error == 0) return true;
+    if (error != rtl::DupKeyErr) fail();
+    return false;
+}
+
+void InsertTally::fail() {
+    if (failed_++ == 0) first_ = std::to_string(rtl::ERRORCODE()) + " " + rtl::ERROR();
+}
+
+bool appendTextLines(const std::vector<std::string>& lines, InsertTally& tally) {
+    if (vxsmf::ACCESS_SOURCEFILE->Open()) return false;
+    auto& sou = vxsmf::SOURCEFILE();
+    sou.STREAM();
+    for (const std::string& line : lines) {
+        sou.ADDLINE(line);
+        if (rtl::ERRORCODE()) tally.fail();
+    }
+    sou.FLUSH();
+    if (rtl::ERRORCODE()) tally.fail();
+    vxsmf::ACCESS_SOURCEFILE->Close();
+    return true;
+}
+
+void InsertTally::report() const {
+    if (failed_ == 0) return;
+    vx::procedures::message(std::to_string(failed_) + " " + tr("entries could not be stored:") +
+                                " " + first_,
+                            tr("File Error"), rtl::ICON_EXCLAMATION);
+}
+
+bool nextRecord(vx::data::File& file) {
+    file.NEXT();
+    return rtl::ERRORCODE() == 0;
+}
+
+} // namespace vxsmp

@@ -1,0 +1,59 @@
+// What the copy and the conversions between language, string and group text files share:
+// the read pass in the progress window "Progress..." (the source is read on the window's
+// timer a slice at a time; Cancel ends it and the caller then writes nothing), the check
+// that a source and a target are not one file, and the tally of refused inserts.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vx::data {
+class File;
+}
+
+namespace vxsmp {
+
+// Reads the source in the progress window: `readOne` reads and collects one record and
+// answers false at the end of the source; `total` records are expected (the bar's 100%).
+// `afterOpen` runs once the window is open. True when the source was read to its end, false
+// when the user cancelled.
+bool runReadPass(std::string_view procedure, long long total, const std::function<bool()>& readOne,
+                 const std::function<void()>& afterOpen = {}, std::string_view userString = {});
+
+// True when the two names are one file (after normalising: relative names, "." and "..",
+// links); false when either is blank.
+bool sameFile(std::string_view a, std::string_view b);
+
+// Tells the user that `source` and `target` are one file, which the conversion would destroy.
+void refuseSameFile(std::string_view target);
+
+// Inserts of one conversion: a duplicate is skipped silently, any other refusal is counted
+// and told once at the end with the first error.
+class InsertTally {
+public:
+    // ADD of the file's record buffer: true when it went in, false when refused
+    // (`duplicate` tells which).
+    bool insert(vx::data::File& file, bool* duplicate = nullptr);
+    int failed() const { return failed_; }
+    // Shows the count and the first error when any insert failed.
+    void report() const;
+    // Counts a refusal that the last statement's error describes.
+    void fail();
+
+private:
+    int failed_ = 0;
+    std::string first_;
+};
+
+// Appends `lines` whole to the text file G_SOU (opened through its file manager, created
+// when missing); a line that cannot be written counts as a refused insert. False when the
+// file could not be opened.
+bool appendTextLines(const std::vector<std::string>& lines, InsertTally& tally);
+
+// Reads the next record of `file` in physical order (after SET); false at the end or on an
+// error.
+bool nextRecord(vx::data::File& file);
+
+} // namespace vxsmp
