@@ -24,6 +24,7 @@ protected:
                                                       data::fixedName(path));
         data::CREATE(f);
         data::OPEN(f, 0x42);
+        data::STREAM(f);
         for (const auto& [text, hot, rep, repHot, type] : entries) {
             f.CLEAR();
             f.rec.LOOKUP = text;
@@ -34,6 +35,7 @@ protected:
             data::ADD(f);
             EXPECT_EQ(rtl::ERRORCODE(), 0) << text;
         }
+        data::FLUSH(f);
         data::CLOSE(f);
     }
     // In key order (text, then type).

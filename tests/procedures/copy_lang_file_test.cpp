@@ -1,0 +1,97 @@
+// PRO:CopyLangFile: the texts of the project's language file copied into a new file without
+// their replacements, and what a cancelled or refused copy leaves.
+#include "conversion_fixture.h"
+#include "procedures/process/vxsmp.h"
+
+namespace vx::procedures::test {
+namespace {
+
+using namespace vxsmf;
+
+class CopyLangFileTest : public ConversionTest {
+protected:
+    CopyLangFileTest() {
+        G_LTFEXT = "typ";
+        for (int i = 0; i < 500; ++i)
+            source.emplace_back("Text " + std::to_string(1000 + i), i % 3 ? "T" : "",
+                                "Texte " + std::to_string(i), i % 3 ? "X" : "",
+                                i % 2 ? "Menu" : "String");
+        writeLang(file("project.typ"), source);
+    }
+    // Runs the copy for the project whose language file is project.typ; afterwards what the
+    // procedure's thread had open as LANGFILE.
+    std::string copy() {
+        std::string openAfter;
+        runToEnd([this, &openAfter] {
+            PROJECTS().rec.RESOURCEFILENAME = file("project.typ");
+            vxsmp::PRO_CopyLangFile();
+            if (LANGFILE().isOpen()) openAfter = LANGFILE().physicalName();
+            LANGFILE().CLOSE();
+        });
+        return openAfter;
+    }
+    std::vector<LangEntry> source;
+};
+
+TEST_F(CopyLangFileTest, TheNewFileHoldsTheTextsWithBlankReplacements) {
+    driver.expectMessage(rtl::BUTTON_OK,
+                         "This procedure will create a new Language Translation File (LTF).");
+    driver.expectFileDialog(file("french.typ"));
+    EXPECT_EQ(copy(), file("project.typ")) << "the project's file is open again";
+    EXPECT_EQ(GLOBALRESPONSE, 1);
+    ASSERT_EQ(driver.fileDialogs().size(), 1u);
+    EXPECT_EQ(driver.fileDialogs()[0].title, "Save File");
+    EXPECT_EQ(driver.fileDialogs()[0].file, file("*.typ"));
+    const auto& masks = driver.fileDialogs()[0].masks;
+    ASSERT_EQ(masks.size(), 2u);
+    EXPECT_EQ(masks[0].description + "|" + masks[0].pattern + "|" + masks[1].description + "|" +
+                  masks[1].pattern,
+              "Language File|*.typ|All|*.*");
+    std::vector<LangEntry> expected;
+    for (const auto& [text, hot, rep, repHot, type] : source)
+        expected.emplace_back(text, hot, "", "", type);
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(readLang(file("french.typ")), expected);
+    EXPECT_EQ(readLang(file("project.typ")).size(), 500u);
+    EXPECT_EQ(G_LANGFILE.clip(), file("project.typ"));
+    EXPECT_EQ(G_LANGFILEISOPEN, 1);
+}
+
+TEST_F(CopyLangFileTest, NothingIsWrittenWhenTheUserGivesUp) {
+    const std::string before = bytes(file("project.typ"));
+    // The confirmation refused, the save dialog cancelled, the project's own file named.
+    driver.expectMessage(rtl::BUTTON_CANCEL);
+    copy();
+    EXPECT_TRUE(driver.fileDialogs().empty());
+
+    driver.expectMessage(rtl::BUTTON_OK);
+    driver.expectFileDialog(std::nullopt);
+    EXPECT_EQ(copy(), file("project.typ"));
+    EXPECT_EQ(G_LANGFILEISOPEN, 0);
+
+    driver.expectMessage(rtl::BUTTON_OK);
+    driver.expectFileDialog(file("project.typ"));
+    driver.expectMessage(rtl::BUTTON_OK,
+                         "The source and the target are the same file:||" + file("project.typ"));
+    driver.expectFileDialog(std::nullopt);
+    copy();
+    EXPECT_EQ(bytes(file("project.typ")), before);
+    EXPECT_EQ(GLOBALRESPONSE, 2);
+    for (const auto& f : fs::directory_iterator(work))
+        EXPECT_EQ(f.path().filename(), "project.typ") << "no other file made";
+}
+
+TEST_F(CopyLangFileTest, CancelDuringTheReadWritesNothing) {
+    driver.expectMessage(rtl::BUTTON_OK);
+    start([this] {
+        PROJECTS().rec.RESOURCEFILENAME = file("project.typ");
+        vxsmp::PRO_CopyLangFile();
+    });
+    press(driver.window("VXSMP005$PROGRESSWINDOW"), "?Progress:Cancel");
+    driver.join();
+    EXPECT_TRUE(driver.fileDialogs().empty());
+    EXPECT_EQ(GLOBALRESPONSE, 2);
+}
+
+} // namespace
+} // namespace vx::procedures::test
