@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,6 +52,14 @@ private:
 // when missing); a line that cannot be written counts as a refused insert. False when the
 // file could not be opened.
 bool appendTextLines(const std::vector<std::string>& lines, InsertTally& tally);
+
+// The conversions the wizard runs besides PRO:GrpTo (not exported):
+// the language file G_LANGFILE merged into the language file `text` (1), into the string
+// file G_STRINGS (2), or as the group `text` into the text file G_SOU (3);
+void PRO_TypTo(unsigned char mode, std::optional<std::string_view> text = {});
+// the string file G_STRINGS into the language file G_LANGFILE (1), merged into the string
+// file `text` (2), or as the group `text` into the text file G_SOU (3).
+void PRO_StrTo(unsigned char mode, std::optional<std::string_view> text = {});
 
 // Reads the next record of `file` in physical order (after SET); false at the end or on an
 // error.

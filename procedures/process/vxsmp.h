@@ -28,13 +28,6 @@ VXSM_EXPORT void PRO_FileListP();
 VXSM_EXPORT void PRO_TranslatePictures();
 // The translation file wizard.
 VXSM_EXPORT void PRO_Convert();
-// The language file G_LANGFILE merged into the language file `text` (1), into the string
-// file G_STRINGS (2), or as the group `text` into the text file G_SOU (3). Exported for the
-// wizard's host and tests like the other conversions.
-VXSM_EXPORT void PRO_TypTo(BYTE mode, std::optional<std::string_view> text = {});
-// The string file G_STRINGS into the language file G_LANGFILE (1), merged into the string
-// file `text` (2), or as the group `text` into the text file G_SOU (3).
-VXSM_EXPORT void PRO_StrTo(BYTE mode, std::optional<std::string_view> text = {});
 // A group text file into a language file (1), a string file (2) or another group text file
 // (3, translated through the dictionary in `language`, written to `target`).
 VXSM_EXPORT void PRO_GrpTo(BYTE to, BYTE trnType, std::optional<std::string_view> language = {},

@@ -1,6 +1,7 @@
 // PRO:TypTo, PRO:StrTo and PRO:GrpTo: every mode, the group text file's layout byte for byte,
 // merges with and without removing duplicates, the dictionary copy and the refusals.
 #include "conversion_fixture.h"
+#include "procedures/process/conversion.h"
 #include "procedures/process/vxsmp.h"
 
 namespace vx::procedures::test {
