@@ -87,7 +87,7 @@ TEST_F(CopyLangFileTest, CancelDuringTheReadWritesNothing) {
         PROJECTS().rec.RESOURCEFILENAME = file("project.typ");
         vxsmp::PRO_CopyLangFile();
     });
-    press(driver.window("VXSMP005$PROGRESSWINDOW"), "?Progress:Cancel");
+    press(driver.window("VXSMP006$PROGRESSWINDOW"), "?Progress:Cancel");
     driver.join();
     EXPECT_TRUE(driver.fileDialogs().empty());
     EXPECT_EQ(GLOBALRESPONSE, 2);
