@@ -80,7 +80,8 @@ const data::Layout& dctLayout() {
 }
 
 const data::Layout& souLayout() {
-    static const data::Layout l = data::Layout("SOURCEFILE").field("SOU:STR", &SouRecord::STR);
+    static const data::Layout l =
+        data::Layout("SOURCEFILE", data::DriverKind::Ascii).field("SOU:STR", &SouRecord::STR);
     return l;
 }
 

@@ -21,6 +21,9 @@ void UT_Setup();        // the setup window (own thread)
 void SetLanguageCode(); // on the frame's thread
 void EditLangFile();    // the language-file editor (own thread)
 void ChangeLangEntry(); // the form of the current LangFileQueue entry
+void AutoEdit();        // walks the untranslated entries (on the editor's thread)
+void PrintDictionary(); // the dictionary listing (the caller's thread)
+void PrintLangFile();   // the language-file listing (the caller's thread)
 // The filter text: on OK `field` takes the text cut to `width`; on Cancel it stays.
 void UT_FilterWindow(long width, vx::rtl::String<20>& field);
 
@@ -31,6 +34,8 @@ void ReadLangFile();
 // was nothing to write), false after a failure that was shown (the file is as it was and
 // G_LANGCHANGED stays set).
 bool WriteLangFile();
+// Adds the TRANSLATESTRING literals of a source file the user picks (frame thread).
+void ImportSourceStrings();
 
 // The translated fixed part of a message followed by its variable part, shown through the
 // engine's own MESSAGE so the whole (a path, a count) is not looked up as a new text.

@@ -23,8 +23,13 @@ ProgressWindow::~ProgressWindow() {
 }
 
 void ProgressWindow::count() {
-    ++G_PROGRESS;
-    long percent = units_ > 0 ? G_PROGRESS * 100 / units_ : 100;
+    countTo(G_PROGRESS + 1);
+}
+
+void ProgressWindow::countTo(long units) {
+    G_PROGRESS = units;
+    long percent =
+        units_ > 0 ? static_cast<long>(static_cast<long long>(G_PROGRESS) * 100 / units_) : 100;
     if (percent == shownPercent_) return;
     shownPercent_ = percent;
     w_.CHANGE(bar_, G_PROGRESS);

@@ -19,6 +19,8 @@ public:
     ProgressWindow& operator=(const ProgressWindow&) = delete;
 
     void count();
+    // Counts up to `units` at once (the import counts the bytes of each line it read).
+    void countTo(long units);
 
 private:
     vx::ui::Window w_;

@@ -335,6 +335,8 @@ int FrameManager::TakeAccepted() {
         closeLangFile();
     } else if (field == saveLang_ || field == saveLangButton_) {
         if (!G_LANGEDITING) WriteLangFile();
+    } else if (field == importStrings_) {
+        if (!G_LANGEDITING) ImportSourceStrings();
     } else if (field == newDict_ || field == newDictButton_) {
         if (!G_DICTEDITING) newDictionary();
     } else if (field == openDict_ || field == openDictButton_) {
