@@ -5,6 +5,7 @@
 // Writing never destroys the file: the whole queue goes into a new file beside it, which
 // takes the file's place only when every entry was written. On failure the file is as it
 // was, G_LANGCHANGED stays set and one message says why.
+#include <algorithm>
 #include <string>
 #include <unistd.h>
 
@@ -122,7 +123,12 @@ void ReadLangFile() {
     data::File& file = typed ? static_cast<data::File&>(TYP()) : static_cast<data::File&>(STR());
     ProgressWindow progress("Reading Language Translation File", static_cast<long>(file.RECORDS()));
     LangFileEntry& entry = LFQ();
-    file.SET();
+    queue.reserve(static_cast<std::size_t>(std::max<long long>(file.RECORDS(), 0)));
+    // A typed file's key is the queue's order, so the sort below finds it sorted.
+    if (typed)
+        file.SET(file.key(0));
+    else
+        file.SET();
     for (;;) {
         file.NEXT();
         if (rtl::ERRORCODE() != 0) break;

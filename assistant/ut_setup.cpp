@@ -77,7 +77,7 @@ int SetupWindow::Init() {
     w_.USE(need("?L:DICTFILE"), ui::USE(L_DICTFILE));
     w_.USE(need("?L:SLANGUAGE"), ui::USE(L_SLANGUAGE));
     for (auto [text, level] :
-         {std::pair{"Setup", 0}, {"Language", 1}, {"Translation Files", 1}, {"Dictionary", 1}}) {
+         {std::pair{"Setup", 1}, {"Language", 2}, {"Translation Files", 2}, {"Dictionary", 2}}) {
         tree_.buffer.text = tr(text);
         tree_.buffer.level = level;
         tree_.ADD();

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QStyle>
+#include <algorithm>
+#include <cstdlib>
 
 #include "gui/qt/style.h"
 #include "gui/qt/text.h"
@@ -119,8 +121,16 @@ QVariant ListModel::data(const QModelIndex& index, int role) const {
     }
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(alignmentOf(c.justify));
-    case IndentRole:
-        return c.effectiveIndent();
+    case IndentRole: {
+        // A tree column steps each level in by a fixed amount; level 1 (or its negative, a
+        // collapsed branch) is the root.
+        int indent = c.effectiveIndent();
+        if (c.tree && c.treeField) {
+            long level = std::labs(static_cast<long>(rtl::textToNumber(field(row, *c.treeField))));
+            if (level > 1) indent += static_cast<int>(std::min(level - 1, 32L)) * TreeStep;
+        }
+        return indent;
+    }
     case Qt::ForegroundRole:
         if (c.colourField)
             if (auto colour = colourOf(field(row, *c.colourField))) return *colour;

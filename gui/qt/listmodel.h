@@ -19,6 +19,8 @@ class ListModel : public QAbstractTableModel {
 public:
     // A cell's indent in dialog units ("(n)" of its column), for the list's delegate.
     static constexpr int IndentRole = Qt::UserRole + 1;
+    // Dialog units a tree column's text moves in for each level below the root.
+    static constexpr int TreeStep = 8;
 
     explicit ListModel(QObject* parent = nullptr);
 

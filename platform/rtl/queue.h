@@ -231,15 +231,20 @@ public:
     }
 
     void SORT(const Order& order) {
-        std::stable_sort(entries_.begin(), entries_.end(), [&](const Record& a, const Record& b) {
-            return compare(order, a, b) < 0;
-        });
+        auto less = [&](const Record& a, const Record& b) { return compare(order, a, b) < 0; };
+        // Entries read in key order are often in this order already: a stable sort would
+        // still move every entry through its buffer.
+        if (!std::is_sorted(entries_.begin(), entries_.end(), less))
+            std::stable_sort(entries_.begin(), entries_.end(), less);
         sortedBy_ = order;
         pointer_ = 0;
         current_ = false;
         ++revision_;
         clearError();
     }
+
+    // Room for `count` entries, so that filling a queue of a known size copies none.
+    void reserve(std::size_t count) { entries_.reserve(count); }
 
     // Removes every entry.
     void FREE() {

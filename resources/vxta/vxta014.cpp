@@ -9,7 +9,7 @@ using namespace vx::ui;
 namespace {
 
 ControlSpec typeRadio(const char* tip, const char* icon, int value, int index) {
-    ControlSpec r = radio("").icon(icon).value(value).at(8 + index * 22, 10, 20, 14);
+    ControlSpec r = radio("").icon(icon).value(value).at(8 + index * 22, 10, 22, 14);
     if (*tip) r.tip(tip);
     return r;
 }
@@ -49,7 +49,7 @@ void registerVxta014() {
                           })
                         .equate("?SORTORDER")
                         .at(4, 32, 307, 14),
-                    list("150L(2)|MI~Lookup Value~@s255@12C|M~L~@s1@150L(2)|M~Replacement "
+                    list("130L(2)|MI~Lookup Value~@s255@12C|M~L~@s1@130L(2)|M~Replacement "
                          "Value~@s255@"
                          "12C~R~@s1@")
                         .equate("?LIST")

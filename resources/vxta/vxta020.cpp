@@ -15,7 +15,7 @@ void registerVxta020() {
                 .center()
                 .at(0, 0, 330, 170)
                 .controls({
-                    list("100L(2)T~~@s250@").equate("?LIST").at(4, 4, 100, 140),
+                    list("92L(2)T@s250@").equate("?LIST").at(4, 4, 100, 140),
                     sheet(
                         {
                             tab("Language",
@@ -23,7 +23,7 @@ void registerVxta020() {
                                     string("Select the preferred language for running this "
                                            "program.  This will not take affect until the "
                                            "program is restarted.")
-                                        .at(114, 20, 206, 20),
+                                        .at(114, 17, 206, 24),
                                     option("&User Language",
                                            {
                                                radio("US English").value("enu").at(120, 52, 90, 10),
@@ -58,7 +58,7 @@ void registerVxta020() {
                                     string("The extension proposed when a language file is "
                                            "selected: tps for TopSpeed files, Ltf for files of "
                                            "the older version.")
-                                        .at(114, 20, 206, 20),
+                                        .at(114, 17, 206, 24),
                                     prompt("&Extension:").at(114, 46, 44, 10),
                                     entry("@s3")
                                         .equate("?G:LFEXT")

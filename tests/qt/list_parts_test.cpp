@@ -1,5 +1,5 @@
-// Parts of windows on the Qt display: a list's icon table and column indents, its in-place
-// cell editor, a progress bar's range, and a window the user moves.
+// Parts of windows on the Qt display: a list's icon table, column indents and tree levels, its
+// in-place cell editor, a progress bar's range, and a window the user moves.
 #include <QHeaderView>
 #include <QIcon>
 #include <QImage>
@@ -148,6 +148,18 @@ TEST_F(ListPartsTest, AColumnIndentMovesItsTextAwayFromItsSide) {
     ASSERT_GE(plain, 0);
     int expected = DialogUnits(list->font()).toPixelsX(20);
     EXPECT_NEAR(indented - plain, expected, 2) << "the same text, 20 dialog units in";
+}
+
+TEST(ListTreeColumn, EachLevelBelowTheRootStepsInAndACollapsedBranchKeepsItsDepth) {
+    ListModel model;
+    model.setFormat("60L(2)T@s10@");
+    model.setRows({{"Root", "1"}, {"Child", "2"}, {"Closed", "-2"}, {"Deep", "3"}, {"Odd", "0"}});
+    auto indent = [&](int row) { return model.index(row, 0).data(ListModel::IndentRole).toInt(); };
+    EXPECT_EQ(indent(0), 2);
+    EXPECT_EQ(indent(1), 2 + ListModel::TreeStep);
+    EXPECT_EQ(indent(2), 2 + ListModel::TreeStep);
+    EXPECT_EQ(indent(3), 2 + 2 * ListModel::TreeStep);
+    EXPECT_EQ(indent(4), 2) << "a level below 1 stands at the root";
 }
 
 TEST_F(ListPartsTest, TheCellEditorStandsOverTheHighlightedRowsCellAndTakesInput) {
