@@ -403,6 +403,10 @@ int EditorManager::TakeAccepted() {
         remove();
     } else if (field == dictionaryButton_) {
         dictionaryLookup();
+    } else if (field == autoEditButton_) {
+        Update();
+        AutoEdit();
+        w_.DISPLAY();
     } else if (field == applyButton_) {
         apply();
     } else if (field == helpButton_) {

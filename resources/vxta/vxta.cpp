@@ -28,6 +28,7 @@ void registerVxtaResources() {
     registerVxta008();
     registerVxta012();
     registerVxta014();
+    registerVxta015();
     registerVxta016();
     registerVxta020();
     registerVxta028();

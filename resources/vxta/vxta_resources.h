@@ -11,6 +11,7 @@ void registerVxta003(); // the main frame
 void registerVxta008(); // About
 void registerVxta012(); // SetLanguageCode
 void registerVxta014(); // EditLangFile
+void registerVxta015(); // AutoEdit
 void registerVxta016(); // ChangeLangEntry
 void registerVxta020(); // UT:Setup
 void registerVxta028(); // UT:FilterWindow
