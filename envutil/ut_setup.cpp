@@ -72,10 +72,10 @@ public:
         return ProgramWindow::Init();
     }
     int Setup() override {
-        for (auto [text, level] : {std::pair{"Setup", 0},
-                                   {"Language", 1},
-                                   {"Processing Options", 1},
-                                   {"Dictionary File", 1}}) {
+        for (auto [text, level] : {std::pair{"Setup", 1},
+                                   {"Language", 2},
+                                   {"Processing Options", 2},
+                                   {"Dictionary File", 2}}) {
             navigation_.buffer.text = translated(text);
             navigation_.buffer.level = level;
             navigation_.ADD();

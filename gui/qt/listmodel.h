@@ -20,7 +20,7 @@ public:
     // A cell's indent in dialog units ("(n)" of its column), for the list's delegate.
     static constexpr int IndentRole = Qt::UserRole + 1;
     // Dialog units a tree column's text moves in for each level below the root.
-    static constexpr int TreeStep = 8;
+    static constexpr int TreeStep = 6;
 
     explicit ListModel(QObject* parent = nullptr);
 

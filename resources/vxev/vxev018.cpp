@@ -14,7 +14,7 @@ void registerSetupWindow() {
                 .center()
                 .at(0, 0, 330, 190)
                 .controls({
-                    list("100L(2)T~~@s30@").equate("?NAVLIST").at(4, 4, 90, 160),
+                    list("86L(2)T@s30@").equate("?NAVLIST").at(4, 4, 90, 160),
                     sheet(
                         {
                             tab("Title",

@@ -12,7 +12,7 @@ void registerVxsmu002() {
              .center()
              .mdi()
              .controls({
-                 list("400L(2)T@s250@").equate("?NAVLIST").at(4, 4, 90, 146),
+                 list("86L(2)T@s250@").equate("?NAVLIST").at(4, 4, 90, 146),
                  sheet(
                      {
                          tab("Language",
