@@ -227,6 +227,11 @@ void BrowseClass::ResetQueue(bool) {
     enableButtons();
 }
 
+void BrowseClass::ResetFrom(long long position) {
+    pendingPosition_ = position;
+    ResetQueue(true);
+}
+
 void BrowseClass::enableButtons() {
     if (!window_ || !window_->hasWindow()) return;
     ui::Window& w = window_->window();

@@ -64,6 +64,9 @@ public:
     virtual void SetQueueRecord();
     // Fills the queue from the view again; the highlight stays on its record where it can.
     virtual void ResetQueue(bool force);
+    // Fills the queue around the record at view position `position` (a search found it) and
+    // highlights it; when it is not in the view, as ResetQueue.
+    void ResetFrom(long long position);
     // The highlighted row changed.
     virtual int TakeNewSelection();
     // The highlighted row's record into the record buffer.

@@ -17,12 +17,6 @@ void BrowseLTF() {
 void ProB() {
     cancelled();
 }
-void FileListB() {
-    cancelled();
-}
-void DeleteTaggedFileList() {
-    cancelled();
-}
 void BrowseDictFile() {
     cancelled();
 }

@@ -8,8 +8,10 @@ namespace vx::procedures {
 
 ProcedureBrowse::ProcedureBrowse(ProcedureLibrary& library, ui::Window& window,
                                  std::string_view procedure, abc::RelationManager*& primary,
-                                 UpdateProcedure form)
-    : ProcedureWindow(library, window, procedure), primary_(primary), form_(form) {}
+                                 UpdateProcedure form, abc::BrowseClass* list)
+    : ProcedureWindow(library, window, procedure),
+      ownList_(list ? nullptr : std::make_unique<abc::BrowseClass>()),
+      browse(list ? *list : *ownList_), primary_(primary), form_(form) {}
 
 int ProcedureBrowse::SetUp() {
     if (int level = openFile(primary_)) return level;

@@ -5,8 +5,11 @@
 //
 // The derived browse owns its queue (one row type per browse) and names its fields in
 // SetUpBrowse; the equates of the buttons are "?SELECT", "?INSERT", "?CHANGE", "?DELETE"
-// and "?CLOSE", each optional.
+// and "?CLOSE", each optional. A browse whose list is a class of its own (a list filter,
+// icons from its rows) hands that list to the constructor; it is then `browse`.
 #pragma once
+
+#include <memory>
 
 #include "platform/abc/browse_class.h"
 #include "platform/abc/locator.h"
@@ -18,13 +21,18 @@ class ProcedureBrowse : public ProcedureWindow {
 public:
     using UpdateProcedure = void (*)();
     ProcedureBrowse(ProcedureLibrary& library, ui::Window& window, std::string_view procedure,
-                    abc::RelationManager*& primary, UpdateProcedure form);
+                    abc::RelationManager*& primary, UpdateProcedure form,
+                    abc::BrowseClass* list = nullptr);
     using ProcedureWindow::Run;
 
     // The update form for the request; its answer (GLOBALRESPONSE).
     int Run(int number, int request) override;
 
-    abc::BrowseClass browse;
+private:
+    std::unique_ptr<abc::BrowseClass> ownList_; // when the derived class gives none
+
+public:
+    abc::BrowseClass& browse;
     abc::StepLocatorClass locator;
 
 protected:

@@ -6,6 +6,10 @@ namespace vx::resources {
 void registerVxsmb001();
 void registerVxsmb002();
 void registerVxsmb003();
+void registerVxsmb007();
+void registerVxsmb008();
+void registerVxsmb009();
+void registerVxsmb010();
 void registerVxsmb011();
 void registerVxsmb014();
 void registerVxsmb015();
@@ -14,6 +18,10 @@ void registerVxsmbResources() {
     registerVxsmb001();
     registerVxsmb002();
     registerVxsmb003();
+    registerVxsmb007();
+    registerVxsmb008();
+    registerVxsmb009();
+    registerVxsmb010();
     registerVxsmb011();
     registerVxsmb014();
     registerVxsmb015();
