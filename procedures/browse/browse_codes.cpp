@@ -5,7 +5,7 @@
 #include "platform/ui/runtime.h"
 #include "procedures/browse/library.h"
 #include "procedures/browse/vxsmb.h"
-#include "procedures/common/procedure_browse.h"
+#include "procedures/common/codes_list.h"
 #include "procedures/common/procedure_form.h"
 #include "suitedata/vxsmf.h"
 
@@ -14,8 +14,6 @@ namespace vxsmb {
 namespace {
 
 namespace abc = vx::abc;
-namespace rtl = vx::rtl;
-namespace sd = vx::suitedata;
 namespace ui = vx::ui;
 using namespace vxsmf;
 
@@ -26,35 +24,9 @@ constexpr long long kFillColour = 0x8080FF; // light red: a field to fill
 
 void UpdateCodes();
 
-struct CodeRow {
-    rtl::String<3> code;
-    rtl::String<25> descriptions;
-    vx::rtl::ULONG id = 0;
-    static constexpr auto fields() {
-        return std::tuple(&CodeRow::code, &CodeRow::descriptions, &CodeRow::id);
-    }
-};
-
-class CodesBrowse : public vx::procedures::ProcedureBrowse {
+class CodesBrowse : public vx::procedures::CodesList {
 public:
-    explicit CodesBrowse(ui::Window& w)
-        : ProcedureBrowse(library(), w, "BrowseCODES", RELATE_CODES, UpdateCodes) {}
-
-protected:
-    abc::BrowseQueue& rows() override { return rows_; }
-    void SetUpBrowse() override {
-        auto& codes = CODES();
-        browse.AddSortOrder(codes.key(sd::COD_KCODE));
-        locator.Init(codes.fieldIndex("COD:COD").value());
-        browse.AddLocator(locator);
-        browse.AddField(codes.rec.COD, queue_.buffer.code);
-        browse.AddField(codes.rec.DESCRIPTIONS, queue_.buffer.descriptions);
-        browse.AddField(codes.rec.CODID, queue_.buffer.id);
-    }
-
-private:
-    rtl::Queue<CodeRow> queue_;
-    abc::BrowseQueueOf<CodeRow> rows_{queue_};
+    explicit CodesBrowse(ui::Window& w) : CodesList(library(), w, "BrowseCODES", UpdateCodes) {}
 };
 
 class CodesForm : public vx::procedures::ProcedureForm {

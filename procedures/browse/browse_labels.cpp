@@ -34,13 +34,12 @@ struct LabelRow {
     static constexpr auto fields() { return std::tuple(&LabelRow::label, &LabelRow::type); }
 };
 
-class LabelsBrowse : public vx::procedures::ProcedureBrowse {
+class LabelsBrowse : public vx::procedures::ProcedureBrowseOf<LabelRow> {
 public:
     explicit LabelsBrowse(ui::Window& w)
-        : ProcedureBrowse(library(), w, "BrowseLabels", RELATE_LABELS, UpdateLabels) {}
+        : ProcedureBrowseOf(library(), w, "BrowseLabels", RELATE_LABELS, UpdateLabels) {}
 
 protected:
-    abc::BrowseQueue& rows() override { return rows_; }
     void SetUpBrowse() override {
         auto& labels = LABELS();
         browse.AddSortOrder(labels.key(sd::LAB_KLABEL));
@@ -49,10 +48,6 @@ protected:
         browse.AddField(labels.rec.LABEL, queue_.buffer.label);
         browse.AddField(labels.rec.TYPE, queue_.buffer.type);
     }
-
-private:
-    rtl::Queue<LabelRow> queue_;
-    abc::BrowseQueueOf<LabelRow> rows_{queue_};
 };
 
 // ---------------------------------------------------------------------------------------

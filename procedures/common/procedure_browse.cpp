@@ -15,21 +15,22 @@ ProcedureBrowse::ProcedureBrowse(ProcedureLibrary& library, ui::Window& window,
 
 int ProcedureBrowse::SetUp() {
     if (int level = openFile(primary_)) return level;
-    FirstField = control("?LIST");
+    FirstField = control(equates_.list);
     browse.Init(FirstField, rows(), *primary_, *this);
     SetUpBrowse();
     browse.AskProcedure = form_ ? 1 : 0;
-    browse.SelectControl = controlIfAny("?SELECT"); // the browse shows it for a select only
+    // The browse shows the select button for a select request only.
+    browse.SelectControl = controlIfAny(equates_.select);
     if (Request != abc::ViewRecord) {
-        browse.InsertControl = controlIfAny("?INSERT");
-        browse.ChangeControl = controlIfAny("?CHANGE");
-        browse.DeleteControl = controlIfAny("?DELETE");
+        browse.InsertControl = controlIfAny(equates_.insert);
+        browse.ChangeControl = controlIfAny(equates_.change);
+        browse.DeleteControl = controlIfAny(equates_.remove);
     } else {
-        for (const char* equate : {"?INSERT", "?CHANGE", "?DELETE"})
-            if (int c = controlIfAny(equate)) w_.DISABLE(c);
+        for (const auto* equate : {&equates_.insert, &equates_.change, &equates_.remove})
+            if (int c = controlIfAny(*equate)) w_.DISABLE(c);
     }
     browse.Popup.SetTranslator(&library_.translator());
-    if (int close = controlIfAny("?CLOSE")) AddItem(close, abc::RequestCancelled);
+    if (int close = controlIfAny(equates_.close)) AddItem(close, abc::RequestCancelled);
     return abc::Benign;
 }
 

@@ -3,16 +3,20 @@
 // the update form it calls through Run(number, request) with the request in GLOBALREQUEST.
 // A view request leaves the update buttons inactive and answers cancelled.
 //
-// The derived browse owns its queue (one row type per browse) and names its fields in
-// SetUpBrowse; the equates of the buttons are "?SELECT", "?INSERT", "?CHANGE", "?DELETE"
-// and "?CLOSE", each optional. A browse whose list is a class of its own (a list filter,
-// icons from its rows) hands that list to the constructor; it is then `browse`.
+// The derived browse owns its queue (one row type per browse: ProcedureBrowseOf<Row> holds
+// it) and names its fields in SetUpBrowse; the list's equate is "?LIST" and those of the
+// buttons "?SELECT", "?INSERT", "?CHANGE", "?DELETE" and "?CLOSE", each button optional; a
+// window that names them otherwise sets equates_ in its constructor. A browse whose list is
+// a class of its own (a list filter, icons from its rows) hands that list to the
+// constructor; it is then `browse`.
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/abc/browse_class.h"
 #include "platform/abc/locator.h"
+#include "platform/rtl/queue.h"
 #include "procedures/common/procedure_window.h"
 
 namespace vx::procedures {
@@ -36,16 +40,40 @@ public:
     abc::StepLocatorClass locator;
 
 protected:
+    struct Equates {
+        std::string list = "?LIST";
+        std::string select = "?SELECT";
+        std::string insert = "?INSERT";
+        std::string change = "?CHANGE";
+        std::string remove = "?DELETE";
+        std::string close = "?CLOSE";
+    };
+
     int SetUp() override;
     // Sort order, locator and fields of the browse; called after the browse's Init with the
-    // list `?LIST` and the derived class's queue.
+    // list and the derived class's queue.
     virtual void SetUpBrowse() = 0;
     // The derived class's queue.
     virtual abc::BrowseQueue& rows() = 0;
 
+    Equates equates_;
+
 private:
     abc::RelationManager*& primary_;
     UpdateProcedure form_;
+};
+
+// A browse whose list shows rows of `Row` (a struct with fields(), as rtl::Queue wants).
+template <class Row> class ProcedureBrowseOf : public ProcedureBrowse {
+public:
+    using ProcedureBrowse::ProcedureBrowse;
+
+protected:
+    abc::BrowseQueue& rows() override { return rows_; }
+    rtl::Queue<Row> queue_;
+
+private:
+    abc::BrowseQueueOf<Row> rows_{queue_};
 };
 
 } // namespace vx::procedures

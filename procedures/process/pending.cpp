@@ -14,8 +14,5 @@ void cancelled() {
 void PRO_TranslatePictures() {
     cancelled();
 }
-void PRO_Convert() {
-    cancelled();
-}
 
 } // namespace vxsmp

@@ -8,6 +8,7 @@ void registerVxsmp003();
 void registerVxsmp004();
 void registerVxsmp005();
 void registerVxsmp006();
+void registerVxsmp008();
 
 void registerVxsmpResources() {
     registerVxsmp002();
@@ -15,6 +16,7 @@ void registerVxsmpResources() {
     registerVxsmp004();
     registerVxsmp005();
     registerVxsmp006();
+    registerVxsmp008();
 }
 
 } // namespace vx::resources

@@ -78,20 +78,6 @@ protected:
         data::CLOSE(f);
         return out;
     }
-    void addDictionary(std::string_view language, std::string_view text,
-                       std::string_view replacement) {
-        auto& f = vxsmf::DICTFILE();
-        if (!fs::exists(std::string(vxsmf::G_DCT.clip()))) data::CREATE(f);
-        data::OPEN(f, 0x42);
-        f.CLEAR();
-        f.rec.LANGUAGE = language;
-        f.rec.LOOKUP = text;
-        f.rec.REPLACEMENT = replacement;
-        data::ADD(f);
-        EXPECT_EQ(rtl::ERRORCODE(), 0);
-        data::CLOSE(f);
-    }
-
     static std::string bytes(const std::string& path) {
         std::ifstream in(path, std::ios::binary);
         std::ostringstream s;

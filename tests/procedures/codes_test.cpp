@@ -13,20 +13,6 @@ using namespace vxsmf;
 
 class CodesTest : public SourceManagerTest {
 protected:
-    void addCode(std::string_view code, std::string_view description) {
-        auto& f = CODES();
-        if (!fs::exists(G_COD.clip())) data::CREATE(f);
-        data::OPEN(f, 0x42);
-        f.SET(f.key(suitedata::COD_KCODID));
-        data::PREVIOUS(f);
-        const auto next = rtl::ERRORCODE() ? 1u : f.rec.CODID + 1;
-        f.CLEAR();
-        f.rec.CODID = next;
-        f.rec.COD = code;
-        f.rec.DESCRIPTIONS = description;
-        data::ADD(f);
-        data::CLOSE(f);
-    }
     std::vector<std::pair<std::string, std::string>> codes() {
         std::vector<std::pair<std::string, std::string>> out;
         auto& f = CODES();
@@ -41,15 +27,7 @@ protected:
         return out;
     }
     void addDictionaryEntry(std::string_view language, std::string_view text) {
-        auto& f = DICTFILE();
-        if (!fs::exists(G_DCT.clip())) data::CREATE(f);
-        data::OPEN(f, 0x42);
-        f.CLEAR();
-        f.rec.LANGUAGE = language;
-        f.rec.LOOKUP = text;
-        f.rec.REPLACEMENT = text;
-        data::ADD(f);
-        data::CLOSE(f);
+        addDictionary(language, text, text);
     }
 };
 
