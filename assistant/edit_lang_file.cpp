@@ -51,6 +51,7 @@ private:
     void change();
     void remove();
     void dictionaryLookup();
+    void autoDictionary();
     void apply();
     void filter();
     void popup();
@@ -325,6 +326,12 @@ void EditorManager::dictionaryLookup() {
     w_.DISPLAY();
 }
 
+void EditorManager::autoDictionary() {
+    if (!G_DICTASSIGNED) return;
+    SyncDictionary();
+    w_.DISPLAY();
+}
+
 void EditorManager::apply() {
     itemToShow_ = 0;
     filter_.clear();
@@ -407,6 +414,8 @@ int EditorManager::TakeAccepted() {
         Update();
         AutoEdit();
         w_.DISPLAY();
+    } else if (field == autoDictButton_) {
+        autoDictionary();
     } else if (field == applyButton_) {
         apply();
     } else if (field == helpButton_) {

@@ -26,6 +26,8 @@ LONG G_LANGEDITING = 0;
 BYTE G_RESTART = 1;
 LONG G_PROGRESS = 0;
 BYTE G_FILTERED = 0;
+BYTE GLOBALREQUEST = 0;
+BYTE GLOBALRESPONSE = 0;
 ui::WindowId G_FRAMEWINDOW = 0;
 
 engine::VXTYPPICCT VXTrn;
@@ -127,6 +129,7 @@ void clearGlobals() {
     G_RESTART = 1;
     G_PROGRESS = 0;
     G_FILTERED = 0;
+    GLOBALREQUEST = GLOBALRESPONSE = 0;
     G_FRAMEWINDOW = 0;
     LangFileQueue().FREE();
     LangFileQueue().buffer = {};

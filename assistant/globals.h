@@ -62,6 +62,10 @@ extern LONG G_LANGEDITING;
 extern BYTE G_RESTART; // 1 at start: the frame runs at least once
 extern LONG G_PROGRESS;
 extern BYTE G_FILTERED; // LangFileQueue holds only the part the editor shows
+// What a browse asks of its update form (1 insert, 2 change, 3 delete, 6 view) and the
+// form's answer (1 completed, 2 cancelled).
+extern BYTE GLOBALREQUEST;
+extern BYTE GLOBALRESPONSE;
 // The frame's window while it is open (other threads post to it), 0 when none.
 extern ui::WindowId G_FRAMEWINDOW;
 

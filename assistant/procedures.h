@@ -24,6 +24,9 @@ void ChangeLangEntry(); // the form of the current LangFileQueue entry
 void AutoEdit();        // walks the untranslated entries (on the editor's thread)
 void PrintDictionary(); // the dictionary listing (the caller's thread)
 void PrintLangFile();   // the language-file listing (the caller's thread)
+void EditDictFile();    // the dictionary editor (own thread)
+void UpdateDictFile();  // the form of one dictionary entry (GLOBALREQUEST, GLOBALRESPONSE)
+void SyncDictionary();  // the dictionary against LangFileQueue, on the editor's thread
 // The filter text: on OK `field` takes the text cut to `width`; on Cancel it stays.
 void UT_FilterWindow(long width, vx::rtl::String<20>& field);
 

@@ -57,6 +57,7 @@ private:
     void offerLastFile();
     void closeLangFile();
     void startEditor();
+    void startDictionaryEditor();
     int closeFrame();
 
     std::string entryDirectory_;
@@ -213,7 +214,7 @@ void FrameManager::applyStates() {
     if (G_DICTASSIGNED) {
         bool editing = G_DICTEDITING != 0;
         for (int c : {setLanguageCode_, newDict_, openDict_, editDict_, newDictButton_,
-                      openDictButton_, editDictButton_})
+                      openDictButton_, editDictButton_, languageButton_})
             enable(c, !editing);
         enable(printDict_, true);
         enable(printDictButton_, true);
@@ -297,6 +298,14 @@ void FrameManager::startEditor() {
     ui::START(EditLangFile, 25000);
 }
 
+void FrameManager::startDictionaryEditor() {
+    // Set here as well as in the editor: a second request before the editor's thread has
+    // run must not start a second editor.
+    if (G_DICTEDITING || !G_DICTASSIGNED) return;
+    G_DICTEDITING = 1;
+    ui::START(EditDictFile, 25000);
+}
+
 int FrameManager::closeFrame() {
     // The child windows close first (the editor gives back the whole file); one that
     // refuses keeps the frame open and nothing is cleared.
@@ -326,7 +335,7 @@ int FrameManager::TakeAccepted() {
     } else if (field == exit_) {
         ui::POST(ui::EVENT_CloseWindow);
     } else if (field == setLanguageCode_ || field == languageButton_) {
-        SetLanguageCode();
+        if (!G_DICTEDITING) SetLanguageCode();
     } else if (field == openLang_ || field == openLangButton_) {
         if (!G_LANGEDITING) OpenLangFile();
     } else if (field == editLang_ || field == editLangButton_) {
@@ -341,6 +350,8 @@ int FrameManager::TakeAccepted() {
         if (!G_DICTEDITING) newDictionary();
     } else if (field == openDict_ || field == openDictButton_) {
         if (!G_DICTEDITING) assignDictionary();
+    } else if (field == editDict_ || field == editDictButton_) {
+        startDictionaryEditor();
     } else if (field == about_) {
         About();
     }

@@ -88,8 +88,11 @@ void ListFilter::SwitchOn() {
     browse_->ApplyFilter();
     window_->Reset(true);
     if (browse_->RecordsInList() != 0) return;
-    rtl::MESSAGE(translate("No Records match:") + " " + std::string(Filter.clip()),
-                 translate("No Records"), rtl::ICON_ASTERISK, "1");
+    std::string text = translate("No Records match:") + " " + std::string(Filter.clip());
+    if (showMessage)
+        showMessage(text, translate("No Records"));
+    else
+        rtl::MESSAGE(text, translate("No Records"), rtl::ICON_ASTERISK, "1");
     SwitchOff();
     window_->Reset(true);
     if (window_->hasWindow()) window_->window().SELECT(browse_->ListControl);

@@ -23,6 +23,12 @@ class WindowManager;
 
 namespace vx::engine {
 
+// The user filter's test of a dictionary row (language, lookup, hot keys, replacement and
+// the added date's day number laid end to end), shared by the dictionary browses.
+inline constexpr std::string_view kDictionaryFilterExpression =
+    "INSTRING(UPPER(CLIP(LOC:Filter)),UPPER(ClIP(Dct:Language)&ClIP(Dct:Lookup)&ClIP(Dct:"
+    "LuHotKey)&ClIP(Dct:Replacement)&ClIP(Dct:RepHotKey)&ClIP(Dct:Added)),1,1)";
+
 class ListFilter {
 public:
     // The id the user filter is kept under among the list's filters.
@@ -30,6 +36,10 @@ public:
     // The filter window: shows an empty entry; OK copies it into the text (cut to its
     // length), Cancel leaves the text as it was.
     using FilterWindow = std::function<void(rtl::String<20>& filter)>;
+    // Shows a message already translated (text, caption). A program whose MESSAGE hook
+    // translates every text shows this one past its hook, so the user's text in it is not
+    // looked up.
+    using ShowMessage = std::function<void(const std::string& text, const std::string& caption)>;
 
     ListFilter() = default;
     ListFilter(const ListFilter&) = delete;
@@ -58,6 +68,8 @@ public:
     std::string Merge(std::string_view given, std::string_view id) const;
 
     bool isOn() const { return on_; }
+    // How "No Records match:" is shown; unset: the run-time's MESSAGE.
+    ShowMessage showMessage;
     rtl::String<20> Filter;          // the user's text; blank while off
     rtl::CString<2000> FilterString; // the expression in force; empty while off
 

@@ -20,9 +20,6 @@ namespace {
 
 constexpr std::string_view kResourceModule = "vxev002";
 constexpr std::string_view kBrowseWindow = "BrowseDictionary";
-constexpr std::string_view kFilterExpression =
-    "INSTRING(UPPER(CLIP(LOC:Filter)),UPPER(ClIP(Dct:Language)&ClIP(Dct:Lookup)&ClIP(Dct:"
-    "LuHotKey)&ClIP(Dct:Replacement)&ClIP(Dct:RepHotKey)&ClIP(Dct:Added)),1,1)";
 
 struct DictRow {
     String<3> language;
@@ -76,7 +73,7 @@ public:
     }
     void Opened() override {
         filter_.Init(
-            browse, *this, feq("?FILTERBTN"), std::string(kFilterExpression),
+            browse, *this, feq("?FILTERBTN"), std::string(vx::engine::kDictionaryFilterExpression),
             [](String<20>& text) { UT_FilterWindow(text); }, &translator());
         tabs_.Init(w_, feq("?SHEET"));
     }

@@ -156,6 +156,16 @@ def gear():
     return img
 
 
+def arrow(colour, right):
+    img = canvas()
+    for y in range(4, 28):
+        reach = 13 - abs(y - 15.5) + 0.5  # the head narrows towards its tip
+        for x in range(16, 16 + int(reach)):
+            img[y][x if right else 31 - x] = colour
+    fill(img, 4, 12, 17, 20, colour) if right else fill(img, 15, 12, 28, 20, colour)
+    return img
+
+
 def write_png(path, img):
     raw = b"".join(b"\x00" + b"".join(struct.pack("BBBB", *px) for px in row) for row in img)
 
@@ -197,6 +207,9 @@ ICONS = {
     "DCTOPEN": book("O", (120, 70, 40, 255)),
     "DCTEDIT": book("E", (40, 120, 70, 255)),
     "DCTPRINT": book("P", (80, 80, 80, 255)),
+    # The synchronisation's moves between its two lists.
+    "RIGHT": arrow((40, 100, 190, 255), True),
+    "LEFT": arrow((40, 100, 190, 255), False),
     # About.
     "Globe": globe(),
     "Hatch": hatch(),

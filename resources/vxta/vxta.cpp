@@ -25,8 +25,11 @@ void registerVxta() {
 void registerVxtaResources() {
     registerVxta();
     registerVxta003();
+    registerVxta004();
+    registerVxta005();
     registerVxta008();
     registerVxta012();
+    registerVxta013();
     registerVxta014();
     registerVxta015();
     registerVxta016();

@@ -8,8 +8,11 @@ void registerVxtaResources();
 
 void registerVxta();    // the progress window
 void registerVxta003(); // the main frame
+void registerVxta004(); // UpdateDictFile
+void registerVxta005(); // EditDictFile
 void registerVxta008(); // About
 void registerVxta012(); // SetLanguageCode
+void registerVxta013(); // SyncDifferencesWindow
 void registerVxta014(); // EditLangFile
 void registerVxta015(); // AutoEdit
 void registerVxta016(); // ChangeLangEntry
