@@ -57,22 +57,11 @@ protected:
     }
     void AfterOpen() override {
         w_.setProperty(code_, ui::PROP_Fill, kFillColour);
-        if (Request != abc::DeleteRecord) w_.setProperty(0, ui::PROP_Text, title());
+        if (Request != abc::DeleteRecord)
+            w_.setProperty(0, ui::PROP_Text, recordTitle("Codes", "Update the Codes File"));
     }
 
 private:
-    std::string title() const {
-        switch (Request) {
-        case abc::ViewRecord:
-            return "View Record";
-        case abc::InsertRecord:
-            return "Adding a Codes Record";
-        case abc::ChangeRecord:
-            return "Changing a Codes Record";
-        default:
-            return "Update the Codes File";
-        }
-    }
     static abc::HistoryRecord& history() {
         static abc::HistoryRecord h;
         return h;

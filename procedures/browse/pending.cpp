@@ -17,8 +17,5 @@ void BrowseLTF() {
 void ProB() {
     cancelled();
 }
-void BrowseDictFile() {
-    cancelled();
-}
 
 } // namespace vxsmb

@@ -55,4 +55,17 @@ std::string ProcedureForm::actionText() const {
     }
 }
 
+std::string ProcedureForm::recordTitle(std::string_view record, std::string_view other) const {
+    switch (Request) {
+    case abc::ViewRecord:
+        return "View Record";
+    case abc::InsertRecord:
+        return "Adding a " + std::string(record) + " Record";
+    case abc::ChangeRecord:
+        return "Changing a " + std::string(record) + " Record";
+    default:
+        return std::string(other);
+    }
+}
+
 } // namespace vx::procedures

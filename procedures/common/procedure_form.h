@@ -27,6 +27,9 @@ public:
 
     // "View Record", or the host's insert or change text, by the request.
     std::string actionText() const;
+    // The window title by the request: "View Record", "Adding a <record> Record",
+    // "Changing a <record> Record", else `other`.
+    std::string recordTitle(std::string_view record, std::string_view other = {}) const;
 
 protected:
     int SetUp() override;

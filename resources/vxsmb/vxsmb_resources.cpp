@@ -11,6 +11,8 @@ void registerVxsmb008();
 void registerVxsmb009();
 void registerVxsmb010();
 void registerVxsmb011();
+void registerVxsmb012();
+void registerVxsmb013();
 void registerVxsmb014();
 void registerVxsmb015();
 
@@ -23,6 +25,8 @@ void registerVxsmbResources() {
     registerVxsmb009();
     registerVxsmb010();
     registerVxsmb011();
+    registerVxsmb012();
+    registerVxsmb013();
     registerVxsmb014();
     registerVxsmb015();
 }
