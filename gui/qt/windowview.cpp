@@ -267,9 +267,14 @@ void WindowView::buildContainer() {
     layout->setSpacing(0);
     bool hasMenu = false;
     bool hasTools = false;
+    // Toolbar buttons designed taller than an icon beside a line of text show the text
+    // under the icon, so the toolbar keeps about the width the window was designed with.
+    bool tallTools = false;
     for (const auto& c : window_.controls) {
         hasMenu |= area(c) == AREA_MenuBar;
         hasTools |= area(c) == AREA_ToolBar;
+        if (area(c) == AREA_ToolBar && c.type == CREATE_Button)
+            tallTools |= rtl::textToNumber(controlProperty(c, PROP_Height)) >= 20;
     }
     if (hasMenu) {
         menuBar_ = new QMenuBar(container_);
@@ -277,7 +282,8 @@ void WindowView::buildContainer() {
     }
     if (hasTools) {
         toolBar_ = new QToolBar(container_);
-        toolBar_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        toolBar_->setToolButtonStyle(tallTools ? Qt::ToolButtonTextUnderIcon
+                                               : Qt::ToolButtonTextBesideIcon);
         layout->addWidget(toolBar_);
     }
     body_ = new QWidget(container_);

@@ -1,0 +1,105 @@
+#!/usr/bin/env python3
+"""Draws the source manager's icons as 16x16 PNG files (resources/vxsm/icons): the tag boxes
+of the file-list browse and the directory pick, the tag buttons and the form's file button.
+The filter icons are the Translation Assistant's (resources/vxta/icons), copied.
+
+Written with the standard library only: python3 scripts/draw_vxsm_icons.py
+"""
+import os
+import shutil
+import struct
+import zlib
+
+SIZE = 16
+HERE = os.path.dirname(os.path.abspath(__file__))
+OUT = os.path.join(HERE, "..", "resources", "vxsm", "icons")
+VXTA = os.path.join(HERE, "..", "resources", "vxta", "icons")
+
+CLEAR = (0, 0, 0, 0)
+FRAME = (64, 64, 64, 255)
+PAPER = (255, 255, 255, 255)
+TICK = (0, 128, 0, 255)
+ARROW = (32, 32, 96, 255)
+
+
+def canvas():
+    return [[CLEAR] * SIZE for _ in range(SIZE)]
+
+
+def box(img, x0, y0, side, ticked):
+    for y in range(y0, y0 + side):
+        for x in range(x0, x0 + side):
+            edge = x in (x0, x0 + side - 1) or y in (y0, y0 + side - 1)
+            img[y][x] = FRAME if edge else PAPER
+    if not ticked:
+        return
+    # A tick: down a third of the way, then up to the far side.
+    n = side - 4
+    for i in range(n):
+        x = x0 + 2 + i
+        y = y0 + side // 2 + min(i, n // 3) - max(0, i - n // 3) - 1
+        for dy in (0, 1):
+            if y0 < y + dy < y0 + side - 1:
+                img[y + dy][x] = TICK
+
+
+def arrow(img, down):
+    for i in range(4):
+        y = 11 + i if down else 4 - i
+        for x in range(9 + i, 16 - i):
+            img[y][x] = ARROW
+    for y in range(4, 11) if down else range(5, 12):
+        img[y][11] = img[y][12] = ARROW
+
+
+def triangle_down(img):
+    for i, y in enumerate(range(6, 11)):
+        for x in range(3 + i, 13 - i):
+            img[y][x] = (32, 32, 32, 255)
+
+
+def write_png(name, img):
+    raw = b"".join(b"\x00" + bytes(v for px in row for v in px) for row in img)
+
+    def chunk(kind, data):
+        crc = zlib.crc32(kind + data) & 0xFFFFFFFF
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", crc)
+
+    header = struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0)
+    with open(os.path.join(OUT, name + ".png"), "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header)
+                + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+
+
+def drawn(*steps):
+    img = canvas()
+    for step in steps:
+        step(img)
+    return img
+
+
+ICONS = {
+    "BOXCHECK": drawn(lambda i: box(i, 2, 2, 12, True)),
+    "BOXEMPTY": drawn(lambda i: box(i, 2, 2, 12, False)),
+    "TAGONE": drawn(lambda i: box(i, 2, 2, 12, True)),
+    "UNTAGONE": drawn(lambda i: box(i, 2, 2, 12, False)),
+    "FLIPONE": drawn(lambda i: box(i, 1, 1, 9, True), lambda i: box(i, 6, 6, 9, False)),
+    "TAGALL2": drawn(lambda i: box(i, 0, 0, 9, True), lambda i: box(i, 7, 7, 9, True)),
+    "UNTAGAL2": drawn(lambda i: box(i, 0, 0, 9, False), lambda i: box(i, 7, 7, 9, False)),
+    "FLIPALL2": drawn(lambda i: box(i, 0, 0, 9, True), lambda i: box(i, 7, 7, 9, False)),
+    "PREVTAG": drawn(lambda i: box(i, 0, 5, 10, True), lambda i: arrow(i, False)),
+    "NEXTTAG": drawn(lambda i: box(i, 0, 1, 10, True), lambda i: arrow(i, True)),
+    "ALTDOWN": drawn(triangle_down),
+}
+
+
+def main():
+    os.makedirs(OUT, exist_ok=True)
+    for name, img in ICONS.items():
+        write_png(name, img)
+    for name in ("FILTER", "FILTEROFF"):
+        shutil.copy(os.path.join(VXTA, name + ".png"), os.path.join(OUT, name + ".png"))
+
+
+if __name__ == "__main__":
+    main()
