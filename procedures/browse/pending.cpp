@@ -11,9 +11,6 @@ void cancelled() {
 }
 } // namespace
 
-void BrowseLTF() {
-    cancelled();
-}
 void ProB() {
     cancelled();
 }

@@ -42,9 +42,14 @@ VXSM_EXPORT BYTE UT_ExtractHotKey(std::span<char> text, std::span<char> hotKey);
 VXSM_EXPORT void UT_SetFilePaths();
 // The splash window.
 VXSM_EXPORT void UT_Splash();
-// The picture settings file: opens it and reads the settings into the arguments.
-VXSM_EXPORT void UT_OpenPicFile(std::span<char> file, ULONG& entryFlags, ULONG& displayFlags,
-                                std::span<char> currency, ULONG& locale, BYTE create);
+// The picture settings window ("VXSM.ini", section "VXSM"): the locale, the currency locale,
+// the source currency symbol and the picture flags, and (settingsOnly 0) the language file.
+// 1 when the user confirmed: the settings are saved and written into the arguments (the
+// language file's name into `ltfName`); 0 otherwise, with the arguments and the INI file
+// untouched.
+VXSM_EXPORT BYTE UT_OpenPicFile(std::span<char> ltfName, ULONG& picLocale,
+                                ULONG& picCurrencyLocale, std::span<char> picCurrencySymbol,
+                                ULONG& pictureFlags, BYTE settingsOnly);
 // The project form.
 VXSM_EXPORT void UT_ProF();
 // Chooses a file of `kind` (1 language file, 2 string file, 3 group text file, 4 dictionary)

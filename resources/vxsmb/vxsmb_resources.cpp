@@ -15,6 +15,8 @@ void registerVxsmb012();
 void registerVxsmb013();
 void registerVxsmb014();
 void registerVxsmb015();
+void registerVxsmb020();
+void registerVxsmb021();
 
 void registerVxsmbResources() {
     registerVxsmb001();
@@ -29,6 +31,8 @@ void registerVxsmbResources() {
     registerVxsmb013();
     registerVxsmb014();
     registerVxsmb015();
+    registerVxsmb020();
+    registerVxsmb021();
 }
 
 } // namespace vx::resources

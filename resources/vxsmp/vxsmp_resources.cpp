@@ -9,6 +9,7 @@ void registerVxsmp004();
 void registerVxsmp005();
 void registerVxsmp006();
 void registerVxsmp008();
+void registerVxsmp020();
 
 void registerVxsmpResources() {
     registerVxsmp002();
@@ -17,6 +18,7 @@ void registerVxsmpResources() {
     registerVxsmp005();
     registerVxsmp006();
     registerVxsmp008();
+    registerVxsmp020();
 }
 
 } // namespace vx::resources

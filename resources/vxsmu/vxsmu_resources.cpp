@@ -7,12 +7,14 @@ void registerVxsmu002();
 void registerVxsmu010();
 void registerVxsmu013();
 void registerVxsmu018();
+void registerVxsmu020();
 
 void registerVxsmuResources() {
     registerVxsmu002();
     registerVxsmu010();
     registerVxsmu013();
     registerVxsmu018();
+    registerVxsmu020();
 }
 
 } // namespace vx::resources

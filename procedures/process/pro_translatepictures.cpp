@@ -1,0 +1,145 @@
+// PRO:TranslatePictures: the replacement of every picture entry of the language file
+// G_LANGFILE (the one chosen in the picture settings window) becomes its picture rebuilt for
+// the chosen locale. An entry of the type "Picture" whose text is no picture (it does not
+// begin with "@") is left as it is: rebuilding it would only put "@" before the text. The
+// source text is never changed, so a second run writes the same replacements.
+#include <string>
+
+#include "engine/picture_locale.h"
+#include "platform/abc/levels.h"
+#include "platform/abc/process_class.h"
+#include "platform/rtl/error.h"
+#include "platform/rtl/system.h"
+#include "platform/rtl/text.h"
+#include "platform/ui/events.h"
+#include "platform/ui/properties.h"
+#include "platform/ui/resource.h"
+#include "platform/ui/runtime.h"
+#include "procedures/common/message.h"
+#include "procedures/common/procedure_window.h"
+#include "procedures/process/library.h"
+#include "procedures/process/vxsmp.h"
+#include "procedures/utility/vxsmu.h"
+#include "suitedata/vxsmf.h"
+#include "utility/hex.h"
+
+namespace vxsmp {
+
+namespace {
+
+namespace abc = vx::abc;
+namespace rtl = vx::rtl;
+namespace ui = vx::ui;
+using namespace vxsmf;
+
+constexpr std::string_view kResourceModule = "vxsmp$vxsmp020";
+constexpr std::string_view kProgressWindow = "P1$PROGRESSWINDOW";
+constexpr std::string_view kPictureFilter = "UPPER(LTF:EntryType)='PICTURE'";
+
+struct PictureSettings {
+    rtl::String<255> file;
+    ULONG locale = 0;
+    ULONG currencyLocale = 0;
+    rtl::String<6> currencySymbol;
+    ULONG flags = 0;
+};
+
+// Each picture entry read: its replacement rebuilt and written back.
+class PictureProcess : public abc::ProcessClass {
+public:
+    explicit PictureProcess(vx::engine::VXPICCT& pictures) : pictures_(pictures) {}
+    int TakeRecord() override {
+        if (int level = ProcessClass::TakeRecord()) return level;
+        auto& rec = LANGFILE().rec;
+        const std::string_view lookup = rec.LOOKUP.clip();
+        if (lookup.empty() || lookup.front() != '@') return abc::Benign;
+        rec.REPLACEMENT = pictures_.TRANSLATEPICTURE(lookup);
+        // A refused write is reported by the file manager; the pass goes on.
+        PutRecord();
+        return abc::Benign;
+    }
+
+private:
+    vx::engine::VXPICCT& pictures_;
+};
+
+class TranslatePicturesWindow : public vx::procedures::ProcedureWindow {
+public:
+    TranslatePicturesWindow(ui::Window& w, vx::engine::VXPICCT& pictures)
+        : ProcedureWindow(library(), w, "PRO:TranslatePictures"), process_(pictures) {}
+
+    int TakeWindowEvent() override {
+        if (int level = ProcedureWindow::TakeWindowEvent(); level != abc::Benign) return level;
+        if (ui::EVENT() != ui::EVENT_Timer) return abc::Benign;
+        for (int i = 0; i < process_.RecordsPerCycle; ++i) {
+            if (process_.Next() != abc::Benign || process_.TakeRecord() != abc::Benign) {
+                Response = abc::RequestCompleted;
+                return abc::Fatal;
+            }
+        }
+        return abc::Benign;
+    }
+
+    int TakeAccepted() override {
+        if (ui::FIELD() == cancel_) {
+            Response = abc::RequestCancelled;
+            return abc::Fatal;
+        }
+        return ProcedureWindow::TakeAccepted();
+    }
+
+    int Kill() override {
+        process_.Kill();
+        return ProcedureWindow::Kill();
+    }
+
+protected:
+    int SetUp() override {
+        if (int level = openFile(RELATE_LANGFILE)) return level;
+        LANGFILE().SEND("QUICKSCAN=on");
+        process_.Init(*RELATE_LANGFILE);
+        process_.AddSortOrder(LANGFILE().key(vx::suitedata::LTF_LOOKUPKEY));
+        process_.SetFilter(kPictureFilter);
+        process_.ApplyFilter();
+        process_.ProgressControl = control("?Progress:Thermometer");
+        process_.PercentControl = control("?Progress:PctText");
+        cancel_ = control("?Progress:Cancel");
+        return abc::Benign;
+    }
+    void AfterOpen() override { process_.Start(&w_); }
+
+private:
+    PictureProcess process_;
+    int cancel_ = 0;
+};
+
+} // namespace
+
+void PRO_TranslatePictures() {
+    GLOBALRESPONSE = abc::RequestCancelled;
+    PictureSettings s;
+    if (!vxsmu::UT_OpenPicFile({s.file.data(), s.file.size}, s.locale, s.currencyLocale,
+                               {s.currencySymbol.data(), s.currencySymbol.size}, s.flags, 0)) {
+        GLOBALRESPONSE = abc::RequestCancelled;
+        return;
+    }
+    vx::engine::VXPICCT pictures;
+    pictures.INIT(s.locale, 0, 0);
+    if (!pictures.INITIALIZED) {
+        // Without the locale's data every picture would come back as it is: nothing written.
+        vx::procedures::message(VXTrn.TRANSLATESTRING("The locale could not be loaded:") + " " +
+                                    vx::utility::DecToHex(s.locale, 4, 1),
+                                VXTrn.TRANSLATESTRING("Translate Pictures"), rtl::ICON_EXCLAMATION);
+        GLOBALRESPONSE = abc::RequestCancelled;
+        return;
+    }
+    pictures.SETCURRLCID(s.currencyLocale);
+    pictures.SETSOURCECURR(s.currencySymbol.clip());
+    pictures.SETENTRYFLAGS(s.flags);
+    pictures.SETDISPLAYFLAGS(s.flags);
+    ui::Window w = ui::loadWindow(kResourceModule, kProgressWindow);
+    TranslatePicturesWindow manager(w, pictures);
+    manager.run();
+}
+
+} // namespace vxsmp
