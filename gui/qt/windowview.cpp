@@ -33,6 +33,7 @@
 #include "gui/qt/controlwidgets.h"
 #include "gui/qt/dialogunits.h"
 #include "gui/qt/framewindow.h"
+#include "gui/qt/groupheader.h"
 #include "gui/qt/keys.h"
 #include "gui/qt/listdelegate.h"
 #include "gui/qt/listmodel.h"
@@ -479,6 +480,7 @@ QWidget* WindowView::createBodyWidget(const ControlSnapshot& c, Parts& parts, QW
     }
     case CREATE_List: {
         auto* view = new QTableView(parent);
+        view->setHorizontalHeader(new GroupHeader(view));
         parts.list = new ListModel(view);
         view->setModel(parts.list);
         view->setItemDelegate(new ListDelegate(view));
@@ -611,8 +613,9 @@ void WindowView::applyAll(const ControlSnapshot& c) {
     applyText(s);
     applyScreenText(s);
     applyColours(s);
-    for (int p : {PROP_FontName, PROP_Icon, PROP_Tip, PROP_Msg, PROP_Checked, PROP_Choice, PROP_Key,
-                  PROP_Default, PROP_Format, PROP_Skip, PROP_RangeLow, PROP_RangeHigh, PROP_NoSheet})
+    for (int p :
+         {PROP_FontName, PROP_Icon, PROP_Tip, PROP_Msg, PROP_Checked, PROP_Choice, PROP_Key,
+          PROP_Default, PROP_Format, PROP_Skip, PROP_RangeLow, PROP_RangeHigh, PROP_NoSheet})
         if (s.properties.count({p, 0})) applyControlProperty(s, p, 0);
     applyIconList(s);
     if (!s.rows.empty()) rowsChanged(s.number, s.rows, s.firstRow, s.rowTotal);
@@ -1347,6 +1350,12 @@ void WindowView::show() {
     else
         top->show();
     if (subWindow_) subWindow_->widget()->show();
+    if (toolBar_ && !maximise) {
+        // A toolbar lays its buttons out only once shown: the window's full height is
+        // known only now, and the body must not give up what the toolbar takes.
+        int height = top->sizeHint().expandedTo(top->minimumSizeHint()).height();
+        if (top->height() < height) top->resize(top->width(), height);
+    }
     top->raise();
     top->activateWindow();
     if (!subWindow_ && !frame_ && isModal()) top->setFocus();

@@ -23,7 +23,7 @@ void registerVxta004() {
                     entry("@s1").equate("?DCT:LUHOTKEY").at(274, 24, 18, 12),
                     prompt("&Replacement:").at(8, 40, 58, 10),
                     text().equate("?DCT:REPLACEMENT").at(70, 40, 200, 40),
-                    text().equate("?DCT:REPHOTKEY").at(274, 40, 18, 12),
+                    entry("@s1").equate("?DCT:REPHOTKEY").at(274, 40, 18, 12),
                     prompt("Date &Added:").at(8, 86, 58, 10),
                     entry("@d6").equate("?DCT:ADDED").at(70, 86, 60, 12),
                     sstring("@s40").equate("?ACTIONMESSAGE").at(8, 104, 200, 10),

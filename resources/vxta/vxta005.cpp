@@ -15,13 +15,13 @@ void registerVxta005() {
                 .resize()
                 .hlp("~Editing_Dictionary_Files")
                 .at(0, 0, 320, 184)
-                .toolbar({button("&Filter Off").equate("?FILTERBTN").icon("Filter.ico")})
+                .toolbar({button("&Filter Off").equate("?FILTERBTN").icon("~Filter.ico")})
                 .controls({
                     list("110L(2)|M~Lookup~@s255@12C|M~~@s1@110L(2)|M~Replacement~@s255@12C|M~~@"
                          "s1@40R(2)|M~Added~@d6@")
                         .equate("?Browse:1")
                         .msg("Browsing Records")
-                        .at(4, 20, 312, 138),
+                        .at(4, 4, 312, 154),
                     button("&Insert").equate("?INSERT").at(4, 164, 45, 14),
                     button("&Change").equate("?CHANGE").at(53, 164, 45, 14),
                     button("&Delete").equate("?DELETE").at(102, 164, 45, 14),
