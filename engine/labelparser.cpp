@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/rtl/environment.h"
 #include "platform/rtl/text.h"
 
 namespace vx::engine {
@@ -20,8 +21,10 @@ void LABELPARSERCT::KILL() {
 }
 
 BYTE LABELPARSERCT::ISDELIMITER(std::string_view pair) {
-    const char c = pair.empty() ? ' ' : pair[0];
-    const char next = pair.size() > 1 ? pair[1] : ' ';
+    return delimiter(pair.empty() ? ' ' : pair[0], pair.size() > 1 ? pair[1] : ' ');
+}
+
+inline BYTE LABELPARSERCT::delimiter(char c, char next) {
     if (c == '\'') {
         // A quote outside a literal always opens one, even when a doubled quote follows
         // ('''hi''' is the literal ''hi'').
@@ -69,15 +72,23 @@ BYTE LABELPARSERCT::ISDELIMITER(std::string_view pair) {
     return 1;
 }
 
+void LABELPARSERCT::SETSTRING(std::string_view line) {
+    RESET();
+    split(
+        line, [this](char c, char next) { return delimiter(c, next); },
+        [this](LONG& start, LONG end) { addToken(start, end); });
+}
+
 void LABELPARSERCT::ADDTOKEN(LONG& start, LONG end) {
+    addToken(start, end);
+}
+
+inline void LABELPARSERCT::addToken(LONG& start, LONG end) {
     if (!start) return;
     const char after = charAt(end + 1);
     Label* label = nullptr;
-    if (!LITERAL && (after == ' ' || after == '(') && end - start + 1 <= 80) {
-        std::string key(TEXT.substr(static_cast<std::size_t>(start - 1),
-                                    static_cast<std::size_t>(end - start + 1)));
-        label = findLabel(labelKey(key));
-    }
+    if (!LITERAL && (after == ' ' || after == '(') && end - start + 1 <= 80)
+        label = labelAt(start, end);
     if (label) {
         // The "(" right after the label was looked at before the label was known; count it
         // here unless a call was already open then (ISDELIMITER counted it). Parentheses
@@ -86,18 +97,25 @@ void LABELPARSERCT::ADDTOKEN(LONG& start, LONG end) {
         TRANSLATE = 1;
         ADDTRANSLATION = 0;
         TOKENQ.push_back({start, end});
-        CALLS.push_back({TOKENQ.size() - 1, PARENS});
+        CALLS.push_back({label, PARENS});
     } else if (ADDTRANSLATION) {
-        if (!CALLS.empty()) {
-            const Token& call = TOKENQ[CALLS.back().token];
-            std::string key(TEXT.substr(static_cast<std::size_t>(call.LEFT - 1),
-                                        static_cast<std::size_t>(call.RIGHT - call.LEFT + 1)));
-            if (Label* owner = findLabel(labelKey(key))) owner->TOKENQ.push_back({start, end});
-        }
+        if (!CALLS.empty()) CALLS.back().label->TOKENQ.push_back({start, end});
         ADDTRANSLATION = 0;
         LITERAL = 0;
     }
     start = 0;
+}
+
+LABELPARSERCT::Label* LABELPARSERCT::labelAt(LONG start, LONG end) {
+    // As labelKey, without a text made for each word of the line.
+    const std::string_view word = rtl::clipped(std::string_view(TEXT).substr(
+        static_cast<std::size_t>(start - 1), static_cast<std::size_t>(end - start + 1)));
+    char key[80];
+    const auto& upper = rtl::environment().upper;
+    const std::size_t n = std::min<std::size_t>(word.size(), sizeof key);
+    for (std::size_t i = 0; i < n; ++i)
+        key[i] = static_cast<char>(upper[static_cast<unsigned char>(word[i])]);
+    return findLabel(std::string_view(key, n));
 }
 
 void LABELPARSERCT::RESET() {
@@ -189,9 +207,12 @@ LONG LABELPARSERCT::GETLABELTOKENCOUNT() const {
 
 std::string LABELPARSERCT::GETLABELTOKEN(LONG n) const {
     if (!selected_ || n < 1 || n > static_cast<LONG>(selected_->TOKENQ.size())) return {};
-    const Token& t = selected_->TOKENQ[static_cast<std::size_t>(n - 1)];
-    return TEXT.substr(static_cast<std::size_t>(t.LEFT - 1),
-                       static_cast<std::size_t>(t.RIGHT - t.LEFT + 1));
+    return std::string(literal(selected_->TOKENQ[static_cast<std::size_t>(n - 1)]));
+}
+
+std::string_view LABELPARSERCT::literal(const Token& t) const {
+    return std::string_view(TEXT).substr(static_cast<std::size_t>(t.LEFT - 1),
+                                         static_cast<std::size_t>(t.RIGHT - t.LEFT + 1));
 }
 
 } // namespace vx::engine

@@ -21,9 +21,11 @@ public:
     void INIT(BYTE delimiterEqual);
     void KILL();
 
-    BYTE ISDELIMITER(std::string_view pair) override;
+    // Final: SETSTRING calls their bodies inline for every character of the line.
+    BYTE ISDELIMITER(std::string_view pair) final;
     void RESET() override;
-    void ADDTOKEN(LONG& start, LONG end) override;
+    void SETSTRING(std::string_view line) override;
+    void ADDTOKEN(LONG& start, LONG end) final;
 
     void ADDLABEL(std::string_view label, std::string_view type);
     // A packed table: a little-endian USHORT count, then per entry a length byte and the
@@ -39,17 +41,27 @@ public:
     LONG GETLABELTOKENCOUNT() const;
     // Literal n of the selected label without its quotes (doubled quotes kept), or empty.
     std::string GETLABELTOKEN(LONG n) const;
+    // The labels in LABEL order, with the literals the last line gave each: what GETLABEL,
+    // GETLABELTYPE and GETLABELTOKEN answer, without a copy of every label for every line.
+    const std::vector<Label>& labels() const { return LABELSQ; }
+    // Literal `token` of a label, as GETLABELTOKEN gives it.
+    std::string_view literal(const Token& token) const;
 
 private:
+    // The bodies of ISDELIMITER and ADDTOKEN (defined and used in the parser's own file).
+    inline BYTE delimiter(char c, char next);
+    inline void addToken(LONG& start, LONG end);
     Label* findLabel(std::string_view key);
+    // The label spelled by TEXT[start..end], at most 80 characters, or none.
+    Label* labelAt(LONG start, LONG end);
     static std::string labelKey(std::string_view label);
 
     std::vector<Label> LABELSQ; // kept in LABEL order
     const Label* selected_ = nullptr;
-    // The registered calls still open on the line, innermost last: the call's token in TOKENQ
-    // and the parenthesis depth its "(" opened. A literal belongs to the innermost one.
+    // The registered calls still open on the line, innermost last: the call's label and the
+    // parenthesis depth its "(" opened. A literal belongs to the innermost one.
     struct OpenCall {
-        std::size_t token;
+        Label* label;
         LONG depth;
     };
     std::vector<OpenCall> CALLS;

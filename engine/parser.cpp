@@ -40,36 +40,15 @@ BYTE PARSERCT::ISDELIMITER(std::string_view pair) {
     return result;
 }
 
-char PARSERCT::charAt(LONG position) const {
-    if (position < 1 || position > static_cast<LONG>(TEXT.size())) return ' ';
-    return TEXT[static_cast<std::size_t>(position - 1)];
-}
-
 void PARSERCT::SETSTRING(std::string_view line) {
     RESET();
-    TEXT.assign(line);
-    TEXT.append(100, ' ');
-    const auto length = static_cast<LONG>(TEXT.size());
-    LONG start = 0;
-    LONG p = 1;
-    while (p <= length) {
-        char pair[2] = {charAt(p), charAt(p + 1)};
-        switch (ISDELIMITER(std::string_view(pair, 2))) {
-        case 1:
-            if (start) ADDTOKEN(start, p - 1);
-            p += 1;
-            break;
-        case 2:
-            if (start) ADDTOKEN(start, p - 1);
-            p += 2;
-            break;
-        default:
-            if (!start) start = p;
-            p += 1;
-            break;
-        }
-    }
-    if (start) ADDTOKEN(start, length);
+    split(
+        line,
+        [this](char c, char next) {
+            const char pair[2] = {c, next};
+            return ISDELIMITER(std::string_view(pair, 2));
+        },
+        [this](LONG& start, LONG end) { ADDTOKEN(start, end); });
 }
 
 void PARSERCT::ADDTOKEN(LONG& start, LONG end) {

@@ -47,7 +47,15 @@ protected:
     // Replaces TEXT[first..last] (1-based, inclusive) by `text`; TEXT keeps its length.
     void replaceRange(LONG first, LONG last, std::string_view text);
     const Token* token(LONG n) const;
-    char charAt(LONG position) const; // blank outside TEXT
+    char charAt(LONG position) const { // blank outside TEXT
+        if (position < 1 || position > static_cast<LONG>(TEXT.size())) return ' ';
+        return TEXT[static_cast<std::size_t>(position - 1)];
+    }
+    // SETSTRING's split after RESET: `delimiter(c, next)` answers as ISDELIMITER does and
+    // `add(start, end)` adds a token as ADDTOKEN does. A class of its own passes its own two
+    // inline, rather than two virtual calls a character.
+    template <class Delimiter, class Add>
+    void split(std::string_view line, Delimiter&& delimiter, Add&& add);
 
     std::vector<Token> TOKENQ;
     std::array<BYTE, 257> DELIMITERS{};
@@ -55,5 +63,35 @@ protected:
     BYTE DELIMEQUAL = 0;
     BYTE LASTTOKEN = 0;
 };
+
+template <class Delimiter, class Add>
+void PARSERCT::split(std::string_view line, Delimiter&& delimiter, Add&& add) {
+    TEXT.reserve(line.size() + 100);
+    TEXT.assign(line);
+    TEXT.append(100, ' ');
+    const auto length = static_cast<LONG>(TEXT.size());
+    LONG start = 0;
+    LONG p = 1;
+    while (p <= length) {
+        // Beyond TEXT lies a blank, as charAt gives.
+        const char c = TEXT[static_cast<std::size_t>(p - 1)];
+        const char next = p < length ? TEXT[static_cast<std::size_t>(p)] : ' ';
+        switch (delimiter(c, next)) {
+        case 1:
+            if (start) add(start, p - 1);
+            p += 1;
+            break;
+        case 2:
+            if (start) add(start, p - 1);
+            p += 2;
+            break;
+        default:
+            if (!start) start = p;
+            p += 1;
+            break;
+        }
+    }
+    if (start) add(start, length);
+}
 
 } // namespace vx::engine

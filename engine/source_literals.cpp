@@ -293,20 +293,15 @@ void SourceLiteralScanner::scan(std::string_view line, std::vector<SourceLiteral
     }
     labels_.RESET();
     labels_.SETSTRING(work_);
-    const LONG count = labels_.GETLABELCOUNT();
-    for (LONG i = 1; i <= count; ++i) {
-        const std::string name = labels_.GETLABEL(i);
-        const LONG literals = labels_.GETLABELTOKENCOUNT();
-        if (literals == 0) continue;
-        const std::string type = labels_.GETLABELTYPE(i);
-        for (LONG j = 1; j <= literals; ++j) {
-            const std::string token = labels_.GETLABELTOKEN(j);
-            if (name == "FORMAT") {
-                splitFormat(token, out);
+    for (const auto& label : labels_.labels()) {
+        for (const auto& token : label.TOKENQ) {
+            const std::string_view written = labels_.literal(token);
+            if (label.LABEL == "FORMAT") {
+                splitFormat(written, out);
                 continue;
             }
-            std::string text = decodeLiteral(token);
-            if (!rtl::clipped(text).empty()) out.push_back({std::move(text), type});
+            std::string text = decodeLiteral(written);
+            if (!rtl::clipped(text).empty()) out.push_back({std::move(text), label.TYPE});
         }
     }
 }

@@ -21,6 +21,7 @@
 #include "platform/data/layout.h"
 #include "platform/data/long_path_vfs.h"
 #include "platform/data/owner_hash.h"
+#include "platform/data/page_cache_memory.h"
 #include "platform/rtl/error.h"
 #include "platform/rtl/final_link.h"
 #include "platform/rtl/read_epoch.h"
@@ -141,6 +142,7 @@ struct Connection {
 };
 
 int openConnection(const std::string& path, int flags, sqlite3*& db) {
+    usePageCacheMemory();
     int rc = sqlite3_open_v2(path.c_str(), &db, flags | SQLITE_OPEN_EXRESCODE, longPathVfs());
     if (rc != SQLITE_OK) return rc;
     sqlite3_extended_result_codes(db, 1);
@@ -150,9 +152,8 @@ int openConnection(const std::string& path, int flags, sqlite3*& db) {
     rc = registerKeyCollations(db);
     if (rc != SQLITE_OK) return rc;
     // cell_size_check: a page whose cells overrun it is reported as damage when it is read.
-    return sqlite3_exec(db,
-                        "PRAGMA synchronous=FULL; PRAGMA cell_size_check=ON",
-                        nullptr, nullptr, nullptr);
+    return sqlite3_exec(db, "PRAGMA synchronous=FULL; PRAGMA cell_size_check=ON", nullptr, nullptr,
+                        nullptr);
 }
 
 // The first read of a connection: it takes the file as committed, rolling back a write that
@@ -478,7 +479,10 @@ int KeyedStore::prepareAll() {
         if (e == 0) e = prepare(sql, s);
     };
     p("SELECT " + cols + " FROM data WHERE rowid = ?1", byRowid_);
-    p("INSERT INTO data(" + names + ") VALUES(" + params + ")", insert_);
+    // A record a unique key refuses is left out without an error of SQLite's own: the ADD
+    // answers the duplicate from the count of rows it added, and no error text is built for
+    // each refused record (an import offers many).
+    p("INSERT OR IGNORE INTO data(" + names + ") VALUES(" + params + ")", insert_);
     p("UPDATE data SET " + sets + " WHERE rowid = " + rowidParam, update_);
     p("DELETE FROM data WHERE rowid = ?1", delete_);
     p("SELECT count(*) FROM data", count_);
@@ -672,6 +676,7 @@ int KeyedStore::add() {
     sqlite3_reset(insert_.get());
     sqlite3_clear_bindings(insert_.get());
     int result = rc == SQLITE_DONE ? 0 : mapError(rc);
+    if (result == 0 && sqlite3_changes(db_) == 0) result = rtl::DupKeyErr;
     if (result == 0) current_ = sqlite3_last_insert_rowid(db_);
     return endWrite(result, began);
 }

@@ -32,7 +32,6 @@ constexpr int kDuplicateKey = 40;
 // The line log is written once this many lines on and at the end of each file: writing it for
 // every line would cost more than the import itself.
 constexpr long long kLineLogInterval = 4096;
-constexpr std::size_t kMostOffered = 1 << 16;
 
 } // namespace
 
@@ -229,11 +228,7 @@ void SourceImport::importTextLine(const std::string& line) {
 }
 
 bool SourceImport::firstOffer(std::string_view type, std::string_view text) {
-    std::string key;
-    key.reserve(type.size() + 1 + text.size());
-    key.append(type).append(1, '\0').append(text);
-    if (offered_->size() >= kMostOffered) offered_->clear();
-    return offered_->insert(std::move(key)).second;
+    return offered_->firstOffer(type, text);
 }
 
 void SourceImport::store(const engine::SourceLiteral& literal) {

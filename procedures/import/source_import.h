@@ -12,11 +12,11 @@
 #include <cstdio>
 #include <memory>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/source_literals.h"
 #include "procedures/common/export.h"
+#include "procedures/import/offered_entries.h"
 
 namespace vxsmp {
 
@@ -105,10 +105,9 @@ private:
     std::vector<vx::engine::SourceLiteral> found_;
     std::string buffer_;
     // The entries this import has already offered to the target: a literal met again (most
-    // are) costs no second trip to the file. Emptied when it grows large, so that memory
-    // stays bounded whatever the file holds.
-    std::unordered_set<std::string> ownOffered_;
-    std::unordered_set<std::string>* offered_ = &ownOffered_;
+    // are) costs no second trip to the file.
+    OfferedEntries ownOffered_;
+    OfferedEntries* offered_ = &ownOffered_;
     ImportTally tally_;
 };
 
@@ -116,7 +115,7 @@ private:
 // imports of the run store into it as it stands: the whole run is one batch, written at its
 // end, and an entry offered by one file is not offered again by the next.
 struct HeldLanguageFile {
-    std::unordered_set<std::string> offered;
+    OfferedEntries offered;
 };
 VXSM_EXPORT HeldLanguageFile*& heldLanguageFile();
 
