@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws the source manager's icons as 16x16 PNG files (resources/vxsm/icons): the tag boxes
 of the file-list browse and the directory pick, the tag buttons and the form's file button.
-The filter icons are the Translation Assistant's (resources/vxta/icons), copied.
+The filter and entry-type icons are the Translation Assistant's (resources/vxta/icons),
+copied; the language-file browse adds its window icon and the picture window its exit button.
 
 Written with the standard library only: python3 scripts/draw_vxsm_icons.py
 """
@@ -58,6 +59,31 @@ def triangle_down(img):
             img[y][x] = (32, 32, 32, 255)
 
 
+def door_out(img):
+    for y in range(1, 15):
+        for x in range(1, 8):
+            edge = x in (1, 7) or y in (1, 14)
+            img[y][x] = FRAME if edge else (170, 120, 60, 255)
+    img[8][5] = FRAME  # the handle
+    for i in range(3):
+        for y in range(5 + i, 11 - i):
+            img[y][12 + i] = ARROW
+    for x in range(8, 12):
+        img[7][x] = img[8][x] = ARROW
+
+
+def lion(img):
+    mane, face = (190, 110, 30, 255), (240, 200, 90, 255)
+    for y in range(SIZE):
+        for x in range(SIZE):
+            d = (x - 7.5) ** 2 + (y - 7.5) ** 2
+            if d <= 7.5 ** 2:
+                img[y][x] = face if d <= 4.5 ** 2 else mane
+    img[6][5] = img[6][10] = FRAME  # eyes
+    for x in range(6, 10):
+        img[10][x] = FRAME  # mouth
+
+
 def write_png(name, img):
     raw = b"".join(b"\x00" + bytes(v for px in row for v in px) for row in img)
 
@@ -90,14 +116,20 @@ ICONS = {
     "PREVTAG": drawn(lambda i: box(i, 0, 5, 10, True), lambda i: arrow(i, False)),
     "NEXTTAG": drawn(lambda i: box(i, 0, 1, 10, True), lambda i: arrow(i, True)),
     "ALTDOWN": drawn(triangle_down),
+    "EXIT5": drawn(door_out),
+    "LION": drawn(lion),
 }
+
+# Drawn by the Translation Assistant's script.
+COPIED = ("FILTER", "FILTEROFF", "ASTERISK", "PIC", "STR", "LBOXFMT", "TEXT", "MESSAGE",
+          "HELPITEM", "TIP", "WINTITLE", "MENU", "MENUITEM", "QUEST")
 
 
 def main():
     os.makedirs(OUT, exist_ok=True)
     for name, img in ICONS.items():
         write_png(name, img)
-    for name in ("FILTER", "FILTEROFF"):
+    for name in COPIED:
         shutil.copy(os.path.join(VXTA, name + ".png"), os.path.join(OUT, name + ".png"))
 
 

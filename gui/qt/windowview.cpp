@@ -393,7 +393,11 @@ void WindowView::createToolbarControl(const ControlSnapshot& c, Parts& parts) {
         });
         return;
     }
-    QWidget* w = createBodyWidget(c, parts, bar);
+    // On a toolbar a group or an option frames nothing (its controls stand on the bar after
+    // it): a separator and its title, when it has one, mark where they begin.
+    const bool frame = c.type == CREATE_Group || c.type == CREATE_Option;
+    if (frame) bar->addSeparator();
+    QWidget* w = frame ? new QLabel(bar) : createBodyWidget(c, parts, bar);
     if (!w) return;
     parts.widget = w;
     parts.action = bar->addWidget(w);
@@ -711,8 +715,10 @@ void WindowView::applyText(const ControlSnapshot& c) {
     if (p.action && !p.widget.isNull() && area(c) == AREA_ToolBar && !isEntryLike(c.type)) {
         p.action->setText(text.isEmpty() ? QString() : text);
         p.action->setIconText(plainText(text));
-        // A radio on the toolbar is a widget of its own: the action's text does not show.
+        // A radio or a label on the toolbar is a widget of its own: the action's text does
+        // not show.
         if (auto* radio = qobject_cast<QRadioButton*>(p.widget.data())) radio->setText(text);
+        if (auto* label = qobject_cast<QLabel*>(p.widget.data())) label->setText(plainText(text));
         return;
     }
     if (p.action && c.type == CREATE_Item) {

@@ -233,7 +233,15 @@ protected:
     }
 
     void AfterOpen() override {
-        resizer_.Init(w_, abc::AppStrategy_Resize, true);
+        // The list grows with the window; the buttons keep their size at its bottom.
+        resizer_.Init(w_, abc::AppStrategy_None, true);
+        for (const char* grows : {"?LISTGROUP", "?BROWSE:1"})
+            resizer_.SetStrategy(control(grows), abc::Resize_FixLeft | abc::Resize_FixTop);
+        resizer_.SetStrategy(picButton_,
+                             abc::Resize_FixLeft | abc::Resize_FixBottom | abc::Resize_LockSize);
+        for (const char* button : {"?INSERT:2", "?CHANGE:2", "?DELETE:2", "?CLOSE", "?HELP"})
+            resizer_.SetStrategy(control(button), abc::Resize_FixRight | abc::Resize_FixBottom |
+                                                      abc::Resize_LockSize);
         AddItem(resizer_);
         for (std::size_t i = 0; i < std::size(kIconFiles); ++i)
             list_.SetIcon(static_cast<int>(i + 1), kIconFiles[i]);
@@ -385,7 +393,15 @@ protected:
 
     void AfterOpen() override {
         w_.setProperty(source_, ui::PROP_Fill, kSourceColour);
-        resizer_.Init(w_, abc::AppStrategy_Resize, true);
+        // The texts grow in width with the window; the buttons keep to its bottom right.
+        resizer_.Init(w_, abc::AppStrategy_None, true);
+        resizer_.SetStrategy(control("?FORMGROUP"), abc::Resize_FixLeft | abc::Resize_FixTop);
+        for (const char* text : {"?LTF:LOOKUP", "?LTF:REPLACEMENT"})
+            resizer_.SetStrategy(control(text),
+                                 abc::Resize_FixLeft | abc::Resize_FixTop | abc::Resize_LockHeight);
+        for (const char* button : {"?OK", "?CANCEL", "?HELP"})
+            resizer_.SetStrategy(control(button), abc::Resize_FixRight | abc::Resize_FixBottom |
+                                                      abc::Resize_LockSize);
         AddItem(resizer_);
         showHotKeys();
         w_.setProperty(0, ui::PROP_Text, title());

@@ -70,6 +70,7 @@ void registerVxsmb020() {
                                .msg("Browsing Records")
                                .at(8, 12, 424, 170),
                        })
+                     .equate("?LISTGROUP")
                      .at(4, 2, 432, 186),
                  button("&Pictures").equate("?PICBUTTON").icon("Pic.ico").at(4, 192, 60, 16),
                  button("&Add").equate("?INSERT:2").at(172, 192, 50, 16),

@@ -6,7 +6,7 @@ namespace vx::resources {
 namespace {
 
 ui::ControlSpec typeRadio(const char* value, const char* icon, const char* tip, int index) {
-    return ui::radio("").icon(icon).value(value).msg(tip).tip(tip).at(70 + index * 22, 112, 20, 16);
+    return ui::radio("").icon(icon).value(value).msg(tip).tip(tip).at(30 + index * 28, 112, 26, 16);
 }
 
 } // namespace
@@ -52,12 +52,13 @@ void registerVxsmb021() {
                                       typeRadio("Picture", "Pic.ico", "Clarion picture tokens", 9),
                                   })
                                .equate("?LTF:ENTRYTYPE")
-                               .at(66, 98, 228, 34),
+                               .at(26, 98, 286, 34),
                            prompt("Entry Types are:  String, text, messages, tips, menus, menu "
                                   "items, window titles, help items, list box headers, and "
                                   "pictures.")
                                .at(10, 136, 316, 18),
                        })
+                     .equate("?FORMGROUP")
                      .at(4, 2, 328, 156),
                  button("OK").equate("?OK").at(176, 160, 50, 15).isDefault(),
                  button("Cancel").equate("?CANCEL").at(230, 160, 50, 15),

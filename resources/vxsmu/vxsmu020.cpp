@@ -6,7 +6,7 @@ namespace vx::resources {
 namespace {
 
 ui::ControlSpec flagBox(const char* text, const char* equate, int index) {
-    return ui::check(text).equate(equate).at(12 + (index % 4) * 82, 164 + (index / 4) * 12, 78, 10);
+    return ui::check(text).equate(equate).at(12 + (index % 4) * 86, 164 + (index / 4) * 12, 84, 10);
 }
 
 } // namespace
@@ -16,7 +16,7 @@ void registerVxsmu020() {
     registerResources(
         "VXSMU$vxsmu020",
         {window("P1$WINDOW", "Translate Pictures")
-             .at(0, 0, 348, 226)
+             .at(0, 0, 360, 226)
              .center()
              .controls({
                  group("Translation File and Translation Parameters",
@@ -24,26 +24,26 @@ void registerVxsmu020() {
                            prompt("Language &Translation File (LTF):")
                                .equate("?LANGFILEPROMPT")
                                .at(10, 16, 130, 10),
-                           entry("@s255").equate("?G:LANGFILE").at(10, 27, 306, 10),
-                           button("...").equate("?LANGFILEBTN").at(320, 26, 16, 12),
+                           entry("@s255").equate("?G:LANGFILE").at(10, 27, 318, 10),
+                           button("...").equate("?LANGFILEBTN").at(332, 26, 16, 12),
                            prompt("&Locale:").at(10, 42, 80, 10),
-                           list("100L(2)|M~Locale~@s25@20L(2)|M~Code~@s3@36L(2)~Id~@s9@")
+                           list("96L(2)|M~Locale~@s25@26L(2)|M~Code~@s3@30L(2)~Id~@s9@")
                                .equate("?LOCALEQUEUEENTRY")
                                .hlp("~Locale")
-                               .at(10, 53, 160, 80),
-                           prompt("&Currency Locale:").at(176, 42, 80, 10),
-                           list("100L(2)|M~Locale~@s25@20L(2)|M~Code~@s3@36L(2)~Id~@s9@")
+                               .at(10, 53, 166, 80),
+                           prompt("&Currency Locale:").at(182, 42, 80, 10),
+                           list("96L(2)|M~Locale~@s25@26L(2)|M~Code~@s3@30L(2)~Id~@s9@")
                                .equate("?CURRENCY")
                                .hlp("~CurrencyLocale")
-                               .at(176, 53, 160, 80),
-                           prompt("Source Currency &Symbol:").at(10, 139, 90, 10),
+                               .at(182, 53, 166, 80),
+                           prompt("Source Currency &Symbol:").at(10, 139, 104, 10),
                            entry("@s6")
                                .equate("?SOURCECURRENCYSYMBOL")
                                .msg("Optional source code symbol")
                                .tip("Optional symbol to treat as currency")
-                               .at(102, 138, 40, 10),
+                               .at(116, 138, 40, 10),
                        })
-                     .at(4, 4, 340, 150),
+                     .at(4, 4, 352, 150),
                  group("Flags",
                        {
                            flagBox("&2 Digit Year", "?DIGITS2", 0),
@@ -59,9 +59,9 @@ void registerVxsmu020() {
                            flagBox("No &Separator", "?NOSEPARATOR", 10),
                            flagBox("&Blank", "?BLANKX", 11),
                        })
-                     .at(4, 156, 340, 46),
-                 button("&OK").equate("?OKBUTTON").at(240, 207, 50, 15).isDefault(),
-                 button("&Exit").equate("?CANCELBUTTON").icon("Exit5.ico").at(294, 207, 50, 15),
+                     .at(4, 156, 352, 46),
+                 button("&OK").equate("?OKBUTTON").at(252, 207, 50, 15).isDefault(),
+                 button("&Exit").equate("?CANCELBUTTON").icon("Exit5.ico").at(306, 207, 50, 15),
              })});
 }
 
