@@ -1,7 +1,8 @@
 // DeleteTaggedFileList: deletes the tagged rows of the current project's file list (the
 // PROJECTS buffer of the calling thread) in a progress window, whatever filter the file-list
 // browse shows. Reads only the tagged rows, through the tag key.
-#include "platform/abc/error_class.h"
+#include <functional>
+
 #include "platform/abc/process_class.h"
 #include "platform/data/statements.h"
 #include "platform/rtl/expression.h"
@@ -43,10 +44,8 @@ class DeleteTaggedWindow : public vx::procedures::ProcedureWindow {
 public:
     explicit DeleteTaggedWindow(ui::Window& w)
         : ProcedureWindow(library(), w, "DeleteTaggedFileList") {
-        process_.failed = [this] {
-            Errors->ThrowFile(abc::Msg_DeleteFailed, "Process:View");
-            Response = abc::RequestCompleted;
-        };
+        // The file list's manager has told the user already, naming the file.
+        process_.failed = [this] { Response = abc::RequestCompleted; };
     }
 
     int TakeWindowEvent() override {

@@ -172,6 +172,7 @@ private:
             return;
         }
         folder_ = folder;
+        w_.DISPLAY(folderEntry_);
         refresh();
     }
 

@@ -264,5 +264,25 @@ TEST_F(FileListBrowseTest, TaggedDeleteRemovesEveryTaggedRowOfTheProjectOnly) {
     close(w);
 }
 
+TEST_F(FileListBrowseTest, AFailedDeleteIsReportedAndEndsTheRun) {
+    addFiles(1, {"a.clw", "b.clw"}, {"a.clw", "b.clw"});
+    ui::WindowId w = open();
+    {
+        OtherUsersLock lock(G_FILELIST.clip().data());
+        ASSERT_TRUE(lock.ok);
+        driver.expectMessage(rtl::BUTTON_YES,
+                             "This procedure will delete all tagged records.  Continue?");
+        press(w, "?DELETETAGGED");
+        driver.expectMessage(rtl::BUTTON_OK);
+        driver.advanceClock(1);
+        EXPECT_EQ(driver.findWindow("DeleteTaggedFileList"), nullptr) << "the run ended";
+        ASSERT_EQ(driver.messages().size(), 2u);
+        EXPECT_NE(driver.messages().back().text.find("could not be deleted"), std::string::npos)
+            << driver.messages().back().text;
+    }
+    EXPECT_EQ(names(1), (std::vector<std::string>{"a.clw", "b.clw"}));
+    close(w);
+}
+
 } // namespace
 } // namespace vx::procedures::test

@@ -4,6 +4,7 @@
 
 #include "file_list_fixture.h"
 #include "platform/rtl/system.h"
+#include "platform/ui/dialogs.h"
 #include "procedures/browse/vxsmb.h"
 
 namespace vx::procedures::test {
@@ -126,6 +127,25 @@ TEST_F(GetFromDirectoryTest, KindsComeFromTheNamesOwnExtensionInAFolderWithADot)
     for (const auto& row : stored())
         EXPECT_EQ(row.source, row.name == (folder / "TEXTS.TLF").string() ? 0 : 1) << row.name;
     EXPECT_EQ(names(3).size(), kinds.size());
+    closeAll(pick);
+}
+
+TEST_F(GetFromDirectoryTest, TheFolderButtonListsTheChosenFolder) {
+    makeFolder("first", {"one.clw"});
+    fs::path other = work / "other";
+    fs::create_directories(other);
+    std::ofstream(other / "two.clw") << "x\n";
+    ui::WindowId pick = openPick();
+    EXPECT_EQ(listed(pick, kName), (std::vector<std::string>{"one.clw"}));
+    driver.expectFileDialog(std::optional<std::string>()); // cancelled: nothing changes
+    press(pick, "?DIRBUTTON");
+    EXPECT_EQ(listed(pick, kName), (std::vector<std::string>{"one.clw"}));
+    driver.expectFileDialog(other.string());
+    press(pick, "?DIRBUTTON");
+    EXPECT_EQ(driver.fileDialogs().back().title, "Select Directory");
+    EXPECT_NE(driver.fileDialogs().back().flags & ui::FILE_Directory, 0);
+    EXPECT_EQ(text(pick, "?FILEPATH"), other.string() + "/*.CLW");
+    EXPECT_EQ(listed(pick, kName), (std::vector<std::string>{"two.clw"}));
     closeAll(pick);
 }
 

@@ -117,6 +117,21 @@ TEST_F(FileListScreenshotTest, BrowseFormAndDirectoryPick) {
         << "the tag column shows its icon";
     EXPECT_TRUE(browse->topWidget()->grab().save(test::screenshotPath("vxsm-filelist.png")));
 
+    // A click on the tag column flips the row's tag and moves the highlight down.
+    auto tag = [&](int row) { return list->model()->index(row, 0).data().toString().trimmed(); };
+    ASSERT_EQ(tag(1), QStringLiteral("*")) << "MAIN.CLW";
+    const QRect cell = list->visualRect(list->model()->index(1, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+    settle();
+    EXPECT_EQ(tag(1), QString());
+    EXPECT_EQ(list->currentIndex().row(), 2);
+    // A click on the name only selects.
+    const QRect name = list->visualRect(list->model()->index(3, 1));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, name.center());
+    settle();
+    EXPECT_EQ(tag(3), QString());
+    EXPECT_EQ(list->currentIndex().row(), 3);
+
     click(browse, "?INSERT");
     WindowView* form = window("FileListF");
     ASSERT_NE(form, nullptr);
