@@ -96,10 +96,10 @@ public:
     }
 };
 
-class FileListBrowse : public vx::procedures::ProcedureBrowse {
+class FileListBrowse : public vx::procedures::ProcedureBrowseOf<FileListRow> {
 public:
     explicit FileListBrowse(ui::Window& w)
-        : ProcedureBrowse(library(), w, "FileListB", RELATE_FILELIST, FileListF, &list_) {
+        : ProcedureBrowseOf(library(), w, "FileListB", RELATE_FILELIST, FileListF, &list_) {
         list_.queue = &queue_;
         list_.afterRefill = [this] { enableTagButtons(); };
     }
@@ -153,7 +153,6 @@ public:
     }
 
 protected:
-    abc::BrowseQueue& rows() override { return rows_; }
     int SetUp() override {
         if (int level = ProcedureBrowse::SetUp()) return level;
         if (int level = openFile(RELATE_PROJECTS)) return level;
@@ -419,8 +418,6 @@ private:
     }
 
     FileListList list_;
-    rtl::Queue<FileListRow> queue_;
-    abc::BrowseQueueOf<FileListRow> rows_{queue_};
     abc::IncrementalLocatorClass incremental_;
     abc::WindowResizeClass resizer_;
     vx::engine::ListFilter filter_;
