@@ -318,48 +318,58 @@ private:
     // ---- every row the list can show (the user filter included), under the file's lock.
     void tagAll(int command) {
         const std::size_t row = list_.CurrentChoice();
+        auto& fileList = FILELIST();
+        int lockError = 0;
+        int writeError = 0;
         {
             ui::WaitCursor wait;
-            auto& fileList = FILELIST();
             vx::data::LOCK(fileList, 1);
-            if (rtl::ERRORCODE() != 0) {
-                Errors->ThrowFile(abc::Msg_FileLocked, fileList.NAME());
-                return;
-            }
-            // Released on every way out, a failed write included.
-            struct Release {
-                vx::data::RecordFile<sd::FileListRecord>& file;
-                ~Release() {
-                    vx::data::FLUSH(file);
-                    vx::data::UNLOCK(file);
-                }
-            } release{fileList};
-            vx::data::STREAM(fileList);
-            const std::string saved = ACCESS_FILELIST->SaveBuffer();
-            if (list_.ViewManager::Reset() == abc::Benign) {
-                while (list_.Next() == abc::Benign) {
-                    countRow();
-                    std::uint8_t tag = fileList.rec.TAG;
-                    if (command == TagAll)
-                        tag = 1;
-                    else if (command == UntagAll)
-                        tag = 0;
-                    else
-                        tag = tag ? 0 : 1;
-                    if ((tag != 0) == (fileList.rec.TAG != 0)) continue;
-                    fileList.rec.TAG = tag;
-                    vx::data::PUT(fileList);
-                    if (rtl::ERRORCODE() != 0) {
-                        Errors->ThrowFile(abc::Msg_PutFailed, fileList.NAME());
-                        break;
-                    }
-                }
-            }
-            ACCESS_FILELIST->RestoreBuffer(saved);
+            lockError = rtl::ERRORCODE();
+            if (!lockError) writeError = writeTags(command);
         }
+        // Told with the normal cursor back.
+        if (lockError || writeError) {
+            rtl::setError(lockError ? lockError : writeError, fileList.NAME());
+            Errors->ThrowFile(lockError ? abc::Msg_FileLocked : abc::Msg_PutFailed,
+                              fileList.NAME());
+        }
+        if (lockError) return;
         list_.ResetQueue(true);
         w_.SELECT(list_.ListControl);
         if (row && row <= list_.RecordsInList()) list_.SetCurrentChoice(row);
+    }
+    // Under the lock, in one batch; the first failed write ends it (its error code).
+    int writeTags(int command) {
+        auto& fileList = FILELIST();
+        // Released on every way out.
+        struct Release {
+            vx::data::RecordFile<sd::FileListRecord>& file;
+            ~Release() {
+                vx::data::FLUSH(file);
+                vx::data::UNLOCK(file);
+            }
+        } release{fileList};
+        vx::data::STREAM(fileList);
+        const std::string saved = ACCESS_FILELIST->SaveBuffer();
+        int error = 0;
+        if (list_.ViewManager::Reset() == abc::Benign) {
+            while (!error && list_.Next() == abc::Benign) {
+                countRow();
+                std::uint8_t tag = fileList.rec.TAG;
+                if (command == TagAll)
+                    tag = 1;
+                else if (command == UntagAll)
+                    tag = 0;
+                else
+                    tag = tag ? 0 : 1;
+                if ((tag != 0) == (fileList.rec.TAG != 0)) continue;
+                fileList.rec.TAG = tag;
+                vx::data::PUT(fileList);
+                error = rtl::ERRORCODE();
+            }
+        }
+        ACCESS_FILELIST->RestoreBuffer(saved);
+        return error;
     }
 
     // ---- the previous or next tagged row from the highlighted one.

@@ -264,6 +264,31 @@ TEST_F(FileListBrowseTest, TaggedDeleteRemovesEveryTaggedRowOfTheProjectOnly) {
     close(w);
 }
 
+TEST_F(FileListBrowseTest, ASelectRequestPicksTheHighlightedRow) {
+    addFiles(1, {"a.clw", "b.clw"});
+    std::string picked;
+    int response = 0;
+    start([&] {
+        auto& p = PROJECTS();
+        data::OPEN(p, 0x42);
+        p.rec.PROID = 1;
+        data::GET(p, p.key(suitedata::PRO_KPROID));
+        data::CLOSE(p);
+        GLOBALREQUEST = 4;
+        vxsmb::FileListB();
+        response = GLOBALRESPONSE;
+        picked = FILELIST().rec.FILENAME.clip();
+    });
+    ui::WindowId w = driver.window("FileListB");
+    ASSERT_NE(w, 0u);
+    EXPECT_NE(property(w, "?SELECT", ui::PROP_Hide), "1");
+    driver.selectRow(w, driver.control(w, "?LIST"), 2);
+    press(w, "?SELECT");
+    driver.join();
+    EXPECT_EQ(response, 1);
+    EXPECT_EQ(picked, "b.clw");
+}
+
 TEST_F(FileListBrowseTest, AFailedDeleteIsReportedAndEndsTheRun) {
     addFiles(1, {"a.clw", "b.clw"}, {"a.clw", "b.clw"});
     ui::WindowId w = open();
