@@ -1217,6 +1217,13 @@ void WindowView::layoutBody() {
             if (int columnWidth = model->columnWidth(column); columnWidth > 0)
                 view->setColumnWidth(column, du.toPixelsX(columnWidth));
     }
+    // A toolbar lays its controls out in a row; an entry there keeps its declared width
+    // instead of taking the whole bar.
+    for (const auto& c : window_.controls) {
+        if (area(c) != AREA_ToolBar || !isEntryLike(c.type)) continue;
+        if (auto w = number(c, PROP_Width); w && *w > 0)
+            if (QWidget* widget = this->widget(c.number)) widget->setFixedWidth(du.toPixelsX(*w));
+    }
     for (const auto& [n, r] : placements_) {
         QWidget* w = widget(n);
         if (!w || w->parentWidget() != body_) continue;

@@ -188,7 +188,9 @@ protected:
     }
 
     void AfterOpen() override {
-        for (int c : {groupNameEntry_, languageEntry_, control("?L:DCT")})
+        // The dictionary's name only shows what its select button chose: greyed on the fill
+        // colour it would not be readable.
+        for (int c : {groupNameEntry_, languageEntry_})
             w_.setProperty(c, ui::PROP_Fill, kFillColour);
         auto& codes = CODES();
         languageLookup_.INIT(*this, ui::USE(language_), ui::USE(codes.rec.COD), codesView_,

@@ -13,12 +13,11 @@ void registerVxsmb012() {
              .center()
              .mdi()
              .resize()
-             .maximize()
              .hlp("BrowseDictFile")
              .toolbar({
                  prompt("&Language Code Filter:").at(4, 6, 80, 10),
                  entry("@s3").equate("?L:LANGUAGE").at(86, 6, 28, 10),
-                 button("")
+                 button("...")
                      .equate("?LOOKUP")
                      .icon("ALTDOWN.ICO")
                      .tip("Mouse Look Up Button")
@@ -26,7 +25,7 @@ void registerVxsmb012() {
                  button("&Filter Off").equate("?FILTERBTN").icon("Filter.ico").at(136, 2, 60, 18),
              })
              .controls({
-                 list("39L(2)|M~Language~@s3@171L(2)|M~Lookup~@s255@8L(2)|M@s1@"
+                 list("46L(2)|M~Language~@s3@164L(2)|M~Lookup~@s255@8L(2)|M@s1@"
                       "130L(2)|M~Replacement~@s255@8L(2)|M@s1@80R(2)|M~Added~C(0)@d6@")
                      .equate("?BROWSE:1")
                      .msg("Browsing Records")

@@ -89,16 +89,16 @@ void registerVxsmp008() {
                              .equate("?TRNTAB"),
                          tab("Dct",
                              {page("DCT", "TRN to TRN Translation.",
-                                   {prompt("&Language Code:").at(18, 64, 60, 10),
-                                    entry("@s3").equate("?L:LANGUAGE").at(80, 64, 30, 10),
+                                   {prompt("&Language Code:").at(18, 64, 66, 10),
+                                    entry("@s3").equate("?L:LANGUAGE").at(86, 64, 30, 10),
                                     button("...")
                                         .equate("?LOOKUP")
                                         .icon("ALTDOWN.ICO")
                                         .tip("Mouse Look Up Button")
-                                        .at(112, 63, 14, 12),
-                                    prompt("&Dictionary File:").at(18, 80, 60, 10),
-                                    entry("@s20").equate("?L:DCT").at(80, 80, 100, 10).disable(),
-                                    button("Se&lect...").equate("?DCTBTN").at(186, 78, 50, 14)})})
+                                        .at(118, 63, 14, 12),
+                                    prompt("&Dictionary File:").at(18, 80, 66, 10),
+                                    entry("@s20").equate("?L:DCT").at(86, 80, 100, 10).disable(),
+                                    button("Se&lect...").equate("?DCTBTN").at(192, 78, 50, 14)})})
                              .equate("?DCTTAB"),
                          tab("Finish",
                              {page(
