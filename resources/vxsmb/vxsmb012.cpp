@@ -17,7 +17,7 @@ void registerVxsmb012() {
              .toolbar({
                  prompt("&Language Code Filter:").at(4, 6, 80, 10),
                  entry("@s3").equate("?L:LANGUAGE").at(86, 6, 28, 10),
-                 button("...")
+                 button("")
                      .equate("?LOOKUP")
                      .icon("ALTDOWN.ICO")
                      .tip("Mouse Look Up Button")

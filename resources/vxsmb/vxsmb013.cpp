@@ -18,7 +18,7 @@ void registerVxsmb013() {
                        {
                            prompt("Language:").at(10, 16, 82, 10),
                            entry("@s3").equate("?DCT:LANGUAGE").at(94, 16, 30, 10),
-                           button("...")
+                           button("")
                                .equate("?LOOKUP")
                                .icon("ALTDOWN.ICO")
                                .tip("Mouse Look Up Button")

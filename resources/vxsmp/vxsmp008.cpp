@@ -91,7 +91,7 @@ void registerVxsmp008() {
                              {page("DCT", "TRN to TRN Translation.",
                                    {prompt("&Language Code:").at(18, 64, 66, 10),
                                     entry("@s3").equate("?L:LANGUAGE").at(86, 64, 30, 10),
-                                    button("...")
+                                    button("")
                                         .equate("?LOOKUP")
                                         .icon("ALTDOWN.ICO")
                                         .tip("Mouse Look Up Button")

@@ -13,6 +13,7 @@
 
 #include "platform/data/statements.h"
 #include "platform/rtl/folders.h"
+#include "platform/ui/resource.h"
 #include "procedures/browse/vxsmb.h"
 #include "procedures/process/vxsmp.h"
 #include "qttest.h"
@@ -37,9 +38,11 @@ protected:
         G_COD = file("Codes.tps");
         G_DCT = file("DictFile.ldf");
         G_LTFEXT = "ltf";
+        ui::setResourceFolder(VXSM_ICON_DIR);
     }
     ~ConvertDictScreenshots() override {
         stop();
+        ui::setResourceFolder("");
         rtl::setProgramFolder("");
     }
     std::string file(const std::string& name) const { return (root / name).string(); }
