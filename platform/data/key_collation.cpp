@@ -12,7 +12,11 @@ namespace {
 template <bool CaseInsensitive> int compare(void*, int n1, const void* p1, int n2, const void* p2) {
     std::string_view a(static_cast<const char*>(p1), static_cast<std::size_t>(n1));
     std::string_view b(static_cast<const char*>(p2), static_cast<std::size_t>(n2));
-    int c = rtl::compareKeyText(a, b, CaseInsensitive);
+    // Texts are stored and looked for without trailing blanks, so an index search mostly
+    // compares texts that have none: as bytes at once, without clipping either.
+    const bool noTrailingBlank = (a.empty() || a.back() != ' ') && (b.empty() || b.back() != ' ');
+    int c = !CaseInsensitive && noTrailingBlank ? a.compare(b)
+                                                : rtl::compareKeyText(a, b, CaseInsensitive);
     return c < 0 ? -1 : (c > 0 ? 1 : 0);
 }
 

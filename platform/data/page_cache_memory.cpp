@@ -100,6 +100,9 @@ void shutDown(void* data) {
 void usePageCacheMemory() {
     static const bool done = [] {
         if (sqlite3_config(SQLITE_CONFIG_GETMALLOC, &heap) != SQLITE_OK) return false;
+        // Nothing here reads SQLite's memory counts: without them an allocation takes no
+        // process-wide lock.
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
         void* p = mmap(nullptr, kReservedBytes, PROT_READ | PROT_WRITE,
                        MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
         if (p == MAP_FAILED) return false;

@@ -10,8 +10,9 @@
 
 namespace vx::data {
 
-// Puts the block under SQLite's allocations; called before any connection is opened. Does
-// nothing after the first call, or where SQLite is already in use (it keeps its own then).
+// Puts the block under SQLite's allocations and turns SQLite's memory counts off (nothing
+// reads them); called before any connection is opened. Does nothing after the first call, or
+// where SQLite is already in use (it keeps its own allocator then).
 void usePageCacheMemory();
 
 } // namespace vx::data

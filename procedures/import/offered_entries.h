@@ -14,9 +14,11 @@
 #include <string_view>
 #include <vector>
 
+#include "procedures/common/export.h"
+
 namespace vxsmp {
 
-class OfferedEntries {
+class VXSM_EXPORT OfferedEntries {
 public:
     // True the first time (since the set was last emptied) the entry is offered.
     bool firstOffer(std::string_view type, std::string_view text);

@@ -436,6 +436,51 @@ TEST_F(KeyedFileTest, StreamBatchesAndFlushCommits) {
     EXPECT_EQ(SEND(strings, "FULLBUILD=on"), "ON");
 }
 
+// A record the key refuses changes nothing: not the batch or transaction it falls in, not the
+// position, not the records before and after it; another handle of the file sees the batch
+// once it is written, and only then.
+TEST_F(KeyedFileTest, ARefusedDuplicateLeavesTheBatchAndThePositionAsTheyWere) {
+    enum class Write { OneByOne, Stream, Logout };
+    for (Write write : {Write::OneByOne, Write::Stream, Write::Logout}) {
+        SCOPED_TRACE(static_cast<int>(write));
+        RecordFile<LangFileRecord> ltf(langFileLayout(), nameFrom(name));
+        createAndOpen(ltf, "dup" + std::to_string(static_cast<int>(write)) + ".ltf");
+        RecordFile<LangFileRecord> other(langFileLayout(), nameFrom(name));
+        OPEN(other, mode::ReadOnly | mode::DenyNone);
+        ASSERT_EQ(ERRORCODE(), 0);
+        if (write == Write::Stream) STREAM(ltf);
+        if (write == Write::Logout) LOGOUT(1, {&ltf});
+        ASSERT_EQ(ERRORCODE(), 0);
+        auto add = [&](const char* text, const char* replacement) {
+            CLEAR(ltf);
+            ltf.rec.LOOKUP = text;
+            ltf.rec.REPLACEMENT = replacement;
+            ltf.rec.ENTRYTYPE = "String";
+            ADD(ltf);
+            return ERRORCODE();
+        };
+        EXPECT_EQ(add("Open", "Öffnen"), 0);
+        EXPECT_EQ(add("Save", "Speichern"), 0);
+        const long long saved = POSITION(ltf);
+        EXPECT_EQ(add("Open  ", "other"), rtl::DupKeyErr) << "trailing blanks never count";
+        EXPECT_EQ(POSITION(ltf), saved);
+        EXPECT_EQ(add("Close", "Schließen"), 0) << "the batch goes on";
+        EXPECT_EQ(RECORDS(ltf), 3);
+        if (write != Write::OneByOne) {
+            EXPECT_EQ(RECORDS(other), 0) << "not written yet";
+        }
+        if (write == Write::Stream) FLUSH(ltf);
+        if (write == Write::Logout) COMMIT();
+        EXPECT_EQ(ERRORCODE(), 0);
+        EXPECT_EQ(RECORDS(other), 3);
+        other.rec.LOOKUP = "Open";
+        other.rec.ENTRYTYPE = "String";
+        GET(other, other.key(0));
+        ASSERT_EQ(ERRORCODE(), 0);
+        EXPECT_EQ(other.rec.REPLACEMENT.str(), "Öffnen") << "the first record stays as it was";
+    }
+}
+
 TEST_F(KeyedFileTest, LogoutRollsBackAndCommits) {
     RecordFile<StringsRecord> strings(stringsLayout(), nameFrom(name));
     createAndOpen(strings, "logout.str");

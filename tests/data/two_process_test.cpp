@@ -164,6 +164,55 @@ TEST_F(TwoProcessTest, KilledWriterLeavesExactlyWhatWasFlushed) {
     EXPECT_EQ(ERRORCODE(), 0);
 }
 
+// A batch another program streams is invisible here until its FLUSH, and whole after it;
+// reading goes on meanwhile (the batch holds no lock that keeps readers out).
+TEST_F(TwoProcessTest, AStreamedBatchIsSeenByAnotherProgramOnceFlushed) {
+    constexpr int kBatch = 2000;
+    int toParent[2], toChild[2];
+    ASSERT_EQ(pipe(toParent), 0);
+    ASSERT_EQ(pipe(toChild), 0);
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        ::close(toParent[0]);
+        ::close(toChild[1]);
+        RecordFile<StringsRecord> f(stringsLayout(), nameFrom(name));
+        OPEN(f, mode::ReadWrite | mode::DenyNone);
+        STREAM(f);
+        for (int i = 0; i < kBatch && ERRORCODE() == 0; ++i) {
+            f.rec.SOURCE = "streamed " + std::to_string(i);
+            ADD(f);
+        }
+        char c = static_cast<char>(ERRORCODE());
+        if (write(toParent[1], &c, 1) != 1) _exit(2);
+        if (read(toChild[0], &c, 1) != 1) _exit(2);
+        FLUSH(f);
+        c = static_cast<char>(ERRORCODE());
+        if (write(toParent[1], &c, 1) != 1) _exit(2);
+        _exit(0);
+    }
+    ::close(toParent[1]);
+    ::close(toChild[0]);
+    char c = -1;
+    ASSERT_EQ(read(toParent[0], &c, 1), 1);
+    EXPECT_EQ(c, 0) << "the batch was added";
+    OPEN(file, mode::ReadOnly | mode::DenyNone);
+    ASSERT_EQ(ERRORCODE(), 0);
+    EXPECT_EQ(RECORDS(file), 0) << "not flushed yet";
+    ASSERT_EQ(write(toChild[1], "f", 1), 1);
+    ASSERT_EQ(read(toParent[0], &c, 1), 1);
+    EXPECT_EQ(c, 0) << "the batch was flushed";
+    EXPECT_EQ(RECORDS(file), kBatch);
+    file.rec.SOURCE = "streamed " + std::to_string(kBatch - 1);
+    GET(file, file.key(0));
+    EXPECT_EQ(ERRORCODE(), 0);
+    ::close(toParent[0]);
+    ::close(toChild[1]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
 // Another program that may only read the file holds a shared lock on all of it until the
 // parent closes its end of the pipe.
 class WholeFileReader {

@@ -84,12 +84,23 @@ std::string sourceFile(std::mt19937& random, std::size_t bytes) {
     return s;
 }
 
+// The tree's folder goes when the program ends (20 MB of sources and the language files).
+struct RemovedAtExit {
+    fs::path root;
+    ~RemovedAtExit() {
+        std::error_code ignored;
+        if (!root.empty()) fs::remove_all(root, ignored);
+    }
+};
+
 const Tree& tree() {
+    static RemovedAtExit removed;
     static Tree t = [] {
         Tree made;
         std::string pattern = (fs::temp_directory_path() / "vxsm-bench-XXXXXX").string();
         if (!mkdtemp(pattern.data())) std::abort();
         made.root = pattern;
+        removed.root = made.root;
         fs::create_directories(made.root / "src");
         fs::create_directories(made.root / "ini");
         setenv("VX_WORK_DIR", made.root.c_str(), 1);
