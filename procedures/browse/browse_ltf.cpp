@@ -26,6 +26,7 @@
 #include "platform/ui/runtime.h"
 #include "procedures/browse/library.h"
 #include "procedures/browse/vxsmb.h"
+#include "procedures/common/message.h"
 #include "procedures/common/procedure_browse.h"
 #include "procedures/common/procedure_form.h"
 #include "procedures/utility/vxsmu.h"
@@ -304,6 +305,14 @@ private:
         if (picturesReady_) pictures_.KILL();
         pictures_.INIT(locale_, flags_, currencyLocale_, symbol_.clip());
         picturesReady_ = true;
+        if (!pictures_.INITIALIZED) {
+            // Without the locale's data the picture would come back as it is: nothing written.
+            vx::procedures::message(VXTrn.TRANSLATESTRING("The locale could not be loaded:") + " " +
+                                        vx::utility::DecToHex(locale_, 4, 1),
+                                    VXTrn.TRANSLATESTRING("Translate Pictures"),
+                                    rtl::ICON_EXCLAMATION);
+            return true;
+        }
         const std::size_t row = list_.CurrentChoice();
         if (!row || list_.Reget(list_.RowPosition(row)) != abc::Benign) return true;
         auto& rec = LANGFILE().rec;

@@ -209,6 +209,29 @@ TEST_F(BrowseLtfTest, APictureRowWithoutAPictureIsLeftAsItIs) {
     EXPECT_EQ(replacementOf(projectFile, "Hello"), "");
 }
 
+// Saved settings without their locale keys name locale 0, the user's default; a saved locale
+// without data says so and writes nothing, where the source token would otherwise stand as its
+// own replacement.
+TEST_F(BrowseLtfTest, SavedSettingsAreUsedWithoutTheWindowAndAnUnknownLocaleWritesNothing) {
+    rtl::PUTINI("VXSM", "Setup", "TRUE", "VXSM.ini");
+    open();
+    ASSERT_NE(browse, 0u);
+    highlight("@n10.2");
+    press(browse, "?PICBUTTON");
+    EXPECT_EQ(driver.findWindow("UT:OpenPicFile"), nullptr) << "saved settings: no window";
+    EXPECT_EQ(driver.beeps().size(), 1u);
+    rtl::PUTINI("VXSM", "Primary  (Hex)", "FFFF", "VXSM.ini");
+    highlight("@d6");
+    driver.expectMessage(rtl::BUTTON_OK);
+    press(browse, "?PICBUTTON");
+    ASSERT_EQ(driver.messages().size(), 1u);
+    EXPECT_EQ(driver.messages()[0].text, "The locale could not be loaded: FFFF");
+    EXPECT_EQ(driver.beeps().size(), 1u);
+    closeBrowse();
+    EXPECT_EQ(replacementOf(projectFile, "@n10.2"), enginePicture("@n10.2", 0, 0, 0));
+    EXPECT_EQ(replacementOf(projectFile, "@d6"), "");
+}
+
 // Without saved settings "&Pictures" asks through the settings window, which first asks for
 // the language file: whatever happens there, the browse goes on with the project's file.
 TEST_F(BrowseLtfTest, ACancelledFileDialogWritesNothingAndTheBrowseKeepsTheProjectsFile) {
