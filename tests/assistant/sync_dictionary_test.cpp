@@ -211,6 +211,19 @@ TEST_F(SyncTest, CancellingTheConfirmationWritesNothingOnEitherSide) {
     finish();
 }
 
+TEST_F(SyncTest, EveryDifferenceRemovedOkSaysThereIsNothingAndWritesNothing) {
+    prepare({{"One", "Un (file)", "String"}}, {dct("fra", "One", "Un (dict)")});
+    auto window = synchronise();
+    ASSERT_TRUE(window);
+    driver.press(*window, driver.control(*window, "&Remove"));
+    driver.expectMessage(rtl::BUTTON_OK, "There are no translation differences to syncronize.");
+    driver.press(*window, driver.control(*window, "OK"));
+    EXPECT_EQ(driver.findWindow("SyncDifferencesWindow"), nullptr);
+    EXPECT_EQ(fileEntries().at("One").first, "Un (file)");
+    EXPECT_EQ(readDictionary(dict).at("One").replacement, "Un (dict)");
+    finish();
+}
+
 TEST_F(SyncTest, WithoutDifferencesNoWindowOpens) {
     prepare({{"Same", "Pareil", "String"}, {"Fill", "", "String"}},
             {dct("fra", "Same", "Pareil"), dct("fra", "Fill", "Rempli")});
