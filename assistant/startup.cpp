@@ -346,6 +346,14 @@ int FrameManager::TakeAccepted() {
         if (!G_LANGEDITING) WriteLangFile();
     } else if (field == importStrings_) {
         if (!G_LANGEDITING) ImportSourceStrings();
+    } else if (field == printLang_) {
+        PrintLangFile();
+    } else if (field == printLangButton_) {
+        ui::START(PrintLangFile, 25000);
+    } else if (field == printDict_) {
+        PrintDictionary();
+    } else if (field == printDictButton_) {
+        ui::START(PrintDictionary, 25000);
     } else if (field == newDict_ || field == newDictButton_) {
         if (!G_DICTEDITING) newDictionary();
     } else if (field == openDict_ || field == openDictButton_) {

@@ -27,6 +27,7 @@
 #include "platform/rtl/types.h"
 
 namespace vx::ui {
+class Report;
 class Window;
 class UseVariable;
 } // namespace vx::ui
@@ -128,6 +129,10 @@ public:
     void SETEXPORTFILE(OptionalText path, OptionalText owner = std::nullopt);
     void SETEXPORTFILE(data::File& file, TextFieldRef source);
     void LOADCONTROLSQ(std::string_view table);
+    // Translates a report before it prints (stringengine_report.cpp): its literal texts as
+    // the texts of string controls, and the pictures its values print through as the
+    // pictures of variable strings (string pictures stay as they are).
+    void TRANSLATEREPORT(ui::Report& report);
     // Replaces an entry of the current window that edits a string by a text control bound
     // to the same variable.
     void CREATETEXT(LONG control, std::shared_ptr<ui::UseVariable> variable);
@@ -174,6 +179,9 @@ public:
     std::unique_ptr<std::vector<LONG>> TEXTPROPQ;
 
 protected:
+    // A text of a report printed by a control of `controlType` (CREATE_...): the string
+    // engine knows no entry types and looks every text up alike.
+    virtual std::string translateReportText(std::string_view text, LONG controlType);
     // KILL's first step: puts back the run-time's hooks in the slots this engine filled.
     void restoreInstalledHooks();
     // The properties of a control type, or null.

@@ -248,6 +248,15 @@ std::string VXTYPCT::TRANSLATESTRING(std::string_view text) {
     return TRANSLATESTRING(text, TYPE_String);
 }
 
+std::string VXTYPCT::translateReportText(std::string_view text, LONG controlType) {
+    BYTE type = TYPE_String;
+    if (const TypeMapRow* row = findRow(TEXTTYPEQ.get(), controlType))
+        type = row->TYPE;
+    else if (const TypeMapRow* prop = findRow(PROPTYPEQ.get(), ui::PROP_Text))
+        type = prop->TYPE;
+    return TRANSLATESTRING(text, type);
+}
+
 std::string VXTYPCT::TRANSLATESTRING(std::string_view text, BYTE type) {
     if (rtl::clipped(text).empty()) return {};
     const bool hotKeys = USEHOTKEY && carriesHotKey(type);

@@ -114,6 +114,8 @@ public:
     BYTE USEHOTKEY = 0;
 
 protected:
+    // By the entry type the control type's text has in a window.
+    std::string translateReportText(std::string_view text, LONG controlType) override;
     bool carriesHotKey(BYTE type) const { return hotKeyTypes_[type]; }
     void bindOwnTypeFile(FileBinding& binding) const;
 

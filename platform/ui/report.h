@@ -63,6 +63,8 @@ public:
     int height() const { return at_.height; }
     const ReportRect& at() const { return at_; }
     const std::vector<ReportElement>& elements() const { return elements_; }
+    // For a translator that changes texts and pictures before the report prints.
+    std::vector<ReportElement>& elements() { return elements_; }
 
     std::optional<ReportFont> font; // the default of its elements; none: the report's
 
@@ -111,6 +113,8 @@ public:
     ReportBand& header(ReportRect at);
     ReportBand& footer(ReportRect at);
     ReportBand& detail(std::string name, int height);
+    // Every band declared, in the order declared (a translator walks them before OPEN).
+    std::deque<ReportBand>& bands() { return bands_; }
 
     // Statements.
     bool OPEN();
