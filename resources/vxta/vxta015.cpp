@@ -25,10 +25,10 @@ void registerVxta015() {
                     text().equate("?LFQ:REPLACEMENT").at(30, 50, 230, 60),
                     prompt("H&ot Key:").at(264, 38, 30, 10),
                     entry("@s1").equate("?LFQ:REPHOTKEY").at(264, 50, 16, 12),
-                    prompt("&Record Number:").equate("?RECORDPROMPT").at(30, 116, 58, 10),
-                    sstring("@n06").equate("?QUEUEPOINTER").at(90, 116, 32, 10),
-                    prompt("of").equate("?OFPROMPT").at(124, 116, 10, 10),
-                    sstring("@n06").equate("?RECORDSINQUEUE").at(136, 116, 32, 10),
+                    prompt("&Record Number:").equate("?RECORDPROMPT").at(30, 116, 70, 10),
+                    sstring("@n06").equate("?QUEUEPOINTER").at(102, 116, 32, 10),
+                    prompt("of").equate("?OFPROMPT").at(136, 116, 10, 10),
+                    sstring("@n06").equate("?RECORDSINQUEUE").at(148, 116, 32, 10),
                     button("&Help")
                         .equate("?HELPBUTTON")
                         .hlp("UpdateTranslateItem")

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QTest>
@@ -41,6 +42,10 @@ protected:
             if (menu->menu())
                 for (QAction* item : menu->menu()->actions())
                     if (item->text() == text) {
+                        // The frame enables its commands by state on its next event (its
+                        // timer, at the latest).
+                        EXPECT_TRUE(waitFor([&] { return item->isEnabled(); }))
+                            << text.toStdString();
                         item->trigger();
                         settle();
                         return;
@@ -85,7 +90,7 @@ TEST_F(AssistantToolsOnQt, AboutImportAutoEditAndTheListingPreview) {
     ASSERT_NE(about, nullptr);
     EXPECT_TRUE(about->topWidget()->grab().save(screenshotPath("vxta-about.png")));
     click(about, "?CONTINUEBUTTON");
-    EXPECT_EQ(window("About"), nullptr) << "a click closes About";
+    EXPECT_EQ(display.findWindow("About"), nullptr) << "a click closes About";
 
     WindowView* frame = window("P1$APPFRAME");
     ASSERT_NE(frame, nullptr);
@@ -118,7 +123,7 @@ TEST_F(AssistantToolsOnQt, AboutImportAutoEditAndTheListingPreview) {
     ASSERT_NE(autoEdit, nullptr);
     EXPECT_TRUE(frame->frame()->grab().save(screenshotPath("vxta-auto-edit.png")));
     click(autoEdit, "?CANCELBUTTON");
-    EXPECT_EQ(window("AutoEdit"), nullptr);
+    EXPECT_EQ(display.findWindow("AutoEdit"), nullptr);
 
     trigger(frame, QStringLiteral("&Print Language File"));
     auto* preview = pending<ReportPreview>();
@@ -134,7 +139,9 @@ TEST_F(AssistantToolsOnQt, AboutImportAutoEditAndTheListingPreview) {
         auto* save = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(save, nullptr);
         save->selectFile(pdf);
-        save->accept();
+        if (auto* name = save->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            name->setText(QFileInfo(pdf).fileName());
+        static_cast<QDialog*>(save)->accept(); // as its Save button does
     });
     preview->saveAsPdf();
     ASSERT_TRUE(QFile::exists(pdf));
@@ -154,7 +161,7 @@ TEST_F(AssistantToolsOnQt, AboutImportAutoEditAndTheListingPreview) {
     about = window("About");
     ASSERT_NE(about, nullptr);
     click(about, "?CONTINUEBUTTON");
-    EXPECT_EQ(window("About"), nullptr);
+    EXPECT_EQ(display.findWindow("About"), nullptr);
     stop();
 }
 
