@@ -1,5 +1,6 @@
 // The string engine's report translation: a report's texts and the pictures of its values,
-// translated once before it prints, as a window's are before it shows.
+// translated once before it prints, as a window's are before it shows. A translation may
+// carry the spare blank of its stored field: what a band places is clipped.
 #include "engine/entrypicture.h"
 #include "engine/stringengine.h"
 #include "platform/rtl/text.h"
@@ -14,7 +15,7 @@ void VXSTRCT::TRANSLATEREPORT(ui::Report& report) {
         for (ui::ReportElement& element : band.elements()) {
             switch (element.kind) {
             case ui::ReportElementKind::Text:
-                element.text = translateReportText(element.text, ui::CREATE_String);
+                element.text = rtl::CLIP(translateReportText(element.text, ui::CREATE_String));
                 break;
             case ui::ReportElementKind::String:
             case ui::ReportElementKind::PageNumber: {
@@ -24,7 +25,7 @@ void VXSTRCT::TRANSLATEREPORT(ui::Report& report) {
                 for (std::size_t i = 0; i < 2 && i < picture.size(); ++i)
                     picture[i] =
                         static_cast<char>(rtl::upperChar(static_cast<unsigned char>(picture[i])));
-                element.picture = translateReportText(picture, ui::CREATE_SString);
+                element.picture = rtl::CLIP(translateReportText(picture, ui::CREATE_SString));
                 break;
             }
             default:
