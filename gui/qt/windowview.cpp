@@ -399,6 +399,11 @@ void WindowView::createToolbarControl(const ControlSnapshot& c, Parts& parts) {
     if (frame) bar->addSeparator();
     QWidget* w = frame ? new QLabel(bar) : createBodyWidget(c, parts, bar);
     if (!w) return;
+    if (c.type == CREATE_Option) {
+        // Its radios still exclude each other and show its value.
+        parts.radios = new QButtonGroup(w);
+        parts.radios->setExclusive(true);
+    }
     parts.widget = w;
     parts.action = bar->addWidget(w);
     tag(w, number);

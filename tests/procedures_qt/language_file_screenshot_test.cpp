@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QHeaderView>
+#include <QRadioButton>
 #include <QTableView>
 #include <QTest>
 #include <cstdlib>
@@ -110,7 +111,23 @@ TEST_F(LanguageFileScreenshotTest, BrowseFormAndPictureSettings) {
     for (int row = 0; row < 11; ++row)
         EXPECT_FALSE(list->model()->index(row, 0).data(Qt::DecorationRole).isNull())
             << "row " << row << " shows its type's icon";
+    // The toolbar's entry-type radios show the choice "All", the first.
+    const auto radios = browse->topWidget()->findChildren<QRadioButton*>();
+    ASSERT_EQ(radios.size(), 11);
+    for (int i = 0; i < radios.size(); ++i) EXPECT_EQ(radios[i]->isChecked(), i == 0) << i;
     EXPECT_TRUE(browse->topWidget()->grab().save(test::screenshotPath("vxsm-browseltf.png")));
+
+    // The picture entries only, under their own heading.
+    QTest::mouseClick(radios[1], Qt::LeftButton);
+    settle();
+    EXPECT_EQ(list->model()->rowCount(), 2);
+    EXPECT_EQ(list->model()->headerData(0, Qt::Horizontal).toString(),
+              QStringLiteral("Clarion Picture Tokens"));
+    EXPECT_TRUE(
+        browse->topWidget()->grab().save(test::screenshotPath("vxsm-browseltf-pictures-only.png")));
+    QTest::mouseClick(radios[0], Qt::LeftButton);
+    settle();
+    EXPECT_EQ(list->model()->rowCount(), 11);
 
     // A picture row highlighted: "&Pictures" is enabled.
     QRect second = list->visualRect(list->model()->index(3, 0));
