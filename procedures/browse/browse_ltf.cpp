@@ -8,7 +8,7 @@
 // so after it returns, whatever its answer, the browse opens the project's file again before
 // it reads or writes a row.
 #include <array>
-#include <cstdlib>
+#include <charconv>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -97,6 +97,14 @@ constexpr TypeHeader kHeaders[] = {
     {"LBoxFmt", "List Box Headers"},
     {"Picture", "Clarion Picture Tokens"},
 };
+
+// A number saved as decimal text; anything else is 0.
+ULONG decimal(std::string_view text) {
+    text = rtl::trimmed(text);
+    ULONG value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() ? value : 0;
+}
 
 // True when the two names are one file (also when spelled differently).
 bool sameFile(const std::string& a, const std::string& b) {
@@ -283,7 +291,7 @@ private:
         };
         if (setting("Setup") == "TRUE") {
             symbol_ = setting("SourceCurrencySymbol");
-            flags_ = static_cast<ULONG>(std::strtoul(setting("Flags").c_str(), nullptr, 10));
+            flags_ = decimal(setting("Flags"));
             locale_ = vx::utility::HexToDec(setting("Primary  (Hex)").substr(0, 5));
             currencyLocale_ = vx::utility::HexToDec(setting("Currency (Hex)").substr(0, 5));
             return true;

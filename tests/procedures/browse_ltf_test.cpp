@@ -178,12 +178,12 @@ TEST_F(BrowseLtfTest, TheFilterListsOnlyRowsHoldingTheTextAndSwitchesOff) {
 }
 
 TEST_F(BrowseLtfTest, PicturesWritesWhatTheLocalePictureEngineGivesForLocale0407) {
-    savePictureSettings("0407", "0407", "0");
+    savePictureSettings("0407", "0407", "1"); // 2-digit years
     open();
     ASSERT_NE(browse, 0u);
     highlight("@n10.2");
     press(browse, "?PICBUTTON");
-    const std::string expected = enginePicture("@n10.2", 0x407, 0x407, 0);
+    const std::string expected = enginePicture("@n10.2", 0x407, 0x407, 1);
     EXPECT_NE(expected, "@n10.2") << "the German picture differs from the source";
     EXPECT_EQ(driver.beeps().size(), 1u);
     // The list shows the new replacement at once.
@@ -193,7 +193,9 @@ TEST_F(BrowseLtfTest, PicturesWritesWhatTheLocalePictureEngineGivesForLocale0407
     press(browse, "?PICBUTTON");
     closeBrowse();
     EXPECT_EQ(replacementOf(projectFile, "@n10.2"), expected);
-    EXPECT_EQ(replacementOf(projectFile, "@d6"), enginePicture("@d6", 0x407, 0x407, 0));
+    EXPECT_EQ(replacementOf(projectFile, "@d6"), enginePicture("@d6", 0x407, 0x407, 1));
+    EXPECT_NE(enginePicture("@d6", 0x407, 0x407, 1), enginePicture("@d6", 0x407, 0x407, 0))
+        << "the saved flags count";
     EXPECT_EQ(replacementOf(projectFile, "@t4"), "") << "only the highlighted rows";
 }
 
