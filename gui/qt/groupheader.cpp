@@ -8,22 +8,6 @@
 
 namespace vx::qt {
 
-namespace {
-
-Qt::Alignment alignmentOf(ui::ListJustify justify) {
-    switch (justify) {
-    case ui::ListJustify::Right:
-    case ui::ListJustify::Decimal:
-        return Qt::AlignRight | Qt::AlignVCenter;
-    case ui::ListJustify::Centre:
-        return Qt::AlignHCenter | Qt::AlignVCenter;
-    default:
-        return Qt::AlignLeft | Qt::AlignVCenter;
-    }
-}
-
-} // namespace
-
 GroupHeader::GroupHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
 
 const ui::ListFormat* GroupHeader::format() const {

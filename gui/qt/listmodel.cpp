@@ -11,8 +11,6 @@
 
 namespace vx::qt {
 
-namespace {
-
 Qt::Alignment alignmentOf(ui::ListJustify justify) {
     switch (justify) {
     case ui::ListJustify::Right:
@@ -24,8 +22,6 @@ Qt::Alignment alignmentOf(ui::ListJustify justify) {
         return Qt::AlignLeft | Qt::AlignVCenter;
     }
 }
-
-} // namespace
 
 ListModel::ListModel(QObject* parent) : QAbstractTableModel(parent) {
     setFormat({});

@@ -14,6 +14,9 @@
 
 namespace vx::qt {
 
+// Where a cell or heading of `justify` places its text (decimal stands right).
+Qt::Alignment alignmentOf(ui::ListJustify justify);
+
 class ListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
