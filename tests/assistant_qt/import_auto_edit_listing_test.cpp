@@ -139,8 +139,8 @@ TEST_F(AssistantToolsOnQt, AboutImportAutoEditAndTheListingPreview) {
         auto* save = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(save, nullptr);
         save->selectFile(pdf);
-        if (auto* name = save->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-            name->setText(QFileInfo(pdf).fileName());
+        if (auto* entry = save->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            entry->setText(QFileInfo(pdf).fileName());
         static_cast<QDialog*>(save)->accept(); // as its Save button does
     });
     preview->saveAsPdf();
