@@ -8,6 +8,7 @@
 namespace vx::engine {
 
 void LABELPARSERCT::INIT(BYTE delimiterEqual) {
+    ++labelsChanged_;
     PARSERCT::INIT(delimiterEqual);
     LABELSQ.clear();
     selected_ = nullptr;
@@ -15,6 +16,7 @@ void LABELPARSERCT::INIT(BYTE delimiterEqual) {
 }
 
 void LABELPARSERCT::KILL() {
+    ++labelsChanged_;
     LABELSQ.clear();
     selected_ = nullptr;
     PARSERCT::KILL();
@@ -97,9 +99,15 @@ inline void LABELPARSERCT::addToken(LONG& start, LONG end) {
         TRANSLATE = 1;
         ADDTRANSLATION = 0;
         TOKENQ.push_back({start, end});
-        CALLS.push_back({label, PARENS});
+        CALLS.push_back({TOKENQ.size() - 1, PARENS, label, labelsChanged_});
     } else if (ADDTRANSLATION) {
-        if (!CALLS.empty()) CALLS.back().label->TOKENQ.push_back({start, end});
+        if (!CALLS.empty()) {
+            const OpenCall& call = CALLS.back();
+            const Token& name = TOKENQ[call.token];
+            Label* owner =
+                call.labels == labelsChanged_ ? call.label : labelAt(name.LEFT, name.RIGHT);
+            if (owner) owner->TOKENQ.push_back({start, end});
+        }
         ADDTRANSLATION = 0;
         LITERAL = 0;
     }
@@ -144,6 +152,7 @@ void LABELPARSERCT::ADDLABEL(std::string_view label, std::string_view type) {
     if (it != LABELSQ.end() && it->LABEL == key) return; // the first type stays
     std::string t(rtl::clipped(type.substr(0, std::min<std::size_t>(type.size(), 10))));
     LABELSQ.insert(it, Label{std::move(key), std::move(t), {}});
+    ++labelsChanged_;
     selected_ = nullptr;
 }
 
@@ -170,12 +179,14 @@ void LABELPARSERCT::ADDLABELS(std::string_view map) {
 void LABELPARSERCT::DELETELABEL(std::string_view label) {
     std::string key = labelKey(label);
     std::erase_if(LABELSQ, [&](const Label& l) { return l.LABEL == key; });
+    ++labelsChanged_;
     selected_ = nullptr;
 }
 
 void LABELPARSERCT::DELETETYPE(std::string_view type) {
     std::string key = rtl::UPPER(rtl::clipped(type));
     std::erase_if(LABELSQ, [&](const Label& l) { return rtl::UPPER(l.TYPE) == key; });
+    ++labelsChanged_;
     selected_ = nullptr;
 }
 

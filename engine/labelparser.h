@@ -58,14 +58,18 @@ private:
 
     std::vector<Label> LABELSQ; // kept in LABEL order
     const Label* selected_ = nullptr;
-    // The registered calls still open on the line, innermost last: the call's label and the
-    // parenthesis depth its "(" opened. A literal belongs to the innermost one.
+    // The registered calls still open on the line, innermost last: the call's token in TOKENQ
+    // and the parenthesis depth its "(" opened. A literal belongs to the innermost one. The
+    // call's label is kept while the labels stay as they were (labelsChanged_).
     struct OpenCall {
-        Label* label;
+        std::size_t token;
         LONG depth;
+        Label* label;
+        unsigned labels;
     };
     std::vector<OpenCall> CALLS;
-    BYTE EMPTYLITERAL = 0; // the literal just opened holds nothing yet
+    unsigned labelsChanged_ = 0; // counts changes of LABELSQ
+    BYTE EMPTYLITERAL = 0;       // the literal just opened holds nothing yet
     BYTE LITERAL = 0;
     BYTE PARENS = 0;
     BYTE PAIR = 0;
