@@ -2,7 +2,9 @@
 // that the order of construction is the order of definition: the objects first, the loader
 // last, which therefore runs once they exist and tears down before they go.
 #include <array>
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include "engine/enginefiles.h"
 #include "engine/translatorclasses.h"
@@ -10,6 +12,7 @@
 #include "platform/data/dictionary_owner.h"
 #include "platform/rtl/error.h"
 #include "platform/rtl/library_modules.h"
+#include "platform/ui/runtime.h"
 #include "suitedata/vxsmf.h"
 
 namespace vxsmf {
@@ -33,7 +36,7 @@ String<80> G_DELETEMESSAGE;
 String<20> G_USERLANGUAGE;
 String<3> G_SLANGUAGE;
 String<255> G_STRINGS;
-String<255> G_LANGFILE;
+thread_local String<255> G_LANGFILE;
 String<255> G_SOU;
 String<255> G_PROJECTS;
 String<255> G_FILELIST;
@@ -42,7 +45,7 @@ String<255> G_LABELS;
 String<3> G_NEWLANGUAGE;
 String<3> G_LSLANGUAGE;
 vx::rtl::Queue<LabelEntry> G_LABELSQ;
-BYTE G_LANGFILEISOPEN = 0;
+thread_local BYTE G_LANGFILEISOPEN = 0;
 BYTE G_TXTISUSED = 0;
 BYTE G_PROISUSED = 0;
 BYTE G_ISBATCH = 0;
@@ -250,8 +253,19 @@ void classModulesTerm() {
     step("unload: class modules");
 }
 
+int languageFileSeed = 0;
+
+// A started thread takes the language file of the thread that starts it.
+std::function<void()> captureLanguageFile() {
+    return [name = G_LANGFILE, open = G_LANGFILEISOPEN] {
+        G_LANGFILE = name;
+        G_LANGFILEISOPEN = open;
+    };
+}
+
 void dataModuleInit() {
     clearGlobals();
+    languageFileSeed = vx::ui::addThreadSeed(captureLanguageFile);
     step("data: globals cleared");
     step("data: objects");
     libraryErrors.Init(); // the class library's plain set-up: bound to no engine
@@ -284,6 +298,7 @@ void dataModuleTerm() {
     step("unload: error object");
     G_LABELSQ.FREE();
     step("unload: label queue");
+    vx::ui::removeThreadSeed(std::exchange(languageFileSeed, 0));
 }
 
 const vx::rtl::LibraryModules library({

@@ -50,7 +50,6 @@ extern String<80> G_DELETEMESSAGE;
 extern String<20> G_USERLANGUAGE;
 extern String<3> G_SLANGUAGE;
 extern String<255> G_STRINGS;
-extern String<255> G_LANGFILE;
 extern String<255> G_SOU;
 extern String<255> G_PROJECTS;
 extern String<255> G_FILELIST;
@@ -59,13 +58,19 @@ extern String<255> G_LABELS;
 extern String<3> G_NEWLANGUAGE;
 extern String<3> G_LSLANGUAGE;
 
+// The language file in use and whether it is open: each thread's own, since every open of
+// LANGFILE on a thread must use the name that thread set (a language-file browse on its own
+// thread must not redirect a running import into another project's file). A started thread
+// begins with the values of the thread that started it.
+extern thread_local String<255> G_LANGFILE;
+extern thread_local BYTE G_LANGFILEISOPEN;
+
 struct LabelEntry {
     String<80> LABEL;
     CString<20> TYPE;
 };
 extern vx::rtl::Queue<LabelEntry> G_LABELSQ;
 
-extern BYTE G_LANGFILEISOPEN;
 extern BYTE G_TXTISUSED;
 extern BYTE G_PROISUSED;
 extern BYTE G_ISBATCH;

@@ -1,8 +1,10 @@
 #include "platform/ui/runtime.h"
 
 #include <algorithm>
+#include <mutex>
 #include <set>
 #include <stdexcept>
+#include <vector>
 
 #include "platform/rtl/read_epoch.h"
 #include "platform/ui/events.h"
@@ -27,7 +29,45 @@ bool hasEventFor(const PlatformThread& t, WindowId window) {
     });
 }
 
+// The seeds of started threads: registered by libraries as they load, from any thread.
+struct ThreadSeeds {
+    std::mutex mutex;
+    int next = 1;
+    std::vector<std::pair<int, ThreadSeed>> seeds;
+};
+ThreadSeeds& threadSeeds() {
+    static ThreadSeeds s;
+    return s;
+}
+
+// What the starting thread hands to the new one.
+std::vector<std::function<void()>> captureSeeds() {
+    ThreadSeeds& s = threadSeeds();
+    std::vector<ThreadSeed> captures;
+    {
+        std::lock_guard lock(s.mutex);
+        for (const auto& [id, capture] : s.seeds) captures.push_back(capture);
+    }
+    std::vector<std::function<void()>> out;
+    for (const auto& capture : captures)
+        if (auto apply = capture()) out.push_back(std::move(apply));
+    return out;
+}
+
 } // namespace
+
+int addThreadSeed(ThreadSeed capture) {
+    ThreadSeeds& s = threadSeeds();
+    std::lock_guard lock(s.mutex);
+    s.seeds.emplace_back(s.next, std::move(capture));
+    return s.next++;
+}
+
+void removeThreadSeed(int id) {
+    ThreadSeeds& s = threadSeeds();
+    std::lock_guard lock(s.mutex);
+    std::erase_if(s.seeds, [id](const auto& seed) { return seed.first == id; });
+}
 
 Runtime& Runtime::instance() {
     static Runtime runtime;
@@ -94,6 +134,7 @@ bool Runtime::shuttingDown() {
 }
 
 int Runtime::start(std::function<void()> procedure, int stackSize) {
+    std::vector<std::function<void()>> seeds = captureSeeds();
     auto t = std::make_unique<PlatformThread>();
     PlatformThread* raw = t.get();
     std::vector<PlatformThread*> ended;
@@ -110,7 +151,7 @@ int Runtime::start(std::function<void()> procedure, int stackSize) {
     }
     // Threads that have ended are joined here, so a long run does not pile them up.
     for (PlatformThread* e : ended) e->os.join();
-    raw->os = std::thread([this, raw, procedure = std::move(procedure)] {
+    raw->os = std::thread([this, raw, seeds = std::move(seeds), procedure = std::move(procedure)] {
         tlSelf = raw;
         {
             std::unique_lock lock(mutex);
@@ -123,6 +164,7 @@ int Runtime::start(std::function<void()> procedure, int stackSize) {
         }
         applyInputs();
         try {
+            for (const auto& seed : seeds) seed();
             procedure();
         } catch (...) {
             std::lock_guard lock(mutex);

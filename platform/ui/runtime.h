@@ -57,6 +57,13 @@ public:
 // START: runs `procedure` on a new platform thread; returns its number. The stack size is
 // recorded (a thread of the OS gets its default stack).
 int START(std::function<void()> procedure, int stackSize = 0);
+// Per-thread state that a started thread takes over from the thread that starts it (a
+// global that a procedure sets for the work of its own thread). At each start of a platform
+// thread `capture` runs on the starting thread, under the run lock when it holds it; what it
+// answers runs on the new thread before its procedure. The answered id removes the seed.
+using ThreadSeed = std::function<std::function<void()>()>;
+int addThreadSeed(ThreadSeed capture);
+void removeThreadSeed(int id);
 // THREAD: the number of the calling platform thread, 0 outside one.
 int THREAD();
 int threadStackSize(int thread);

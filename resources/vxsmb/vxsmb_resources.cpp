@@ -6,6 +6,7 @@ namespace vx::resources {
 void registerVxsmb001();
 void registerVxsmb002();
 void registerVxsmb003();
+void registerVxsmb006();
 void registerVxsmb007();
 void registerVxsmb008();
 void registerVxsmb009();
@@ -22,6 +23,7 @@ void registerVxsmbResources() {
     registerVxsmb001();
     registerVxsmb002();
     registerVxsmb003();
+    registerVxsmb006();
     registerVxsmb007();
     registerVxsmb008();
     registerVxsmb009();

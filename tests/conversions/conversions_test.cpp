@@ -109,12 +109,16 @@ TEST_F(ConversionsTest, TypMergeKeepsWhatTheTargetHeldAndRemovesDuplicatesWhenAs
         G_LANGFILE = file("source.typ");
         driver.expectMessage(c.removeDuplicates ? rtl::BUTTON_YES : rtl::BUTTON_NO,
                              "Would you like to remove duplicates from the source file");
-        runToEnd([this] { vxsmp::PRO_TypTo(1, file("target.typ")); });
+        std::string langFileAfter;
+        runToEnd([this, &langFileAfter] {
+            vxsmp::PRO_TypTo(1, file("target.typ"));
+            langFileAfter = G_LANGFILE.clip();
+        });
         std::vector<LangEntry> sourceSorted = c.sourceAfter;
         std::sort(sourceSorted.begin(), sourceSorted.end());
         EXPECT_EQ(readLang(file("source.typ")), sourceSorted);
         EXPECT_EQ(readLang(file("target.typ")), c.targetAfter);
-        EXPECT_EQ(G_LANGFILE.clip(), file(c.removeDuplicates ? "source.typ" : "target.typ"));
+        EXPECT_EQ(langFileAfter, file(c.removeDuplicates ? "source.typ" : "target.typ"));
     }
 }
 

@@ -19,18 +19,23 @@ protected:
         writeLang(file("project.typ"), source);
     }
     // Runs the copy for the project whose language file is project.typ; afterwards what the
-    // procedure's thread had open as LANGFILE.
+    // procedure's thread had open as LANGFILE. The thread's language-file name and open flag
+    // are kept in langFileAfter and langFileIsOpenAfter.
     std::string copy() {
         std::string openAfter;
         runToEnd([this, &openAfter] {
             PROJECTS().rec.RESOURCEFILENAME = file("project.typ");
             vxsmp::PRO_CopyLangFile();
             if (LANGFILE().isOpen()) openAfter = LANGFILE().physicalName();
+            langFileAfter = G_LANGFILE.clip();
+            langFileIsOpenAfter = G_LANGFILEISOPEN;
             LANGFILE().CLOSE();
         });
         return openAfter;
     }
     std::vector<LangEntry> source;
+    std::string langFileAfter;
+    int langFileIsOpenAfter = -1;
 };
 
 TEST_F(CopyLangFileTest, TheNewFileHoldsTheTextsWithBlankReplacements) {
@@ -53,8 +58,8 @@ TEST_F(CopyLangFileTest, TheNewFileHoldsTheTextsWithBlankReplacements) {
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(readLang(file("french.typ")), expected);
     EXPECT_EQ(readLang(file("project.typ")).size(), 500u);
-    EXPECT_EQ(G_LANGFILE.clip(), file("project.typ"));
-    EXPECT_EQ(G_LANGFILEISOPEN, 1);
+    EXPECT_EQ(langFileAfter, file("project.typ"));
+    EXPECT_EQ(langFileIsOpenAfter, 1);
 }
 
 TEST_F(CopyLangFileTest, NothingIsWrittenWhenTheUserGivesUp) {
@@ -67,7 +72,7 @@ TEST_F(CopyLangFileTest, NothingIsWrittenWhenTheUserGivesUp) {
     driver.expectMessage(rtl::BUTTON_OK);
     driver.expectFileDialog(std::nullopt);
     EXPECT_EQ(copy(), file("project.typ"));
-    EXPECT_EQ(G_LANGFILEISOPEN, 0);
+    EXPECT_EQ(langFileIsOpenAfter, 0);
 
     driver.expectMessage(rtl::BUTTON_OK);
     driver.expectFileDialog(file("project.typ"));

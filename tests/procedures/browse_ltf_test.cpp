@@ -37,6 +37,7 @@ protected:
                 PROJECTS().rec.PROJECT = "Demo";
                 PROJECTS().rec.RESOURCEFILENAME = projectFile;
                 vxsmb::BrowseLTF();
+                langFileAfter = G_LANGFILE.clip();
             });
         });
         browse = driver.window("BrowseLTF");
@@ -76,6 +77,7 @@ protected:
     }
 
     std::string projectFile;
+    std::string langFileAfter; // the browse's thread's language file once it closed
     ui::WindowId browse = 0;
     int list = 0;
 };
@@ -276,7 +278,7 @@ TEST_F(BrowseLtfTest, AnotherFileChosenInTheSettingsWindowIsNeverWritten) {
         EXPECT_EQ(lookups().size(), kEntries.size()) << "the list reads the project's file";
         EXPECT_EQ(driver.beeps().size(), confirm ? 1u : 0u);
         closeBrowse();
-        EXPECT_EQ(G_LANGFILE.clip(), projectFile);
+        EXPECT_EQ(langFileAfter, projectFile);
         EXPECT_EQ(replacementOf(other, "@n10.2"), "");
         if (confirm) {
             const auto locale = rtl::GETINI("VXSM", "Primary  (Hex)", "", "VXSM.ini");

@@ -47,6 +47,8 @@ protected:
             outcome.file = name.str();
             outcome.symbol = symbol.str();
             langFileOpen = LANGFILE().isOpen();
+            langFileAfter = G_LANGFILE.clip();
+            langFileIsOpenAfter = G_LANGFILEISOPEN;
         });
         window = driver.window("UT:OpenPicFile");
         return window;
@@ -70,6 +72,9 @@ protected:
 
     Outcome outcome;
     bool langFileOpen = false;
+    // The language file of the window's thread (each thread has its own) once it closed.
+    std::string langFileAfter;
+    int langFileIsOpenAfter = -1;
     ui::WindowId window = 0;
 };
 
@@ -175,13 +180,14 @@ TEST_F(OpenPicFileTest, WithNoOpenLanguageFileTheFileIsAskedForFirst) {
         outcome.result =
             vxsmu::UT_OpenPicFile({name.data(), name.size}, outcome.locale, outcome.currency,
                                   {symbol.data(), symbol.size}, outcome.flags, 0);
+        langFileIsOpenAfter = G_LANGFILEISOPEN;
     });
     driver.join();
     EXPECT_EQ(outcome.result, 0) << "no file: no window";
     ASSERT_EQ(driver.fileDialogs().size(), 1u);
     EXPECT_EQ(driver.fileDialogs()[0].title, "Open File");
     EXPECT_EQ(driver.fileDialogs()[0].file, "project.ltf");
-    EXPECT_EQ(G_LANGFILEISOPEN, 0);
+    EXPECT_EQ(langFileIsOpenAfter, 0);
 }
 
 // "..." shows the select-file dialog, then the dialog that opens the file: a cancel in
@@ -218,8 +224,8 @@ TEST_F(OpenPicFileTest, ACancelledFileChoiceLeavesTheLanguageFileNameUnchanged) 
         driver.join();
         EXPECT_EQ(outcome.result, 1);
         EXPECT_EQ(rtl::CLIP(outcome.file), c.expected);
-        EXPECT_EQ(G_LANGFILE.clip(), c.expected);
-        EXPECT_EQ(G_LANGFILEISOPEN, 1);
+        EXPECT_EQ(langFileAfter, c.expected);
+        EXPECT_EQ(langFileIsOpenAfter, 1);
     }
 }
 
