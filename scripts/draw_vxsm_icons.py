@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Draws the source manager's icons as 16x16 PNG files (resources/vxsm/icons): the tag boxes
-of the file-list browse and the directory pick, the tag buttons and the form's file button.
+of the file-list browse and the directory pick, the tag buttons and the form's file button,
+and the project browse's toolbar and buttons.
 The filter and entry-type icons are the Translation Assistant's (resources/vxta/icons),
 copied; the language-file browse adds its window icon and the picture window its exit button.
 
@@ -84,6 +85,66 @@ def lion(img):
         img[10][x] = FRAME  # mouth
 
 
+def page(img, x0, y0, width, height, lines=True):
+    for y in range(y0, y0 + height):
+        for x in range(x0, x0 + width):
+            edge = x in (x0, x0 + width - 1) or y in (y0, y0 + height - 1)
+            img[y][x] = FRAME if edge else PAPER
+    if lines:
+        for y in range(y0 + 3, y0 + height - 2, 2):
+            for x in range(x0 + 2, x0 + width - 2):
+                img[y][x] = ARROW
+
+
+def magnifier(img, cx, cy, r):
+    glass = (180, 220, 255, 255)
+    for y in range(SIZE):
+        for x in range(SIZE):
+            d = (x - cx) ** 2 + (y - cy) ** 2
+            if d <= r * r:
+                img[y][x] = FRAME if d >= (r - 1.2) ** 2 else glass
+    for i in range(4):
+        x, y = int(cx + r - 1) + i, int(cy + r - 1) + i
+        for dx in (0, 1):
+            if x + dx < SIZE and y < SIZE:
+                img[y][x + dx] = (90, 60, 30, 255)
+
+
+def merge_arrows(img):
+    for i in range(5):
+        img[1 + i][1 + i] = img[1 + i][2 + i] = ARROW  # from the upper left
+        img[1 + i][14 - i] = img[1 + i][13 - i] = ARROW  # from the upper right
+    for y in range(6, 10):
+        img[y][7] = img[y][8] = ARROW
+    for i in range(3):
+        for x in range(5 + i, 11 - i):
+            img[10 + i][x] = ARROW
+
+
+def plus(img):
+    green = (0, 140, 0, 255)
+    for i in range(3, 13):
+        for d in (7, 8):
+            img[i][d] = img[d][i] = green
+
+
+def cross(img):
+    red = (200, 0, 0, 255)
+    for i in range(3, 13):
+        for d in (0, 1):
+            if i + d < 13:
+                img[i][i + d] = img[i][15 - i - d] = red
+
+
+def pencil(img):
+    wood, lead = (230, 170, 40, 255), (40, 40, 40, 255)
+    for i in range(2, 12):
+        for d in (-1, 0, 1):
+            if 0 <= 15 - i + d < SIZE:
+                img[i][15 - i + d] = wood
+    img[12][3] = img[13][2] = img[12][2] = lead
+
+
 def write_png(name, img):
     raw = b"".join(b"\x00" + bytes(v for px in row for v in px) for row in img)
 
@@ -118,6 +179,16 @@ ICONS = {
     "ALTDOWN": drawn(triangle_down),
     "EXIT5": drawn(door_out),
     "LION": drawn(lion),
+    # The project browse's buttons.
+    "LINES": drawn(lambda i: page(i, 3, 1, 10, 14)),
+    "MERGE": drawn(merge_arrows, lambda i: page(i, 4, 12, 8, 4, False)),
+    "VIEW": drawn(lambda i: page(i, 1, 1, 9, 12), lambda i: magnifier(i, 10, 9, 4)),
+    "COPIES": drawn(lambda i: page(i, 1, 1, 9, 11), lambda i: page(i, 6, 4, 9, 11)),
+    "FIND": drawn(lambda i: magnifier(i, 6, 6, 5)),
+    "INSERT": drawn(plus),
+    "EDIT": drawn(lambda i: page(i, 1, 1, 10, 14), pencil),
+    "DELETE": drawn(cross),
+    "EXITS": drawn(door_out),
 }
 
 # Drawn by the Translation Assistant's script.

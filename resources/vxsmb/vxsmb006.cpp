@@ -26,35 +26,42 @@ void registerVxsmb006() {
              .toolbar({
                  button("SH+F2 Files")
                      .equate("?FILESBUTTON")
+                     .at(4, 2, 58, 24)
                      .key(kShift + functionKey(2))
                      .msg("Browse and tag list of text resource files.")
                      .tip("Browse Text Files")
                      .icon("LINES.ICO"),
-                 panel().equate("?PANEL1"),
+                 panel().equate("?PANEL1").at(64, 2, 2, 24),
                  button("SH+F3 Merge")
                      .equate("?MERGEBUTTON")
+                     .at(68, 2, 58, 24)
                      .key(kShift + functionKey(3))
                      .msg("Merge Resource Files in tps file.")
                      .tip("Merge Text Files")
                      .icon("MERGE.ICO"),
-                 panel().equate("?PANEL2"),
+                 panel().equate("?PANEL2").at(128, 2, 2, 24),
                  button("SH+F4 View")
                      .equate("?VIEWBUTTON")
+                     .at(132, 2, 58, 24)
                      .key(kShift + functionKey(4))
                      .msg("Browse tps resource file.")
                      .tip("Browse Tps Resource File")
                      .icon("View.ico"),
-                 panel().equate("?PANEL3"),
+                 panel().equate("?PANEL3").at(192, 2, 2, 24),
                  button("SH+F5 Copy")
                      .equate("?COPYBUTTON")
+                     .at(196, 2, 58, 24)
                      .key(kShift + functionKey(5))
                      .msg("Create Variables for New Language")
                      .tip("Duplicate Tps Resource File")
                      .icon("COPIES.ICO"),
-                 panel().equate("?PANEL4"),
+                 panel().equate("?PANEL4").at(256, 2, 2, 24),
                  // No key: unlike the four buttons before it, Shift+F6 does nothing here.
-                 button("SH+F6 Default").equate("?DEFAULTBUTTON").icon("Pic.ico"),
-                 button("&Filter Off").equate("?FILTERBTN").icon("Filter.ico"),
+                 button("SH+F6 Default")
+                     .equate("?DEFAULTBUTTON")
+                     .at(260, 2, 58, 24)
+                     .icon("Pic.ico"),
+                 button("&Filter Off").equate("?FILTERBTN").at(320, 2, 58, 24).icon("Filter.ico"),
              })
              .controls({
                  list("87L(2)|M~Project Name~@s20@160L(2)|M~Resource File Name~@s64@")
