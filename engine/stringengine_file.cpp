@@ -2,6 +2,7 @@
 // texts, and the key rebuild.
 #include "engine/stringengine.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -20,8 +21,16 @@ std::string openLogPath() {
 }
 
 void logFileOpen(std::string_view outcome) {
-    // Each entry replaces the last: the log holds the outcome of the latest open.
-    rtl::PUTINI("File Error", "File Open Error", outcome, openLogPath());
+    // Each entry replaces the last: the log holds the outcome of the latest open. A program
+    // opens the same file at each start: the log is read first, and written only when it
+    // holds another outcome (reading costs far less than replacing the file).
+    const std::string path = openLogPath();
+    constexpr std::string_view kSection = "File Error", kKey = "File Open Error";
+    if (rtl::GETINI(kSection, kKey, {}, path) == outcome) {
+        rtl::clearError(); // as the write would
+        return;
+    }
+    rtl::PUTINI(kSection, kKey, outcome, path);
 }
 
 namespace {
@@ -120,13 +129,22 @@ void VXSTRCT::readTranslatedRecords(const FileAndView& f, std::size_t replacemen
 }
 
 void VXSTRCT::reserveFor(TranslationTable& table, data::File& file) {
-    const long long records = data::RECORDS(file);
-    if (rtl::ERRORCODE() != 0 || records <= 0) return;
-    // The texts cannot take more bytes than the file holds; room not filled costs nothing.
+    // Counting the records reads the whole of a key; the last record number is found in one
+    // descent and is at least the count. Where records were deleted it can be far more: the
+    // file's size bounds it, as no record takes fewer than kLeastRecordBytes of the file.
+    constexpr std::size_t kLeastRecordBytes = 16;
     std::error_code ec;
     const auto fileBytes = std::filesystem::file_size(file.physicalName(), ec);
-    const auto rows = static_cast<std::size_t>(records);
-    table.reserve(rows, ec ? rows * 64 : static_cast<std::size_t>(fileBytes) + rows);
+    if (ec) return;
+    data::SET(file);
+    data::PREVIOUS(file);
+    const long long last = rtl::ERRORCODE() == 0 ? data::POINTER(file) : 0;
+    rtl::clearError();
+    if (last <= 0) return;
+    const std::size_t rows = std::min(static_cast<std::size_t>(last),
+                                      static_cast<std::size_t>(fileBytes) / kLeastRecordBytes);
+    // The texts cannot take more bytes than the file holds; room not filled costs nothing.
+    table.reserve(rows, static_cast<std::size_t>(fileBytes) + rows);
 }
 
 void VXSTRCT::LOAD() {

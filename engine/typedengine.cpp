@@ -177,10 +177,17 @@ void VXTYPCT::LOAD() {
     if (OPEN(&file) != 0) return;
     const FileBinding b = FILE;
     if (REPLQ) reserveFor(*REPLQ, file);
+    // A file holds a handful of entry-type names: each is looked up when it changes.
+    std::string typeName;
+    BYTE type = TYPE_String;
     readTranslatedRecords(f, b.replacement, [&](data::File& record) {
-        ADDTRANSLATION(fieldText(record, b.type), fieldText(record, b.source),
-                       fieldText(record, b.luHotKey), fieldText(record, b.replacement),
-                       fieldText(record, b.repHotKey));
+        const std::string_view name = fieldText(record, b.type);
+        if (typeName.empty() || name != typeName) {
+            typeName.assign(name);
+            type = GETTYPE(name);
+        }
+        addTranslation(type, fieldText(record, b.source), fieldText(record, b.luHotKey),
+                       fieldText(record, b.replacement), fieldText(record, b.repHotKey));
     });
 }
 
@@ -193,10 +200,15 @@ BYTE VXTYPCT::ADDTRANSLATION(std::string_view text, std::string_view replacement
 void VXTYPCT::ADDTRANSLATION(std::string_view typeName, std::string_view text,
                              std::string_view luHotKey, std::string_view replacement,
                              std::string_view repHotKey) {
+    addTranslation(GETTYPE(typeName), text, luHotKey, replacement, repHotKey);
+}
+
+void VXTYPCT::addTranslation(BYTE type, std::string_view text, std::string_view luHotKey,
+                             std::string_view replacement, std::string_view repHotKey) {
     const std::string_view stored = rtl::clipped(replacement);
     if (stored.empty() || !REPLQ) return;
     // One spare blank: the hot-key marker is written into it at the first lookup.
-    REPLQ->put(text, GETTYPE(typeName), stored, luHotKey.empty() ? ' ' : luHotKey[0],
+    REPLQ->put(text, type, stored, luHotKey.empty() ? ' ' : luHotKey[0],
                repHotKey.empty() ? ' ' : repHotKey[0], 1);
     INITIALIZED = 1;
 }

@@ -117,6 +117,9 @@ protected:
     // By the entry type the control type's text has in a window.
     std::string translateReportText(std::string_view text, LONG controlType) override;
     bool carriesHotKey(BYTE type) const { return hotKeyTypes_[type]; }
+    // ADDTRANSLATION of an entry type already looked up.
+    void addTranslation(BYTE type, std::string_view text, std::string_view luHotKey,
+                        std::string_view replacement, std::string_view repHotKey);
     void bindOwnTypeFile(FileBinding& binding) const;
 
 private:

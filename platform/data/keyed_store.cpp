@@ -143,7 +143,10 @@ struct Connection {
 
 int openConnection(const std::string& path, int flags, sqlite3*& db) {
     usePageCacheMemory();
-    int rc = sqlite3_open_v2(path.c_str(), &db, flags | SQLITE_OPEN_EXRESCODE, longPathVfs());
+    // A connection belongs to one file object, which one thread uses at a time (files are per
+    // thread, and platform threads take turns): no lock of its own around every call.
+    int rc = sqlite3_open_v2(path.c_str(), &db, flags | SQLITE_OPEN_EXRESCODE | SQLITE_OPEN_NOMUTEX,
+                             longPathVfs());
     if (rc != SQLITE_OK) return rc;
     sqlite3_extended_result_codes(db, 1);
     sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
