@@ -100,11 +100,12 @@ BYTE VXSTRCT::ADDREPLACEMENTQ(std::string_view source, std::string_view translat
 
 std::string VXSTRCT::TRANSLATESTRING(std::string_view text) {
     if (rtl::clipped(text).empty()) return {};
-    // One probe answers a translation and a miss already recorded.
-    const TranslationTable::Entry* t = REPLACEMENTQ ? REPLACEMENTQ->probe(text) : nullptr;
-    if (t && t->translated()) return std::string(REPLACEMENTQ->replacement(*t));
+    // One probe answers a translation, and tells a miss where it is to be recorded.
+    TranslationTable::Miss miss;
+    const TranslationTable::Entry* t = REPLACEMENTQ ? REPLACEMENTQ->lookUp(text, 0, miss) : nullptr;
+    if (t) return std::string(REPLACEMENTQ->replacement(*t));
     if (ISPICTURE(text)) return TRANSLATEPICTURE(text);
-    if (EXPORTFLAG && NOTFOUNDQ && !(t && t->missing())) NOTFOUNDQ->add(text, 0);
+    if (EXPORTFLAG && NOTFOUNDQ) NOTFOUNDQ->add(miss, text, 0, {});
     return std::string(rtl::clipped(text));
 }
 

@@ -52,15 +52,17 @@ char hotKeyOf(std::string_view hotKey) {
 
 } // namespace
 
+bool TranslationTable::sameKey(const Entry& e, std::string_view key, std::uint8_t type) {
+    return e.type == type && e.keyLength == key.size() &&
+           (key.empty() || std::memcmp(e.keyBytes(), key.data(), key.size()) == 0);
+}
+
 std::size_t TranslationTable::slotOf(std::string_view key, std::uint8_t type,
                                      std::uint32_t tag) const {
     const std::size_t mask = slotCount_ - 1;
     for (std::size_t i = tag & mask;; i = (i + 1) & mask) {
-        const Entry& e = slots_[i];
-        if (e.tag == 0) return i;
-        if (e.tag == tag && e.type == type && e.keyLength == key.size() &&
-            (key.empty() || std::memcmp(text_ + e.text, key.data(), key.size()) == 0))
-            return i;
+        const Slot& s = slots_[i];
+        if (s.tag == 0 || (s.tag == tag && sameKey(*entryAt(s.ref), key, type))) return i;
     }
 }
 
@@ -76,29 +78,118 @@ TranslationTable::Entry* TranslationTable::find(std::string_view text, std::uint
 
 TranslationTable::Entry* TranslationTable::probe(std::string_view text, std::uint8_t type) {
     settle();
+    compareMisses();
     if (used_ == 0) return nullptr;
     const std::string_view key = lookupKey(text);
-    Entry& e = slots_[slotOf(key, type, tagOf(key, type))];
-    return e.tag ? &e : nullptr;
+    const Slot& s = slots_[slotOf(key, type, tagOf(key, type))];
+    return s.tag ? entryAt(s.ref) : nullptr;
+}
+
+TranslationTable::Entry* TranslationTable::lookUp(std::string_view text, std::uint8_t type,
+                                                  Miss& miss) {
+    settle();
+    miss = Miss{};
+    miss.table = this;
+    miss.generation = generation_;
+    if (slotCount_ == 0) return nullptr;
+    const std::string_view key = lookupKey(text);
+    const std::uint32_t tag = tagOf(key, type);
+    miss.tag = tag;
+    const std::size_t mask = slotCount_ - 1;
+    for (std::size_t i = tag & mask;; i = (i + 1) & mask) {
+        const Slot s = slots_[i];
+        if (s.tag == 0) {
+            miss.emptySlot = i;
+            return nullptr;
+        }
+        if (s.tag != tag) continue;
+        if (!(s.ref & kSlotTranslated)) {
+            // Most likely the key itself, recorded missing: compared only when a miss is to be
+            // recorded. A translation further on is another key's (a key has one slot).
+            if (!miss.candidate) {
+                miss.candidate = true;
+                miss.candidateAt = s.ref & kOffsetMask;
+            }
+            continue;
+        }
+        Entry* e = entryAt(s.ref);
+        if (sameKey(*e, key, type)) return e;
+    }
+}
+
+void TranslationTable::recordMiss(const Miss& miss, std::string_view text, std::uint8_t type,
+                                  char hotKey) {
+    const std::string_view key = lookupKey(text);
+    if (miss.table != this || miss.generation != generation_ || miss.tag == 0) {
+        addMissing(key, type, hotKey);
+        return;
+    }
+    if (miss.candidate) {
+        // Fetched now, compared with a few others later.
+        __builtin_prefetch(entryAt(miss.candidateAt));
+        pendingMisses_.push_back({miss.candidateAt, static_cast<std::uint32_t>(pendingKeys_.size()),
+                                  static_cast<std::uint8_t>(key.size()), type, hotKey});
+        pendingKeys_.append(key);
+        if (pendingMisses_.size() == kPendingMisses) compareMisses();
+        return;
+    }
+    // No key of its tag on the way: new, and its slot is where the probe ended.
+    if ((used_ + 1) * 2 > slotCount_) {
+        addMissing(key, type, hotKey);
+        return;
+    }
+    Entry head;
+    head.keyLength = static_cast<std::uint8_t>(key.size());
+    head.type = type;
+    head.flags = Entry::kMissing;
+    head.missingHotKey = hotKey;
+    const std::uint32_t at = append(head, key, {}, 0);
+    slots_[miss.emptySlot] = {miss.tag, at | kSlotMissing};
+    ++used_;
+    ++missingCount_;
+    ++generation_;
+}
+
+void TranslationTable::compareMisses() {
+    if (pendingMisses_.empty()) return;
+    // The list is taken first: recording one may rehash, which compares nothing pending.
+    std::vector<PendingMiss> misses;
+    misses.swap(pendingMisses_);
+    std::string keys;
+    keys.swap(pendingKeys_);
+    for (const PendingMiss& m : misses) {
+        const std::string_view key(keys.data() + m.keyAt, m.keyLength);
+        const Entry& candidate = *entryAt(m.candidateAt);
+        if (sameKey(candidate, key, m.type) && candidate.missing()) continue; // recorded already
+        addMissingNow(key, m.type, m.hotKey);
+    }
+    // The storage is kept for the next ones.
+    misses.clear();
+    keys.clear();
+    if (pendingMisses_.empty()) {
+        pendingMisses_.swap(misses);
+        pendingKeys_.swap(keys);
+    }
 }
 
 void TranslationTable::rehash(std::size_t slots) {
-    rtl::ZeroedBlock block(slots * sizeof(Entry), true); // hashing writes all over it
-    auto* fresh = static_cast<Entry*>(block.data());
+    rtl::ZeroedBlock block(slots * sizeof(Slot), true); // hashing writes all over it
+    auto* fresh = static_cast<Slot*>(block.data());
     const std::size_t mask = slots - 1;
     std::size_t used = 0;
     for (std::size_t s = 0; s < slotCount_; ++s) {
-        const Entry& e = slots_[s];
-        if (!e.flags) continue; // empty, or a missing text no longer wanted
-        std::size_t i = e.tag & mask;
+        const Slot& slot = slots_[s];
+        if (!(slot.ref & (kSlotTranslated | kSlotMissing))) continue; // empty, or kept for nothing
+        std::size_t i = slot.tag & mask;
         while (fresh[i].tag) i = (i + 1) & mask;
-        fresh[i] = e;
+        fresh[i] = slot;
         ++used;
     }
     used_ = used;
     slotBlock_ = std::move(block);
     slots_ = fresh;
     slotCount_ = slots;
+    ++generation_;
 }
 
 void TranslationTable::reserveText(std::size_t bytes) {
@@ -113,33 +204,43 @@ void TranslationTable::reserve(std::size_t entries, std::size_t textBytes) {
     std::size_t slots = 64;
     while (slots < (used_ + entries) * 2) slots *= 2;
     if (slots > slotCount_) rehash(slots);
-    reserveText(textSize_ + textBytes);
+    // Each entry has its head and is aligned to 8 bytes.
+    reserveText(textSize_ + textBytes + entries * (sizeof(Entry) + 7));
 }
 
-std::uint32_t TranslationTable::appendText(std::string_view key, std::string_view replacement,
-                                           std::size_t padding) {
-    const std::size_t at = textSize_;
-    const std::size_t bytes = key.size() + replacement.size() + padding;
-    if (at + bytes > UINT32_MAX) throw std::length_error("translation table text area full");
-    reserveText(std::max<std::size_t>(at + bytes, 4096));
+std::uint32_t TranslationTable::append(const Entry& head, std::string_view key,
+                                       std::string_view replacement, std::size_t padding) {
+    const std::size_t at = (textSize_ + 7) & ~std::size_t{7};
+    const std::size_t end = at + sizeof(Entry) + key.size() + replacement.size() + padding;
+    if (end > std::size_t{kOffsetMask} * 8)
+        throw std::length_error("translation table text area full");
+    reserveText(std::max<std::size_t>(end, 4096));
     char* out = text_ + at;
+    std::memcpy(out, &head, sizeof head);
+    out += sizeof head;
     if (!key.empty()) std::memcpy(out, key.data(), key.size());
     if (!replacement.empty()) std::memcpy(out + key.size(), replacement.data(), replacement.size());
     std::memset(out + key.size() + replacement.size(), ' ', padding);
-    textSize_ = at + bytes;
-    return static_cast<std::uint32_t>(at);
+    textSize_ = end;
+    return static_cast<std::uint32_t>(at / 8);
 }
 
-void TranslationTable::setReplacement(Entry& e, std::string_view replacement) {
+TranslationTable::Entry& TranslationTable::setReplacement(Entry& e, std::string_view replacement) {
     if (replacement.size() > UINT16_MAX) replacement = replacement.substr(0, UINT16_MAX);
     if (replacement.size() == e.replacementLength) {
-        std::memcpy(text_ + e.text + e.keyLength, replacement.data(), replacement.size());
-        return;
+        std::memcpy(e.replacementBytes(), replacement.data(), replacement.size());
+        return e;
     }
-    // Another length: the key and the new text go to the end of the area.
+    // Another length: the entry goes to the end of the area, and its slot points there.
+    settle();
     const std::string key(this->key(e));
-    e.text = appendText(key, replacement, 0);
-    e.replacementLength = static_cast<std::uint16_t>(replacement.size());
+    const std::uint32_t tag = tagOf(key, e.type);
+    std::size_t i = slotOf(key, e.type, tag);
+    Entry head = e;
+    head.replacementLength = static_cast<std::uint16_t>(replacement.size());
+    const std::uint32_t at = append(head, key, replacement, 0);
+    slots_[i].ref = at | (slots_[i].ref & ~kOffsetMask);
+    return *entryAt(at);
 }
 
 void TranslationTable::put(std::string_view text, std::uint8_t type, std::string_view replacement,
@@ -150,46 +251,49 @@ void TranslationTable::put(std::string_view text, std::uint8_t type, std::string
     padding = std::min<std::size_t>(padding, UINT16_MAX - replacement.size());
     if ((used_ + pendingCount_ + 1) * 2 > slotCount_) rehash(slotCount_ == 0 ? 64 : slotCount_ * 2);
     const std::string_view key = lookupKey(text);
-    Entry e;
-    e.tag = tagOf(key, type);
-    e.flags = Entry::kTranslated;
-    e.text = appendText(key, replacement, padding);
-    e.keyLength = static_cast<std::uint8_t>(key.size());
-    e.type = type;
-    e.replacementLength = static_cast<std::uint16_t>(replacement.size() + padding);
-    e.lookupHotKey = lookupHotKey;
-    e.replacementHotKey = replacementHotKey;
+    Entry head;
+    head.flags = Entry::kTranslated;
+    head.keyLength = static_cast<std::uint8_t>(key.size());
+    head.type = type;
+    head.replacementLength = static_cast<std::uint16_t>(replacement.size() + padding);
+    head.lookupHotKey = lookupHotKey;
+    head.replacementHotKey = replacementHotKey;
+    const std::uint32_t tag = tagOf(key, type);
+    const std::uint32_t at = append(head, key, replacement, padding);
     // The entry waits a few puts for its slot, fetched meanwhile: filling a table larger than
     // the caches then waits for memory once for several entries, not once an entry.
-    __builtin_prefetch(&slots_[e.tag & (slotCount_ - 1)], 1);
-    if (pendingCount_ == kPendingPuts)
-        place(pending_[pendingFirst_]), pendingFirst_ = (pendingFirst_ + 1) % kPendingPuts,
-                                        --pendingCount_;
-    pending_[(pendingFirst_ + pendingCount_) % kPendingPuts] = e;
+    __builtin_prefetch(&slots_[tag & (slotCount_ - 1)], 1);
+    if (pendingCount_ == kPendingPuts) {
+        place(pending_[pendingFirst_].tag, pending_[pendingFirst_].ref);
+        pendingFirst_ = (pendingFirst_ + 1) % kPendingPuts;
+        --pendingCount_;
+    }
+    pending_[(pendingFirst_ + pendingCount_) % kPendingPuts] = {tag, at};
     ++pendingCount_;
+    ++generation_;
 }
 
-void TranslationTable::place(const Entry& e) const {
-    Entry& slot = slots_[slotOf(key(e), e.type, e.tag)];
+void TranslationTable::place(std::uint32_t tag, std::uint32_t at) const {
+    Entry& e = *entryAt(at);
+    Slot& slot = slots_[slotOf(key(e), e.type, tag)];
     if (!slot.tag) {
         ++used_;
         ++count_;
-        slot = e;
+        slot = {tag, at | kSlotTranslated};
         return;
     }
-    if (!slot.translated()) ++count_;
+    const Entry& old = *entryAt(slot.ref);
+    if (!old.translated()) ++count_;
     // A missing text recorded under the key stays recorded.
-    const std::uint8_t missing = slot.flags & Entry::kMissing;
-    const char missingHotKey = slot.missingHotKey;
-    slot = e;
-    slot.flags |= missing;
-    slot.missingHotKey = missingHotKey;
+    e.flags |= old.flags & Entry::kMissing;
+    e.missingHotKey = old.missingHotKey;
+    slot.ref = at | slotBits(e);
 }
 
 void TranslationTable::settle() const {
     // In the order put: a later entry of the same key replaces an earlier one.
     for (; pendingCount_ > 0; --pendingCount_) {
-        place(pending_[pendingFirst_]);
+        place(pending_[pendingFirst_].tag, pending_[pendingFirst_].ref);
         pendingFirst_ = (pendingFirst_ + 1) % kPendingPuts;
     }
 }
@@ -201,6 +305,7 @@ void TranslationTable::put(std::string_view text, std::uint8_t type,
 }
 
 void TranslationTable::clear() {
+    compareMisses();
     std::vector<std::pair<TranslationKey, char>> missing;
     if (missingCount_) missing = missingSorted();
     textBlock_ = {};
@@ -213,27 +318,34 @@ void TranslationTable::clear() {
     count_ = 0;
     missingCount_ = 0;
     pendingCount_ = pendingFirst_ = 0;
-    for (const auto& [key, hotKey] : missing) addMissing(key.source, key.type, hotKey);
+    ++generation_;
+    for (const auto& [key, hotKey] : missing) addMissingNow(key.source, key.type, hotKey);
 }
 
 bool TranslationTable::addMissing(std::string_view text, std::uint8_t type, char hotKey) {
+    compareMisses();
+    return addMissingNow(lookupKey(text), type, hotKey);
+}
+
+bool TranslationTable::addMissingNow(std::string_view key, std::uint8_t type, char hotKey) {
     settle();
     if ((used_ + 1) * 2 > slotCount_) rehash(slotCount_ == 0 ? 64 : slotCount_ * 2);
-    const std::string_view key = lookupKey(text);
     const std::uint32_t tag = tagOf(key, type);
-    Entry& slot = slots_[slotOf(key, type, tag)];
-    if (slot.missing()) return false;
+    Slot& slot = slots_[slotOf(key, type, tag)];
+    if (slot.tag && entryAt(slot.ref)->missing()) return false;
+    ++generation_;
     if (!slot.tag) {
-        Entry e;
-        e.tag = tag;
-        e.text = appendText(key, {}, 0);
-        e.keyLength = static_cast<std::uint8_t>(key.size());
-        e.type = type;
-        slot = e;
+        Entry head;
+        head.keyLength = static_cast<std::uint8_t>(key.size());
+        head.type = type;
+        const std::uint32_t at = append(head, key, {}, 0);
+        slot = {tag, at};
         ++used_;
     }
-    slot.flags |= Entry::kMissing;
-    slot.missingHotKey = hotKey;
+    Entry& e = *entryAt(slot.ref);
+    e.flags |= Entry::kMissing;
+    e.missingHotKey = hotKey;
+    slot.ref |= kSlotMissing;
     ++missingCount_;
     return true;
 }
@@ -244,11 +356,18 @@ bool TranslationTable::containsMissing(std::string_view text, std::uint8_t type)
 }
 
 void TranslationTable::clearMissing() {
+    compareMisses();
     if (missingCount_ == 0) return;
     settle();
     missingCount_ = 0;
+    ++generation_;
     if (count_ == 0) return clear(); // nothing else kept: give the memory back
-    for (std::size_t i = 0; i < slotCount_; ++i) slots_[i].flags &= ~Entry::kMissing;
+    for (std::size_t i = 0; i < slotCount_; ++i) {
+        Slot& s = slots_[i];
+        if (!(s.ref & kSlotMissing)) continue;
+        entryAt(s.ref)->flags &= ~Entry::kMissing;
+        s.ref &= ~kSlotMissing;
+    }
 }
 
 namespace {
@@ -259,11 +378,14 @@ bool keyLess(const TranslationKey& a, const TranslationKey& b) {
 } // namespace
 
 std::vector<std::pair<TranslationKey, char>> TranslationTable::missingSorted() const {
+    compareMisses();
+    settle();
     std::vector<std::pair<TranslationKey, char>> out;
     out.reserve(missingCount_);
     for (std::size_t i = 0; i < slotCount_; ++i) {
-        const Entry& e = slots_[i];
-        if (e.missing()) out.push_back({{std::string(key(e)), e.type}, e.missingHotKey});
+        if (!(slots_[i].ref & kSlotMissing)) continue;
+        const Entry& e = *entryAt(slots_[i].ref);
+        out.push_back({{std::string(key(e)), e.type}, e.missingHotKey});
     }
     std::sort(out.begin(), out.end(),
               [](const auto& a, const auto& b) { return keyLess(a.first, b.first); });
@@ -281,6 +403,11 @@ std::vector<TranslationKey> TranslationTable::keys() const {
 
 void MissingTexts::add(std::string_view text, std::uint8_t type, std::string_view hotKey) {
     table_->addMissing(text, type, hotKeyOf(hotKey));
+}
+
+void MissingTexts::add(const TranslationTable::Miss& miss, std::string_view text, std::uint8_t type,
+                       std::string_view hotKey) {
+    table_->recordMiss(miss, text, type, hotKeyOf(hotKey));
 }
 
 bool MissingTexts::contains(std::string_view text, std::uint8_t type) const {

@@ -54,35 +54,52 @@ struct Translation {
     std::string replacementHotKey;
 };
 
-// One entry as the table keeps it: 16 bytes in the slot array itself. Its key bytes and its
-// replacement lie one after the other in the table's text area, so that a look-up reads a
-// slot and one stretch of text.
+// One entry as the table keeps it: an 8-byte head, then its key bytes, then its replacement,
+// one after the other in the table's text area, so that a look-up that found the slot reads
+// one stretch of memory.
 //
 // A key can also be recorded as looked up and not found (the engine's missing texts share its
 // table), so that one probe answers a hit and a miss already recorded.
 struct TranslationEntry {
     static constexpr std::uint8_t kTranslated = 1;
     static constexpr std::uint8_t kMissing = 2;
+    // The typed engine has put the hot-key marker into the replacement.
+    static constexpr std::uint8_t kMarked = 4;
 
-    std::uint32_t tag = 0;  // high bits of the key's hash, never 0; 0: an empty slot
-    std::uint32_t text = 0; // offset of the key bytes in the text area; the replacement follows
     std::uint16_t replacementLength = 0;
     std::uint8_t keyLength = 0;
     std::uint8_t type = 0;
     char lookupHotKey = ' '; // blank: none
     char replacementHotKey = ' ';
-    std::uint8_t flags = 0;   // kTranslated, kMissing; neither: a key kept for nothing
+    std::uint8_t flags = 0;   // kTranslated, kMissing, kMarked; none: a key kept for nothing
     char missingHotKey = ' '; // the lookup hot key recorded with a missing text
     bool translated() const { return flags & kTranslated; }
     bool missing() const { return flags & kMissing; }
+    bool marked() const { return flags & kMarked; }
+    const char* keyBytes() const { return reinterpret_cast<const char*>(this + 1); }
+    char* replacementBytes() { return reinterpret_cast<char*>(this + 1) + keyLength; }
+    const char* replacementBytes() const { return keyBytes() + keyLength; }
 };
-static_assert(sizeof(TranslationEntry) == 16);
+static_assert(sizeof(TranslationEntry) == 8);
 
-// Open addressing over one array of entries, with every text in one area: LOAD fills a few
-// blocks (sized up front when the count is known) instead of three strings an entry.
+// Open addressing over one array of 8-byte slots (a slot: the key's hash tag, where its entry
+// lies and whether it is translated or recorded missing), with every entry in one text area:
+// LOAD fills a few blocks (sized up front when the count is known) instead of three strings
+// an entry, and the slots of 100,000 entries take 2 MB, most of which stays in the caches.
 class TranslationTable {
 public:
     using Entry = TranslationEntry;
+
+    // What a look-up that found no translation learnt, so that recording the miss needs no
+    // second probe (see recordMiss).
+    struct Miss {
+        const TranslationTable* table = nullptr;
+        std::uint64_t generation = 0;
+        std::size_t emptySlot = 0;     // where the probe ended
+        std::uint32_t tag = 0;         // 0: the table had no slots
+        bool candidate = false;        // a key of the same tag without translation was met
+        std::uint32_t candidateAt = 0; // its entry (not yet compared)
+    };
 
     // The translation of (text, type), or null. The pointer stays valid until the next
     // put/clear.
@@ -90,12 +107,22 @@ public:
     const Entry* find(std::string_view text, std::uint8_t type = 0) const;
     // The entry of (text, type) whether translated, recorded missing or both, or null.
     Entry* probe(std::string_view text, std::uint8_t type = 0);
-    std::string_view key(const Entry& e) const { return {text_ + e.text, e.keyLength}; }
+    // The engines' look-up: the translation of (text, type), or null with `miss` filled in.
+    // Only translated slots of the same tag are compared: a miss reads slots alone.
+    Entry* lookUp(std::string_view text, std::uint8_t type, Miss& miss);
+    // Records (text, type) as missing after lookUp found no translation, unless it is recorded
+    // already. A key met with the same tag is compared later, a few misses at a time, so
+    // that the comparisons wait for memory together; every reader of the missing texts sees
+    // them settled first.
+    void recordMiss(const Miss& miss, std::string_view text, std::uint8_t type, char hotKey);
+
+    std::string_view key(const Entry& e) const { return {e.keyBytes(), e.keyLength}; }
     std::string_view replacement(const Entry& e) const {
-        return {text_ + e.text + e.keyLength, e.replacementLength};
+        return {e.replacementBytes(), e.replacementLength};
     }
-    // Gives a found entry another replacement (a hot-key marker written in).
-    void setReplacement(Entry& e, std::string_view replacement);
+    // Gives a found entry another replacement (a hot-key marker written in); returns the entry
+    // as it is kept now (another place when the length changed).
+    Entry& setReplacement(Entry& e, std::string_view replacement);
 
     // Adds the entry, replacing one of the same key; `padding` blanks follow the replacement.
     void put(std::string_view text, std::uint8_t type, std::string_view replacement,
@@ -115,7 +142,10 @@ public:
     bool addMissing(std::string_view text, std::uint8_t type, char hotKey);
     bool containsMissing(std::string_view text, std::uint8_t type) const;
     void clearMissing();
-    std::size_t missingCount() const { return missingCount_; }
+    std::size_t missingCount() const {
+        compareMisses();
+        return missingCount_;
+    }
     std::vector<std::pair<TranslationKey, char>> missingSorted() const;
     // Keys in ascending order (text, then type).
     std::vector<TranslationKey> keys() const;
@@ -123,33 +153,70 @@ public:
     template <class F> void forEach(F&& f) const {
         settle();
         for (std::size_t i = 0; i < slotCount_; ++i)
-            if (slots_[i].translated()) f(slots_[i]);
+            if (slots_[i].ref & kSlotTranslated) f(*entryAt(slots_[i].ref));
     }
 
 private:
+    struct Slot {
+        std::uint32_t tag = 0; // high bits of the key's hash, never 0; 0: an empty slot
+        std::uint32_t ref = 0; // the entry's offset in 8-byte units, and the two bits below
+    };
+    static constexpr std::uint32_t kSlotTranslated = 1u << 31;
+    static constexpr std::uint32_t kSlotMissing = 1u << 30;
+    static constexpr std::uint32_t kOffsetMask = kSlotMissing - 1;
+    static std::uint32_t slotBits(const Entry& e) {
+        return (e.translated() ? kSlotTranslated : 0) | (e.missing() ? kSlotMissing : 0);
+    }
+
+    Entry* entryAt(std::uint32_t ref) const {
+        return reinterpret_cast<Entry*>(text_ + std::size_t{ref & kOffsetMask} * 8);
+    }
+    static bool sameKey(const Entry& e, std::string_view key, std::uint8_t type);
+    // The slot of the key (or the empty slot where it would go).
     std::size_t slotOf(std::string_view key, std::uint8_t type, std::uint32_t tag) const;
     void rehash(std::size_t slots);
-    std::uint32_t appendText(std::string_view key, std::string_view replacement,
-                             std::size_t padding);
-
+    // Appends an entry (head, key, replacement and padding blanks); its offset in 8-byte units.
+    std::uint32_t append(const Entry& head, std::string_view key, std::string_view replacement,
+                         std::size_t padding);
     void reserveText(std::size_t bytes);
     // Gives the entries put last their slots.
     void settle() const;
-    void place(const Entry& e) const;
+    void place(std::uint32_t tag, std::uint32_t ref) const;
+    bool addMissingNow(std::string_view key, std::uint8_t type, char hotKey);
+    // Settles the misses whose comparison was put off (the readers of the missing texts are
+    // const: the table is never a const object).
+    void compareMisses();
+    void compareMisses() const { const_cast<TranslationTable*>(this)->compareMisses(); }
     static constexpr std::size_t kPendingPuts = 8;
+    static constexpr std::size_t kPendingMisses = 64;
 
     rtl::ZeroedBlock textBlock_;
     char* text_ = nullptr;
     std::size_t textSize_ = 0;
     rtl::ZeroedBlock slotBlock_;
-    Entry* slots_ = nullptr;
+    Slot* slots_ = nullptr;
     std::size_t slotCount_ = 0;     // a power of two, at most half full
     mutable std::size_t used_ = 0;  // slots taken
     mutable std::size_t count_ = 0; // translations
     std::size_t missingCount_ = 0;
-    mutable Entry pending_[kPendingPuts];
+    // Bumped by every change of the slots: a Miss of an older generation is probed again.
+    mutable std::uint64_t generation_ = 1;
+    struct PendingPut {
+        std::uint32_t tag;
+        std::uint32_t ref;
+    };
+    mutable PendingPut pending_[kPendingPuts];
     mutable std::size_t pendingFirst_ = 0;
     mutable std::size_t pendingCount_ = 0;
+    struct PendingMiss {
+        std::uint32_t candidateAt;
+        std::uint32_t keyAt; // in pendingKeys_
+        std::uint8_t keyLength;
+        std::uint8_t type;
+        char hotKey;
+    };
+    std::vector<PendingMiss> pendingMisses_;
+    std::string pendingKeys_;
 };
 
 // Texts looked up and not found, once per key, walked in ascending key order.
@@ -171,6 +238,9 @@ public:
 
     // Records the text unless its key is already there.
     void add(std::string_view text, std::uint8_t type, std::string_view hotKey = {});
+    // The same after a look-up in `table` found no translation.
+    void add(const TranslationTable::Miss& miss, std::string_view text, std::uint8_t type,
+             std::string_view hotKey);
     bool contains(std::string_view text, std::uint8_t type = 0) const;
     void clear();
     std::size_t size() const { return table_->missingCount(); }

@@ -280,21 +280,23 @@ std::string VXTYPCT::TRANSLATESTRING(std::string_view text, BYTE type) {
         GETHOTKEY(unmarked_, hotKey);
         key = unmarked_;
     }
-    // One probe answers a translation and a miss already recorded.
-    TranslationTable::Entry* entry = REPLQ ? REPLQ->probe(key, type) : nullptr;
-    if (entry && entry->translated()) {
-        if (hotKeys && entry->lookupHotKey != ' ') {
-            // The marker goes into the stored translation (its spare blank) for good.
+    // One probe answers a translation, and tells a miss where it is to be recorded.
+    TranslationTable::Miss miss;
+    TranslationTable::Entry* entry = REPLQ ? REPLQ->lookUp(key, type, miss) : nullptr;
+    if (entry) {
+        if (hotKeys && entry->lookupHotKey != ' ' && !entry->marked()) {
+            // The marker goes into the stored translation (its spare blank) for good: later
+            // look-ups hand out the stored text as it is.
             std::string replacement(REPLQ->replacement(*entry));
             const char replacementHotKey = entry->replacementHotKey;
             ADDHOTKEY(replacement, std::string_view(&replacementHotKey, 1));
-            REPLQ->setReplacement(*entry, replacement);
+            REPLQ->setReplacement(*entry, replacement).flags |= TranslationTable::Entry::kMarked;
             return replacement;
         }
         return std::string(REPLQ->replacement(*entry));
     }
     if (ISPICTURE(text)) return TRANSLATEPICTURE(text);
-    if (EXPORTFLAG && NFQ && !(entry && entry->missing())) NFQ->add(key, type, hotKey);
+    if (EXPORTFLAG && NFQ) NFQ->add(miss, key, type, hotKey);
     return std::string(rtl::clipped(text));
 }
 

@@ -130,3 +130,51 @@ TEST(MissingTexts, SharingTheTranslationTableKeepsBothSetsApart) {
 }
 
 } // namespace
+
+namespace {
+
+// The engines record a miss from their look-up: a key met again is compared a few misses
+// later, and every reader of the missing texts sees them settled.
+TEST(MissingTexts, MissesRecordedFromLookUpsAreKeptOnceWithTheirFirstHotKey) {
+    TranslationTable t;
+    MissingTexts m(t);
+    auto text = [](int i) { return "missing " + std::to_string(i); };
+    auto type = [](int i) { return static_cast<std::uint8_t>(i % 10); };
+    t.put("Open", 2, "Ouvrir");
+    TranslationTable::Miss miss;
+    for (int round = 0; round < 3; ++round) {
+        for (int i = 0; i < 1000; ++i) {
+            if (round > 0 && i == 7) continue; // translated after the first round
+            ASSERT_EQ(t.lookUp(text(i), type(i), miss), nullptr) << i;
+            m.add(miss, text(i), type(i), std::string(1, static_cast<char>('A' + round)));
+            if (round == 1 && i % 100 == 0) {
+                EXPECT_TRUE(m.contains(text(i), type(i))) << i;
+            }
+        }
+        if (round == 0) t.put(text(7), type(7), "seven"); // translated after it was missed
+    }
+    const auto sorted = m.sorted();
+    ASSERT_EQ(sorted.size(), 1000u);
+    for (const auto& s : sorted) EXPECT_EQ(s.hotKey, "A") << s.source << ": the first stays";
+    const auto* seven = t.lookUp(text(7), type(7), miss);
+    ASSERT_NE(seven, nullptr);
+    EXPECT_EQ(t.replacement(*seven), "seven");
+    EXPECT_TRUE(m.contains(text(7), type(7)));
+    EXPECT_EQ(t.size(), 2u);
+
+    // A miss probed before the table changed is probed again when it is recorded.
+    ASSERT_EQ(t.lookUp("late", 1, miss), nullptr);
+    for (int i = 0; i < 3000; ++i) t.put("grown " + std::to_string(i), 1, "g");
+    m.add(miss, "late", 1, "L");
+    EXPECT_TRUE(m.contains("late", 1));
+    EXPECT_EQ(m.size(), 1001u);
+
+    t.clear(); // the translations go, the misses stay
+    EXPECT_EQ(m.size(), 1001u);
+    EXPECT_TRUE(m.contains(text(7), type(7)));
+    m.clear();
+    EXPECT_EQ(m.size(), 0u);
+    EXPECT_EQ(t.lookUp(text(1), type(1), miss), nullptr);
+}
+
+} // namespace
