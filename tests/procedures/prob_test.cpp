@@ -262,6 +262,29 @@ TEST_F(ProBTest, TheRebuildTakesTheHighlightedProjectsFileWhenThereIsOne) {
     EXPECT_EQ(languageFileTexts(file("Alpha.ltf")), (Names{"One", "Two"}));
 }
 
+TEST_F(ProBTest, FilesOpensTheFileListOfTheHighlightedProject) {
+    addProject("Alpha");
+    const std::int32_t beta = addProject("Beta");
+    addFileRow(1, file("alpha.clw"));
+    addFileRow(beta, file("beta.clw"));
+    addFileRow(beta, file("beta2.clw"));
+    openBrowse();
+    highlight("Beta");
+    press(browse, "?FILESBUTTON");
+    ui::WindowId files = driver.window("FileListB");
+    ASSERT_NE(files, 0u);
+    std::vector<std::string> listed;
+    for (const auto& row : driver.rows(files, driver.control(files, "?LIST")))
+        for (const auto& cell : row)
+            if (rtl::clipped(cell).find(".clw") != std::string_view::npos)
+                listed.emplace_back(rtl::clipped(cell));
+    EXPECT_EQ(listed, (Names{file("beta.clw"), file("beta2.clw")}));
+    press(files, "?CLOSE");
+    EXPECT_EQ(driver.findWindow("FileListB"), nullptr);
+    EXPECT_EQ(listedNames(), (Names{"Alpha", "Beta"}));
+    closeBrowse();
+}
+
 TEST_F(ProBTest, CommandsOnAProjectDoNothingWithoutOne) {
     openBrowse();
     for (const char* command : {"?CREATELANGFILE", "?COPYBUTTON", "?REBUILDLANGFILE"})
