@@ -39,11 +39,9 @@ std::size_t TranslationKeyHash::hash(std::string_view s, std::uint8_t type) {
 
 namespace {
 
-std::uint32_t tagOf(std::string_view key, std::uint8_t type) {
-    // The high half of the hash: slots are chosen by its low bits, so growing the table needs
-    // no text. Never 0, which marks an empty slot.
-    const auto tag = static_cast<std::uint32_t>(TranslationKeyHash::hash(key, type) >> 32);
-    return tag ? tag : 1;
+// The low half chooses the home slot, the high bits give the tag.
+std::uint64_t hashOf(std::string_view key, std::uint8_t type) {
+    return TranslationKeyHash::hash(key, type);
 }
 
 char hotKeyOf(std::string_view hotKey) {
@@ -58,11 +56,10 @@ bool TranslationTable::sameKey(const Entry& e, std::string_view key, std::uint8_
 }
 
 std::size_t TranslationTable::slotOf(std::string_view key, std::uint8_t type,
-                                     std::uint32_t tag) const {
-    const std::size_t mask = slotCount_ - 1;
-    for (std::size_t i = tag & mask;; i = (i + 1) & mask) {
-        const Slot& s = slots_[i];
-        if (s.tag == 0 || (s.tag == tag && sameKey(*entryAt(s.ref), key, type))) return i;
+                                     std::uint64_t hash) const {
+    const std::uint16_t tag = tagOf(hash);
+    for (std::size_t i = homeOf(hash);; i = nextSlot(i)) {
+        if (tags_[i] == 0 || (tags_[i] == tag && sameKey(*entryAt(refs_[i]), key, type))) return i;
     }
 }
 
@@ -81,8 +78,8 @@ TranslationTable::Entry* TranslationTable::probe(std::string_view text, std::uin
     compareMisses();
     if (used_ == 0) return nullptr;
     const std::string_view key = lookupKey(text);
-    const Slot& s = slots_[slotOf(key, type, tagOf(key, type))];
-    return s.tag ? entryAt(s.ref) : nullptr;
+    const std::size_t i = slotOf(key, type, hashOf(key, type));
+    return tags_[i] ? entryAt(refs_[i]) : nullptr;
 }
 
 TranslationTable::Entry* TranslationTable::lookUp(std::string_view text, std::uint8_t type,
@@ -93,26 +90,31 @@ TranslationTable::Entry* TranslationTable::lookUp(std::string_view text, std::ui
     miss.generation = generation_;
     if (slotCount_ == 0) return nullptr;
     const std::string_view key = lookupKey(text);
-    const std::uint32_t tag = tagOf(key, type);
-    miss.tag = tag;
-    const std::size_t mask = slotCount_ - 1;
-    for (std::size_t i = tag & mask;; i = (i + 1) & mask) {
-        const Slot s = slots_[i];
-        if (s.tag == 0) {
+    const std::uint64_t hash = hashOf(key, type);
+    const std::uint16_t tag = tagOf(hash);
+    miss.hash = hash;
+    miss.probed = true;
+    std::size_t i = homeOf(hash);
+    // The ref is fetched beside the tag: a hit waits for memory once for both.
+    __builtin_prefetch(&refs_[i]);
+    for (;; i = nextSlot(i)) {
+        const std::uint16_t t = tags_[i];
+        if (t == 0) {
             miss.emptySlot = i;
             return nullptr;
         }
-        if (s.tag != tag) continue;
-        if (!(s.ref & kSlotTranslated)) {
+        if (t != tag) continue;
+        const std::uint32_t ref = refs_[i];
+        if (!(ref & kSlotTranslated)) {
             // Most likely the key itself, recorded missing: compared only when a miss is to be
             // recorded. A translation further on is another key's (a key has one slot).
             if (!miss.candidate) {
                 miss.candidate = true;
-                miss.candidateAt = s.ref & kOffsetMask;
+                miss.candidateAt = ref & kOffsetMask;
             }
             continue;
         }
-        Entry* e = entryAt(s.ref);
+        Entry* e = entryAt(ref);
         if (sameKey(*e, key, type)) return e;
     }
 }
@@ -120,7 +122,7 @@ TranslationTable::Entry* TranslationTable::lookUp(std::string_view text, std::ui
 void TranslationTable::recordMiss(const Miss& miss, std::string_view text, std::uint8_t type,
                                   char hotKey) {
     const std::string_view key = lookupKey(text);
-    if (miss.table != this || miss.generation != generation_ || miss.tag == 0) {
+    if (miss.table != this || miss.generation != generation_ || !miss.probed) {
         addMissing(key, type, hotKey);
         return;
     }
@@ -134,7 +136,7 @@ void TranslationTable::recordMiss(const Miss& miss, std::string_view text, std::
         return;
     }
     // No key of its tag on the way: new, and its slot is where the probe ended.
-    if ((used_ + 1) * 2 > slotCount_) {
+    if (full(1)) {
         addMissing(key, type, hotKey);
         return;
     }
@@ -144,7 +146,8 @@ void TranslationTable::recordMiss(const Miss& miss, std::string_view text, std::
     head.flags = Entry::kMissing;
     head.missingHotKey = hotKey;
     const std::uint32_t at = append(head, key, {}, 0);
-    slots_[miss.emptySlot] = {miss.tag, at | kSlotMissing};
+    tags_[miss.emptySlot] = tagOf(miss.hash);
+    refs_[miss.emptySlot] = at | kSlotMissing;
     ++used_;
     ++missingCount_;
     ++generation_;
@@ -173,23 +176,28 @@ void TranslationTable::compareMisses() {
 }
 
 void TranslationTable::rehash(std::size_t slots) {
-    rtl::ZeroedBlock block(slots * sizeof(Slot), true); // hashing writes all over it
-    auto* fresh = static_cast<Slot*>(block.data());
-    const std::size_t mask = slots - 1;
-    std::size_t used = 0;
-    for (std::size_t s = 0; s < slotCount_; ++s) {
-        const Slot& slot = slots_[s];
-        if (!(slot.ref & (kSlotTranslated | kSlotMissing))) continue; // empty, or kept for nothing
-        std::size_t i = slot.tag & mask;
-        while (fresh[i].tag) i = (i + 1) & mask;
-        fresh[i] = slot;
-        ++used;
-    }
-    used_ = used;
+    settle();
+    const std::size_t tagBytes = (slots * sizeof(std::uint16_t) + 63) & ~std::size_t{63};
+    rtl::ZeroedBlock block(tagBytes + slots * sizeof(std::uint32_t), true); // written all over
     slotBlock_ = std::move(block);
-    slots_ = fresh;
+    tags_ = static_cast<std::uint16_t*>(slotBlock_.data());
+    refs_ = reinterpret_cast<std::uint32_t*>(static_cast<char*>(slotBlock_.data()) + tagBytes);
     slotCount_ = slots;
+    used_ = 0;
     ++generation_;
+    // The live entries, in the order they were added: the area is read once from end to end.
+    for (std::size_t at = 0; at < textSize_;) {
+        const Entry& e = *reinterpret_cast<const Entry*>(text_ + at);
+        const auto ref = static_cast<std::uint32_t>(at / 8);
+        at += entryBytes(e);
+        if (!(e.flags & (Entry::kTranslated | Entry::kMissing))) continue;
+        const std::uint64_t hash = hashOf(key(e), e.type);
+        std::size_t i = homeOf(hash);
+        while (tags_[i]) i = nextSlot(i);
+        tags_[i] = tagOf(hash);
+        refs_[i] = ref | slotBits(e);
+        ++used_;
+    }
 }
 
 void TranslationTable::reserveText(std::size_t bytes) {
@@ -201,8 +209,7 @@ void TranslationTable::reserveText(std::size_t bytes) {
 }
 
 void TranslationTable::reserve(std::size_t entries, std::size_t textBytes) {
-    std::size_t slots = 64;
-    while (slots < (used_ + entries) * 2) slots *= 2;
+    const std::size_t slots = std::max<std::size_t>(64, (used_ + entries) * 4 / 3 + 1);
     if (slots > slotCount_) rehash(slots);
     // Each entry has its head and is aligned to 8 bytes.
     reserveText(textSize_ + textBytes + entries * (sizeof(Entry) + 7));
@@ -234,12 +241,14 @@ TranslationTable::Entry& TranslationTable::setReplacement(Entry& e, std::string_
     // Another length: the entry goes to the end of the area, and its slot points there.
     settle();
     const std::string key(this->key(e));
-    const std::uint32_t tag = tagOf(key, e.type);
-    std::size_t i = slotOf(key, e.type, tag);
+    const std::size_t i = slotOf(key, e.type, hashOf(key, e.type));
     Entry head = e;
     head.replacementLength = static_cast<std::uint16_t>(replacement.size());
+    const std::uint32_t offset =
+        static_cast<std::uint32_t>(reinterpret_cast<char*>(&e) - text_) / 8;
     const std::uint32_t at = append(head, key, replacement, 0);
-    slots_[i].ref = at | (slots_[i].ref & ~kOffsetMask);
+    entryAt(offset)->flags = 0; // given up
+    refs_[i] = at | (refs_[i] & ~kOffsetMask);
     return *entryAt(at);
 }
 
@@ -249,7 +258,7 @@ void TranslationTable::put(std::string_view text, std::uint8_t type, std::string
         replacement =
             replacement.substr(0, UINT16_MAX - std::min<std::size_t>(padding, UINT16_MAX));
     padding = std::min<std::size_t>(padding, UINT16_MAX - replacement.size());
-    if ((used_ + pendingCount_ + 1) * 2 > slotCount_) rehash(slotCount_ == 0 ? 64 : slotCount_ * 2);
+    if (full(pendingCount_ + 1)) rehash(slotCount_ == 0 ? 64 : slotCount_ * 2);
     const std::string_view key = lookupKey(text);
     Entry head;
     head.flags = Entry::kTranslated;
@@ -258,42 +267,45 @@ void TranslationTable::put(std::string_view text, std::uint8_t type, std::string
     head.replacementLength = static_cast<std::uint16_t>(replacement.size() + padding);
     head.lookupHotKey = lookupHotKey;
     head.replacementHotKey = replacementHotKey;
-    const std::uint32_t tag = tagOf(key, type);
+    const std::uint64_t hash = hashOf(key, type);
     const std::uint32_t at = append(head, key, replacement, padding);
     // The entry waits a few puts for its slot, fetched meanwhile: filling a table larger than
     // the caches then waits for memory once for several entries, not once an entry.
-    __builtin_prefetch(&slots_[tag & (slotCount_ - 1)], 1);
+    __builtin_prefetch(&tags_[homeOf(hash)], 1);
+    __builtin_prefetch(&refs_[homeOf(hash)], 1);
     if (pendingCount_ == kPendingPuts) {
-        place(pending_[pendingFirst_].tag, pending_[pendingFirst_].ref);
+        place(pending_[pendingFirst_].hash, pending_[pendingFirst_].ref);
         pendingFirst_ = (pendingFirst_ + 1) % kPendingPuts;
         --pendingCount_;
     }
-    pending_[(pendingFirst_ + pendingCount_) % kPendingPuts] = {tag, at};
+    pending_[(pendingFirst_ + pendingCount_) % kPendingPuts] = {hash, at};
     ++pendingCount_;
     ++generation_;
 }
 
-void TranslationTable::place(std::uint32_t tag, std::uint32_t at) const {
+void TranslationTable::place(std::uint64_t hash, std::uint32_t at) const {
     Entry& e = *entryAt(at);
-    Slot& slot = slots_[slotOf(key(e), e.type, tag)];
-    if (!slot.tag) {
+    const std::size_t i = slotOf(key(e), e.type, hash);
+    if (!tags_[i]) {
         ++used_;
         ++count_;
-        slot = {tag, at | kSlotTranslated};
+        tags_[i] = tagOf(hash);
+        refs_[i] = at | kSlotTranslated;
         return;
     }
-    const Entry& old = *entryAt(slot.ref);
+    Entry& old = *entryAt(refs_[i]);
     if (!old.translated()) ++count_;
     // A missing text recorded under the key stays recorded.
     e.flags |= old.flags & Entry::kMissing;
     e.missingHotKey = old.missingHotKey;
-    slot.ref = at | slotBits(e);
+    old.flags = 0; // given up
+    refs_[i] = at | slotBits(e);
 }
 
 void TranslationTable::settle() const {
     // In the order put: a later entry of the same key replaces an earlier one.
     for (; pendingCount_ > 0; --pendingCount_) {
-        place(pending_[pendingFirst_].tag, pending_[pendingFirst_].ref);
+        place(pending_[pendingFirst_].hash, pending_[pendingFirst_].ref);
         pendingFirst_ = (pendingFirst_ + 1) % kPendingPuts;
     }
 }
@@ -312,7 +324,8 @@ void TranslationTable::clear() {
     text_ = nullptr;
     textSize_ = 0;
     slotBlock_ = {};
-    slots_ = nullptr;
+    tags_ = nullptr;
+    refs_ = nullptr;
     slotCount_ = 0;
     used_ = 0;
     count_ = 0;
@@ -329,23 +342,24 @@ bool TranslationTable::addMissing(std::string_view text, std::uint8_t type, char
 
 bool TranslationTable::addMissingNow(std::string_view key, std::uint8_t type, char hotKey) {
     settle();
-    if ((used_ + 1) * 2 > slotCount_) rehash(slotCount_ == 0 ? 64 : slotCount_ * 2);
-    const std::uint32_t tag = tagOf(key, type);
-    Slot& slot = slots_[slotOf(key, type, tag)];
-    if (slot.tag && entryAt(slot.ref)->missing()) return false;
+    if (full(1)) rehash(slotCount_ == 0 ? 64 : slotCount_ * 2);
+    const std::uint64_t hash = hashOf(key, type);
+    const std::size_t i = slotOf(key, type, hash);
+    if (tags_[i] && entryAt(refs_[i])->missing()) return false;
     ++generation_;
-    if (!slot.tag) {
+    if (!tags_[i]) {
         Entry head;
         head.keyLength = static_cast<std::uint8_t>(key.size());
         head.type = type;
         const std::uint32_t at = append(head, key, {}, 0);
-        slot = {tag, at};
+        tags_[i] = tagOf(hash);
+        refs_[i] = at;
         ++used_;
     }
-    Entry& e = *entryAt(slot.ref);
+    Entry& e = *entryAt(refs_[i]);
     e.flags |= Entry::kMissing;
     e.missingHotKey = hotKey;
-    slot.ref |= kSlotMissing;
+    refs_[i] |= kSlotMissing;
     ++missingCount_;
     return true;
 }
@@ -363,10 +377,9 @@ void TranslationTable::clearMissing() {
     ++generation_;
     if (count_ == 0) return clear(); // nothing else kept: give the memory back
     for (std::size_t i = 0; i < slotCount_; ++i) {
-        Slot& s = slots_[i];
-        if (!(s.ref & kSlotMissing)) continue;
-        entryAt(s.ref)->flags &= ~Entry::kMissing;
-        s.ref &= ~kSlotMissing;
+        if (!(refs_[i] & kSlotMissing)) continue;
+        entryAt(refs_[i])->flags &= ~Entry::kMissing;
+        refs_[i] &= ~kSlotMissing;
     }
 }
 
@@ -383,8 +396,8 @@ std::vector<std::pair<TranslationKey, char>> TranslationTable::missingSorted() c
     std::vector<std::pair<TranslationKey, char>> out;
     out.reserve(missingCount_);
     for (std::size_t i = 0; i < slotCount_; ++i) {
-        if (!(slots_[i].ref & kSlotMissing)) continue;
-        const Entry& e = *entryAt(slots_[i].ref);
+        if (!(refs_[i] & kSlotMissing)) continue;
+        const Entry& e = *entryAt(refs_[i]);
         out.push_back({{std::string(key(e)), e.type}, e.missingHotKey});
     }
     std::sort(out.begin(), out.end(),

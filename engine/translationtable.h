@@ -71,7 +71,9 @@ struct TranslationEntry {
     std::uint8_t type = 0;
     char lookupHotKey = ' '; // blank: none
     char replacementHotKey = ' ';
-    std::uint8_t flags = 0;   // kTranslated, kMissing, kMarked; none: a key kept for nothing
+    // kTranslated, kMissing, kMarked; none: a key kept for nothing, or an entry given up for
+    // a later one of its key
+    std::uint8_t flags = 0;
     char missingHotKey = ' '; // the lookup hot key recorded with a missing text
     bool translated() const { return flags & kTranslated; }
     bool missing() const { return flags & kMissing; }
@@ -82,10 +84,11 @@ struct TranslationEntry {
 };
 static_assert(sizeof(TranslationEntry) == 8);
 
-// Open addressing over one array of 8-byte slots (a slot: the key's hash tag, where its entry
-// lies and whether it is translated or recorded missing), with every entry in one text area:
-// LOAD fills a few blocks (sized up front when the count is known) instead of three strings
-// an entry, and the slots of 100,000 entries take 2 MB, most of which stays in the caches.
+// Open addressing over two arrays of slots: a 2-byte tag of the key's hash, and where its entry
+// lies with whether it is translated or recorded missing; every entry in one text area. LOAD
+// fills a few blocks (sized up front when the count is known) instead of three strings an
+// entry. A miss reads tags alone: those of 100,000 entries take 270 KB, which stays in the
+// processor's own cache.
 class TranslationTable {
 public:
     using Entry = TranslationEntry;
@@ -95,8 +98,9 @@ public:
     struct Miss {
         const TranslationTable* table = nullptr;
         std::uint64_t generation = 0;
-        std::size_t emptySlot = 0;     // where the probe ended
-        std::uint32_t tag = 0;         // 0: the table had no slots
+        std::size_t emptySlot = 0; // where the probe ended
+        std::uint64_t hash = 0;
+        bool probed = false;           // false: the table had no slots
         bool candidate = false;        // a key of the same tag without translation was met
         std::uint32_t candidateAt = 0; // its entry (not yet compared)
     };
@@ -153,19 +157,28 @@ public:
     template <class F> void forEach(F&& f) const {
         settle();
         for (std::size_t i = 0; i < slotCount_; ++i)
-            if (slots_[i].ref & kSlotTranslated) f(*entryAt(slots_[i].ref));
+            if (refs_[i] & kSlotTranslated) f(*entryAt(refs_[i]));
     }
 
 private:
-    struct Slot {
-        std::uint32_t tag = 0; // high bits of the key's hash, never 0; 0: an empty slot
-        std::uint32_t ref = 0; // the entry's offset in 8-byte units, and the two bits below
-    };
+    // A slot's ref: the entry's offset in 8-byte units, and two bits.
     static constexpr std::uint32_t kSlotTranslated = 1u << 31;
     static constexpr std::uint32_t kSlotMissing = 1u << 30;
     static constexpr std::uint32_t kOffsetMask = kSlotMissing - 1;
     static std::uint32_t slotBits(const Entry& e) {
         return (e.translated() ? kSlotTranslated : 0) | (e.missing() ? kSlotMissing : 0);
+    }
+    // Never 0, which marks an empty slot.
+    static std::uint16_t tagOf(std::uint64_t hash) {
+        const auto tag = static_cast<std::uint16_t>(hash >> 48);
+        return tag ? tag : 1;
+    }
+    std::size_t homeOf(std::uint64_t hash) const {
+        return static_cast<std::size_t>((hash & 0xFFFFFFFFu) * slotCount_ >> 32);
+    }
+    std::size_t nextSlot(std::size_t i) const { return i + 1 == slotCount_ ? 0 : i + 1; }
+    static std::size_t entryBytes(const Entry& e) {
+        return (sizeof(Entry) + e.keyLength + e.replacementLength + 7) & ~std::size_t{7};
     }
 
     Entry* entryAt(std::uint32_t ref) const {
@@ -173,7 +186,9 @@ private:
     }
     static bool sameKey(const Entry& e, std::string_view key, std::uint8_t type);
     // The slot of the key (or the empty slot where it would go).
-    std::size_t slotOf(std::string_view key, std::uint8_t type, std::uint32_t tag) const;
+    std::size_t slotOf(std::string_view key, std::uint8_t type, std::uint64_t hash) const;
+    bool full(std::size_t more) const { return (used_ + more) * 4 > slotCount_ * 3; }
+    // Slots for `slots`, every live entry placed again (from the text area, in its order).
     void rehash(std::size_t slots);
     // Appends an entry (head, key, replacement and padding blanks); its offset in 8-byte units.
     std::uint32_t append(const Entry& head, std::string_view key, std::string_view replacement,
@@ -181,7 +196,7 @@ private:
     void reserveText(std::size_t bytes);
     // Gives the entries put last their slots.
     void settle() const;
-    void place(std::uint32_t tag, std::uint32_t ref) const;
+    void place(std::uint64_t hash, std::uint32_t ref) const;
     bool addMissingNow(std::string_view key, std::uint8_t type, char hotKey);
     // Settles the misses whose comparison was put off (the readers of the missing texts are
     // const: the table is never a const object).
@@ -193,16 +208,17 @@ private:
     rtl::ZeroedBlock textBlock_;
     char* text_ = nullptr;
     std::size_t textSize_ = 0;
-    rtl::ZeroedBlock slotBlock_;
-    Slot* slots_ = nullptr;
-    std::size_t slotCount_ = 0;     // a power of two, at most half full
+    rtl::ZeroedBlock slotBlock_; // the tags, then the refs
+    std::uint16_t* tags_ = nullptr;
+    std::uint32_t* refs_ = nullptr;
+    std::size_t slotCount_ = 0;     // at most three quarters taken
     mutable std::size_t used_ = 0;  // slots taken
     mutable std::size_t count_ = 0; // translations
     std::size_t missingCount_ = 0;
     // Bumped by every change of the slots: a Miss of an older generation is probed again.
     mutable std::uint64_t generation_ = 1;
     struct PendingPut {
-        std::uint32_t tag;
+        std::uint64_t hash;
         std::uint32_t ref;
     };
     mutable PendingPut pending_[kPendingPuts];
