@@ -13,6 +13,7 @@
 
 #include "assistant/assistant_fixture.h"
 #include "assistant/procedures.h"
+#include "assistant_on_qt.h"
 #include "gui/qt/framewindow.h"
 #include "platform/ui/display.h"
 #include "platform/ui/program.h"
@@ -36,42 +37,12 @@ vxta::DctRecord dct(std::string language, std::string lookup, std::string luHotK
     return r;
 }
 
-class DictionaryScreenshots : public QtDisplayTest {
+class DictionaryScreenshots : public AssistantOnQt {
 protected:
-    DictionaryScreenshots() {
-        root = fs::path(folder.file("x")).parent_path();
-        setenv("VX_WORK_DIR", (root / "work").c_str(), 1);
-        setenv("VX_INI_DIR", (root / "ini").c_str(), 1);
-        ui::setResourceFolder(VXTA_ICON_DIR);
-    }
-    QAction* menuItem(WindowView* frame, const QString& text) {
-        for (QAction* a : frame->frame()->menuBar()->actions())
-            if (a->menu())
-                for (QAction* item : a->menu()->actions())
-                    if (item->text() == text) return item;
-        return nullptr;
-    }
-    void click(WindowView* view, std::string_view control) {
-        auto* button = qobject_cast<QAbstractButton*>(widget(view, control));
-        ASSERT_NE(button, nullptr);
-        QTest::mouseClick(button, Qt::LeftButton);
-        settle();
-    }
     QMessageBox* messageBox() {
         waitFor([&] { return qobject_cast<QMessageBox*>(display.pendingRequest()) != nullptr; });
         return qobject_cast<QMessageBox*>(display.pendingRequest());
     }
-    // A top-level window drawn over the frame, where the desktop shows it.
-    QPixmap over(WindowView* frame, WindowView* top) {
-        QPixmap desktop = frame->frame()->grab();
-        QPainter painter(&desktop);
-        QWidget* w = top->topWidget();
-        painter.drawPixmap(w->pos() - frame->frame()->pos(), w->grab());
-        return desktop;
-    }
-
-    vx::data::test::TempFolder folder;
-    fs::path root;
 };
 
 TEST_F(DictionaryScreenshots, EditorWithRowsItsFormAndTheSynchronisation) {

@@ -18,6 +18,7 @@
 
 #include "assistant/assistant_fixture.h"
 #include "assistant/procedures.h"
+#include "assistant_on_qt.h"
 #include "gui/qt/framewindow.h"
 #include "gui/qt/reportpreview.h"
 #include "platform/ui/program.h"
@@ -29,14 +30,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class AssistantToolsOnQt : public QtDisplayTest {
+class AssistantToolsOnQt : public AssistantOnQt {
 protected:
-    AssistantToolsOnQt() {
-        root = fs::path(folder.file("x")).parent_path();
-        setenv("VX_WORK_DIR", (root / "work").c_str(), 1);
-        setenv("VX_INI_DIR", (root / "ini").c_str(), 1);
-        ui::setResourceFolder(VXTA_ICON_DIR);
-    }
     void trigger(WindowView* frame, const QString& text) {
         for (QAction* menu : frame->frame()->menuBar()->actions())
             if (menu->menu())
@@ -52,19 +47,10 @@ protected:
                     }
         ADD_FAILURE() << "no menu item " << text.toStdString();
     }
-    void click(WindowView* view, std::string_view control) {
-        QWidget* w = widget(view, control);
-        ASSERT_NE(w, nullptr) << control;
-        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-        settle();
-    }
     template <class Dialog> Dialog* pending() {
         waitFor([&] { return qobject_cast<Dialog*>(display.pendingRequest()) != nullptr; });
         return qobject_cast<Dialog*>(display.pendingRequest());
     }
-
-    vx::data::test::TempFolder folder;
-    fs::path root;
 };
 
 TEST_F(AssistantToolsOnQt, AboutImportAutoEditAndTheListingPreview) {

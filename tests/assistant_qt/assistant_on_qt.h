@@ -1,0 +1,54 @@
+// The Translation Assistant on the Qt display, for tests: a temporary working and INI folder,
+// the program's icons, and what a user does with the frame's menu and a window's buttons.
+#pragma once
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QMenuBar>
+#include <QPainter>
+#include <QTest>
+#include <cstdlib>
+#include <filesystem>
+
+#include "data/temp_folder.h"
+#include "gui/qt/framewindow.h"
+#include "platform/ui/resource.h"
+#include "qttest.h"
+
+namespace vx::qt::test {
+
+class AssistantOnQt : public QtDisplayTest {
+protected:
+    AssistantOnQt() {
+        root = std::filesystem::path(folder.file("x")).parent_path();
+        setenv("VX_WORK_DIR", (root / "work").c_str(), 1);
+        setenv("VX_INI_DIR", (root / "ini").c_str(), 1);
+        ui::setResourceFolder(VXTA_ICON_DIR);
+    }
+    QAction* menuItem(WindowView* frame, const QString& text) {
+        for (QAction* a : frame->frame()->menuBar()->actions())
+            if (a->menu())
+                for (QAction* item : a->menu()->actions())
+                    if (item->text() == text) return item;
+        return nullptr;
+    }
+    void click(WindowView* view, std::string_view control) {
+        QWidget* w = widget(view, control);
+        ASSERT_NE(w, nullptr) << control;
+        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+        settle();
+    }
+    // A top-level window drawn over the frame, where the desktop shows it.
+    QPixmap over(WindowView* frame, WindowView* top) {
+        QPixmap desktop = frame->frame()->grab();
+        QPainter painter(&desktop);
+        QWidget* w = top->topWidget();
+        painter.drawPixmap(w->pos() - frame->frame()->pos(), w->grab());
+        return desktop;
+    }
+
+    vx::data::test::TempFolder folder;
+    std::filesystem::path root;
+};
+
+} // namespace vx::qt::test
