@@ -14,6 +14,7 @@
 #include "platform/ui/resource.h"
 #include "procedures/browse/vxsmb.h"
 #include "qttest.h"
+#include "source_manager_on_qt.h"
 #include "suitedata/vxsmf.h"
 
 namespace vx::qt {
@@ -22,19 +23,10 @@ namespace {
 namespace fs = std::filesystem;
 using namespace vxsmf;
 
-class FileListScreenshotTest : public test::QtDisplayTest {
+class FileListScreenshotTest : public test::SourceManagerOnQt {
 protected:
     FileListScreenshotTest() {
-        std::string pattern = (fs::temp_directory_path() / "vxsmfl-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        root = pattern;
-        startedIn = fs::current_path();
-        fs::create_directories(root / "work");
-        fs::create_directories(root / "ini");
-        setenv("VX_WORK_DIR", (root / "work").c_str(), 1);
-        setenv("VX_INI_DIR", (root / "ini").c_str(), 1);
         fs::current_path(root / "work");
-        ui::setResourceFolder(VXSM_ICON_DIR);
         G_PROJECTS = (root / "work" / "Projects.tps").string();
         G_FILELIST = (root / "work" / "Filelist.tps").string();
         G_INSERTMESSAGE = "Record Will Be Added";
@@ -45,13 +37,6 @@ protected:
                                  "GLOBALS.INC", "TEXTS.TLF", "README.TXT"})
             std::ofstream(sources / name) << "x\n";
         fillFiles();
-    }
-    ~FileListScreenshotTest() override {
-        stop();
-        ui::setResourceFolder("");
-        fs::current_path(startedIn);
-        std::error_code ec;
-        fs::remove_all(root, ec);
     }
     void fillFiles() {
         auto& p = PROJECTS();
@@ -88,14 +73,8 @@ protected:
         }
         data::CLOSE(f);
     }
-    void click(WindowView* view, std::string_view equate) {
-        auto* button = qobject_cast<QAbstractButton*>(widget(view, equate));
-        ASSERT_NE(button, nullptr) << equate;
-        QTest::mouseClick(button, Qt::LeftButton);
-        settle();
-    }
 
-    fs::path root, startedIn, sources;
+    fs::path sources;
 };
 
 TEST_F(FileListScreenshotTest, BrowseFormAndDirectoryPick) {

@@ -18,6 +18,7 @@
 #include "procedures/browse/vxsmb.h"
 #include "procedures/utility/vxsmu.h"
 #include "qttest.h"
+#include "source_manager_on_qt.h"
 #include "suitedata/vxsmf.h"
 
 namespace vx::qt {
@@ -26,19 +27,10 @@ namespace {
 namespace fs = std::filesystem;
 using namespace vxsmf;
 
-class LanguageFileScreenshotTest : public test::QtDisplayTest {
+class LanguageFileScreenshotTest : public test::SourceManagerOnQt {
 protected:
     LanguageFileScreenshotTest() {
-        std::string pattern = (fs::temp_directory_path() / "vxsmltf-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        root = pattern;
-        startedIn = fs::current_path();
-        fs::create_directories(root / "work");
-        fs::create_directories(root / "ini");
-        setenv("VX_WORK_DIR", (root / "work").c_str(), 1);
-        setenv("VX_INI_DIR", (root / "ini").c_str(), 1);
         fs::current_path(root / "work");
-        ui::setResourceFolder(VXSM_ICON_DIR);
         G_INSERTMESSAGE = "Record Will Be Added";
         G_CHANGEMESSAGE = "Record Will Be Changed";
         languageFile = (root / "work" / "invoices.ltf").string();
@@ -73,21 +65,7 @@ protected:
         data::CLOSE(f);
         G_LANGFILEISOPEN = 1;
     }
-    ~LanguageFileScreenshotTest() override {
-        stop();
-        ui::setResourceFolder("");
-        fs::current_path(startedIn);
-        std::error_code ec;
-        fs::remove_all(root, ec);
-    }
-    void click(WindowView* view, std::string_view equate) {
-        auto* button = qobject_cast<QAbstractButton*>(widget(view, equate));
-        ASSERT_NE(button, nullptr) << equate;
-        QTest::mouseClick(button, Qt::LeftButton);
-        settle();
-    }
 
-    fs::path root, startedIn;
     std::string languageFile;
 };
 

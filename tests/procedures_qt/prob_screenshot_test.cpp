@@ -20,6 +20,7 @@
 #include "platform/ui/program.h"
 #include "platform/ui/resource.h"
 #include "qttest.h"
+#include "source_manager_on_qt.h"
 #include "suitedata/vxsmf.h"
 
 namespace vx::qt {
@@ -27,29 +28,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class ProBScreenshotTest : public test::QtDisplayTest {
+class ProBScreenshotTest : public test::SourceManagerOnQt {
 protected:
-    ProBScreenshotTest() {
-        std::string pattern = (fs::temp_directory_path() / "probqt-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        root = pattern;
-        fs::create_directories(root / "program");
-        fs::create_directories(root / "work");
-        setenv("VX_WORK_DIR", (root / "work").c_str(), 1);
-        setenv("VX_INI_DIR", (root / "ini").c_str(), 1);
-        rtl::setProgramFolder((root / "program").string());
-        ui::setResourceFolder(VXSM_ICON_DIR);
-        startedIn = fs::current_path();
-        writeProjects();
-    }
-    ~ProBScreenshotTest() override {
-        stop();
-        ui::setResourceFolder("");
-        fs::current_path(startedIn);
-        rtl::setProgramFolder("");
-        std::error_code ec;
-        fs::remove_all(root, ec);
-    }
+    ProBScreenshotTest() { writeProjects(); }
     // The projects file where the host's data path will find it.
     void writeProjects() {
         using namespace vxsmf;
@@ -74,11 +55,7 @@ protected:
         data::CLOSE(f);
     }
     QAction* menuItem(const QString& menu, const QString& text) {
-        for (QAction* a : frame->frame()->menuBar()->actions())
-            if (a->text() == menu && a->menu())
-                for (QAction* item : a->menu()->actions())
-                    if (item->text() == text) return item;
-        return nullptr;
+        return SourceManagerOnQt::menuItem(frame, menu, text);
     }
     void dismissSplash() {
         if (WindowView* splash = display.findWindow("UT:Splash")) {
@@ -89,7 +66,6 @@ protected:
         }
     }
 
-    fs::path root, startedIn;
     WindowView* frame = nullptr;
 };
 

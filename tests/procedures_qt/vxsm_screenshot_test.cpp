@@ -17,6 +17,7 @@
 #include "platform/rtl/folders.h"
 #include "platform/ui/program.h"
 #include "qttest.h"
+#include "source_manager_on_qt.h"
 #include "suitedata/vxsmf.h"
 
 namespace vx::qt {
@@ -24,31 +25,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class VxsmScreenshotTest : public test::QtDisplayTest {
+class VxsmScreenshotTest : public test::SourceManagerOnQt {
 protected:
-    VxsmScreenshotTest() {
-        std::string pattern = (fs::temp_directory_path() / "vxsmqt-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        root = pattern;
-        startedIn = fs::current_path();
-        fs::create_directories(root / "program");
-        setenv("VX_WORK_DIR", (root / "work").c_str(), 1);
-        setenv("VX_INI_DIR", (root / "ini").c_str(), 1);
-        rtl::setProgramFolder((root / "program").string());
-    }
-    ~VxsmScreenshotTest() override {
-        stop();
-        fs::current_path(startedIn);
-        rtl::setProgramFolder("");
-        std::error_code ec;
-        fs::remove_all(root, ec);
-    }
     QAction* menuItem(const QString& menu, const QString& text) {
-        for (QAction* a : frame->frame()->menuBar()->actions())
-            if (a->text() == menu && a->menu())
-                for (QAction* item : a->menu()->actions())
-                    if (item->text() == text) return item;
-        return nullptr;
+        return SourceManagerOnQt::menuItem(frame, menu, text);
     }
     // The frame with its MDI children and the top-level windows over it, as the desktop
     // shows them.
@@ -62,7 +42,6 @@ protected:
         return shot;
     }
 
-    fs::path root, startedIn;
     WindowView* frame = nullptr;
 };
 
