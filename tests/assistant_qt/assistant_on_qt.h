@@ -10,8 +10,10 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "assistant/procedures.h"
 #include "data/temp_folder.h"
 #include "gui/qt/framewindow.h"
+#include "platform/ui/program.h"
 #include "platform/ui/resource.h"
 #include "qttest.h"
 
@@ -37,6 +39,20 @@ protected:
         ASSERT_NE(w, nullptr) << control;
         QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
         settle();
+    }
+    // Starts the program, closes About as the user does and answers its frame at the size the
+    // screenshots are taken at; null (with the failure recorded) when a window did not come.
+    WindowView* startToFrame() {
+        start([] { ui::runProgram(vxta::vxtaProgram()); });
+        WindowView* about = window("About");
+        if (!about) return nullptr;
+        ui::sendInput(ui::input::Accept{about->id(), about->control("?CONTINUEBUTTON")});
+        settle();
+        WindowView* frame = window("P1$APPFRAME");
+        if (!frame) return nullptr;
+        frame->frame()->resize(1000, 640);
+        settle();
+        return frame;
     }
     // A top-level window drawn over the frame, where the desktop shows it.
     QPixmap over(WindowView* frame, WindowView* top) {

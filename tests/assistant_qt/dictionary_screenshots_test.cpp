@@ -72,15 +72,8 @@ TEST_F(DictionaryScreenshots, EditorWithRowsItsFormAndTheSynchronisation) {
     rtl::PUTINI("Setup", "LastFile", path, "vxta.INI");
     rtl::PUTINI("Setup", "LastType", "2", "vxta.INI");
     rtl::PUTINI("Setup", "Load Last Translation", "ALWAYS", "vxta.INI");
-    start([] { ui::runProgram(vxta::vxtaProgram()); });
-    WindowView* about = window("About");
-    ASSERT_NE(about, nullptr);
-    ui::sendInput(ui::input::Accept{about->id(), about->control("?CONTINUEBUTTON")});
-    settle();
-    WindowView* frame = window("P1$APPFRAME");
+    WindowView* frame = startToFrame();
     ASSERT_NE(frame, nullptr);
-    frame->frame()->resize(1000, 640);
-    settle();
     WindowView* langEditor = window("EditLangFile");
     ASSERT_NE(langEditor, nullptr);
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "fuzz_keyed_record.h"
 #include "platform/data/statements.h"
 #include "platform/rtl/text.h"
 
@@ -13,20 +14,10 @@ namespace {
 
 using namespace vx::data;
 
-struct Rec {
-    vx::rtl::String<20> name;
-    std::int32_t number = 0;
-    vx::rtl::CString<8> code;
-};
+using Rec = fuzz::KeyedRecord;
 
 const Layout& keyedLayout() {
-    static const Layout l = Layout("FUZZ")
-                                .field("F:NAME", &Rec::name)
-                                .field("F:NUMBER", &Rec::number)
-                                .field("F:CODE", &Rec::code)
-                                .key("F:KNAME", {"F:NAME"}, {.caseInsensitive = true})
-                                .key("F:KNUMBER", {"F:CODE", "F:NUMBER"},
-                                     {.duplicates = true, .optional = true, .autoNumber = true});
+    static const Layout l = fuzz::keyedRecordLayout("FUZZ");
     return l;
 }
 const Layout& textLayout() {
