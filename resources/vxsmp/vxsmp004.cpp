@@ -1,22 +1,12 @@
 // Module vxsmp$vxsmp004: the progress window of the text-file import (PRO:SouP).
 #include "platform/ui/resource.h"
+#include "resources/progress_window.h"
 
 namespace vx::resources {
 
 void registerVxsmp004() {
-    using namespace ui;
-    registerResources(
-        "vxsmp$vxsmp004",
-        {window("P1$PROGRESSWINDOW", "Progress...")
-             .at(0, 0, 142, 59)
-             .center()
-             .timer(1)
-             .controls({
-                 progress().equate("?Progress:Thermometer").at(15, 15, 111, 12),
-                 string("").equate("?Progress:UserString").at(0, 3, 141, 10),
-                 string("0% Completed").equate("?Progress:PctText").at(0, 30, 141, 10),
-                 button("Cancel").equate("?Progress:Cancel").at(45, 42, 50, 15),
-             })});
+    ui::registerResources("vxsmp$vxsmp004",
+                          {progressWindow("P1$PROGRESSWINDOW", "Progress...", "0% Completed")});
 }
 
 } // namespace vx::resources
