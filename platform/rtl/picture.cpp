@@ -53,13 +53,18 @@ char separatorOf(char c) {
 
 bool isB(char c) { return c == 'B' || c == 'b'; }
 
-bool parseDate(std::string_view s, DatePicture& p) {
+// Date and time pictures alike: an optional "0" (zero fill), the form number (`validForm`
+// says which are known), then in any order one separator and "B" (blank when zero).
+// `readMark` reads a mark that only the one kind has at s[i] and moves past it; false when
+// there is none there, which makes the picture no picture.
+template <class Picture, class ValidForm, class ReadMark>
+bool parseDateOrTime(std::string_view s, Picture& p, ValidForm validForm, ReadMark readMark) {
     std::size_t i = 0;
     if (s.size() >= 2 && s[0] == '0' && isDigit(s[1])) {
         p.zeroFill = true;
         ++i;
     }
-    if (!readNumber(s, i, p.form, 2) || p.form < 1 || p.form > 18) return false;
+    if (!readNumber(s, i, p.form, 2) || !validForm(p.form)) return false;
     while (i < s.size()) {
         char c = s[i];
         if (char sep = separatorOf(c)) {
@@ -69,39 +74,32 @@ bool parseDate(std::string_view s, DatePicture& p) {
         } else if (isB(c)) {
             p.blank = true;
             ++i;
-        } else if (c == '<' || c == '>') {
-            ++i;
-            int range = 80;
-            readNumber(s, i, range, 2);
-            p.future = c == '>' ? range : 99 - range;
-        } else {
+        } else if (!readMark(i)) {
             return false;
         }
     }
     return true;
 }
 
+bool parseDate(std::string_view s, DatePicture& p) {
+    return parseDateOrTime(
+        s, p, [](int form) { return form >= 1 && form <= 18; },
+        // "<" or ">" and a range of up to two digits: how far two-digit years reach ahead.
+        [&](std::size_t& i) {
+            const char c = s[i];
+            if (c != '<' && c != '>') return false;
+            ++i;
+            int range = 80;
+            readNumber(s, i, range, 2);
+            p.future = c == '>' ? range : 99 - range;
+            return true;
+        });
+}
+
 bool parseTime(std::string_view s, TimePicture& p) {
-    std::size_t i = 0;
-    if (s.size() >= 2 && s[0] == '0' && isDigit(s[1])) {
-        p.zeroFill = true;
-        ++i;
-    }
-    if (!readNumber(s, i, p.form, 2) || p.form < 1 || (p.form > 8 && p.form != 18)) return false;
-    while (i < s.size()) {
-        char c = s[i];
-        if (char sep = separatorOf(c)) {
-            if (p.separator) return false;
-            p.separator = sep;
-            ++i;
-        } else if (isB(c)) {
-            p.blank = true;
-            ++i;
-        } else {
-            return false;
-        }
-    }
-    return true;
+    return parseDateOrTime(
+        s, p, [](int form) { return form >= 1 && (form <= 8 || form == 18); },
+        [](std::size_t&) { return false; });
 }
 
 // A currency indicator at s[i]: "$" or text between tildes.
