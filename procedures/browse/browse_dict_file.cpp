@@ -3,7 +3,6 @@
 // up in PRO:SelectCodes; the form's code must be one of the language codes (BrowseCODES
 // looks them up). The browse has the list filter of the suite's browses, inside the code's
 // range.
-#include <span>
 #include <tuple>
 
 #include "engine/list_filter.h"
@@ -13,6 +12,7 @@
 #include "platform/rtl/expression.h"
 #include "platform/ui/resource.h"
 #include "platform/ui/runtime.h"
+#include "procedures/browse/browse_filter.h"
 #include "procedures/browse/library.h"
 #include "procedures/browse/vxsmb.h"
 #include "procedures/common/procedure_browse.h"
@@ -187,12 +187,7 @@ protected:
         if (ACCESS_DICTFILE->Next() == abc::Benign) language_ = dct.rec.LANGUAGE;
         AddItem(lookup_);
 
-        filter_.Init(
-            list_, *this, filterButton_, std::string(kFilterExpression),
-            [](rtl::String<20>& text) {
-                vxsmu::UT_FilterWindow(std::span<char>(text.data(), text.size));
-            },
-            &library_.translator());
+        initBrowseFilter(filter_, list_, *this, filterButton_, kFilterExpression);
         w_.DISPLAY();
     }
 

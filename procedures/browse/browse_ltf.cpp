@@ -24,6 +24,7 @@
 #include "platform/ui/feedback.h"
 #include "platform/ui/resource.h"
 #include "platform/ui/runtime.h"
+#include "procedures/browse/browse_filter.h"
 #include "procedures/browse/library.h"
 #include "procedures/browse/vxsmb.h"
 #include "procedures/common/message.h"
@@ -254,12 +255,7 @@ protected:
         AddItem(resizer_);
         for (std::size_t i = 0; i < std::size(kIconFiles); ++i)
             list_.SetIcon(static_cast<int>(i + 1), kIconFiles[i]);
-        filter_.Init(
-            list_, *this, filterButton_, std::string(kFilterExpression),
-            [](rtl::String<20>& text) {
-                vxsmu::UT_FilterWindow({text.data(), text.size});
-            },
-            &library_.translator());
+        initBrowseFilter(filter_, list_, *this, filterButton_, kFilterExpression);
         showPictureButton();
     }
 

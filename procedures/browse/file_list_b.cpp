@@ -15,6 +15,7 @@
 #include "platform/ui/feedback.h"
 #include "platform/ui/resource.h"
 #include "platform/ui/runtime.h"
+#include "procedures/browse/browse_filter.h"
 #include "procedures/browse/file_kind.h"
 #include "procedures/browse/get_from_directory.h"
 #include "procedures/browse/library.h"
@@ -183,12 +184,7 @@ protected:
         list_.SetIconColumn(1, kTagColumnWidth);
         list_.SetIcon(kTaggedIcon, "~BOXCHECK.ICO");
         list_.SetIcon(kUntaggedIcon, "~BOXEMPTY.ICO");
-        filter_.Init(
-            list_, *this, filterButton_, std::string(kFilterExpression),
-            [](rtl::String<20>& text) {
-                vxsmu::UT_FilterWindow(std::span<char>(text.data(), text.size));
-            },
-            &library_.translator());
+        initBrowseFilter(filter_, list_, *this, filterButton_, kFilterExpression);
         addPopupItems();
         resizer_.Init(w_, abc::AppStrategy_None, true);
         resizer_.SetMinSize(417, 204);

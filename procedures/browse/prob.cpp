@@ -17,6 +17,7 @@
 #include "platform/rtl/system.h"
 #include "platform/ui/resource.h"
 #include "platform/ui/runtime.h"
+#include "procedures/browse/browse_filter.h"
 #include "procedures/browse/library.h"
 #include "procedures/browse/vxsmb.h"
 #include "procedures/common/procedure_browse.h"
@@ -132,12 +133,7 @@ protected:
         };
     }
     void AfterOpen() override {
-        filter_.Init(
-            list_, *this, filterButton_, std::string(kFilterExpression),
-            [](rtl::String<20>& text) {
-                vxsmu::UT_FilterWindow(std::span<char>(text.data(), text.size));
-            },
-            &library_.translator());
+        initBrowseFilter(filter_, list_, *this, filterButton_, kFilterExpression);
         G_PROISUSED = 1;
         attachResizer();
     }

@@ -1,0 +1,22 @@
+// The list filter of this library's browses.
+#include "procedures/browse/browse_filter.h"
+
+#include <span>
+#include <string>
+
+#include "procedures/browse/library.h"
+#include "procedures/utility/vxsmu.h"
+
+namespace vxsmb {
+
+void initBrowseFilter(vx::engine::ListFilter& filter, vx::abc::BrowseClass& list,
+                      vx::abc::WindowManager& window, int button, std::string_view expression) {
+    filter.Init(
+        list, window, button, std::string(expression),
+        [](vx::rtl::String<20>& text) {
+            vxsmu::UT_FilterWindow(std::span<char>(text.data(), text.size));
+        },
+        &library().translator());
+}
+
+} // namespace vxsmb
