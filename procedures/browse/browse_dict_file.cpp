@@ -40,9 +40,6 @@ constexpr int kMinWidth = 417, kMinHeight = 205;
 // A code filter: any text is taken (free entry), the view is positioned by value only.
 constexpr ULONG kBrowseLookupFlags =
     engine::LOOKUP_FreeEntry | engine::LOOKUP_PositionByValue | engine::LOOKUP_EmptyOnInsert;
-constexpr std::string_view kFilterExpression =
-    "INSTRING(UPPER(CLIP(LOC:Filter)),UPPER(ClIP(Dct:Language)&ClIP(Dct:Lookup)&ClIP(Dct:"
-    "LuHotKey)&ClIP(Dct:Replacement)&ClIP(Dct:RepHotKey)&ClIP(Dct:Added)),1,1)";
 
 void UpdateDictFile();
 
@@ -187,7 +184,7 @@ protected:
         if (ACCESS_DICTFILE->Next() == abc::Benign) language_ = dct.rec.LANGUAGE;
         AddItem(lookup_);
 
-        initBrowseFilter(filter_, list_, *this, filterButton_, kFilterExpression);
+        initBrowseFilter(filter_, list_, *this, filterButton_, engine::kDictionaryFilterExpression);
         w_.DISPLAY();
     }
 
