@@ -32,7 +32,7 @@ public:
 class CodesForm : public vx::procedures::ProcedureForm {
 public:
     explicit CodesForm(ui::Window& w)
-        : ProcedureForm(library(), w, "UpdateCodes", RELATE_CODES, history()) {}
+        : ProcedureForm(library(), w, "UpdateCodes", RELATE_CODES, historyOf<CodesForm>()) {}
 
     int TakeNewSelection() override {
         if (ui::FIELD() == code_) {
@@ -62,10 +62,6 @@ protected:
     }
 
 private:
-    static abc::HistoryRecord& history() {
-        static abc::HistoryRecord h;
-        return h;
-    }
     int code_ = 0;
 };
 

@@ -204,7 +204,7 @@ private:
 class DictForm : public vx::procedures::ProcedureForm {
 public:
     explicit DictForm(ui::Window& w)
-        : ProcedureForm(library(), w, "UpdateDictFile", RELATE_DICTFILE, history()) {}
+        : ProcedureForm(library(), w, "UpdateDictFile", RELATE_DICTFILE, historyOf<DictForm>()) {}
 
     int Kill() override {
         lookup_.KILL();
@@ -245,10 +245,6 @@ protected:
     }
 
 private:
-    static abc::HistoryRecord& history() {
-        static abc::HistoryRecord h;
-        return h;
-    }
     int language_ = 0;
     abc::WindowResizeClass resizer_;
     CodeLookup lookup_{BrowseCODES};

@@ -56,7 +56,7 @@ protected:
 class LabelsForm : public vx::procedures::ProcedureForm {
 public:
     explicit LabelsForm(ui::Window& w)
-        : ProcedureForm(library(), w, "UpdateLabels", RELATE_LABELS, history()) {}
+        : ProcedureForm(library(), w, "UpdateLabels", RELATE_LABELS, historyOf<LabelsForm>()) {}
 
     void PrimeFields() override { LABELS().rec.TYPE = "String"; }
 
@@ -94,10 +94,6 @@ protected:
     }
 
 private:
-    static abc::HistoryRecord& history() {
-        static abc::HistoryRecord h;
-        return h;
-    }
     int typePrompt_ = 0, typeList_ = 0, excludeCheck_ = 0;
 };
 

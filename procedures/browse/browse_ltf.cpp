@@ -367,7 +367,7 @@ void LtfList::ResetQueue(bool force) {
 class LtfForm : public vx::procedures::ProcedureForm {
 public:
     explicit LtfForm(ui::Window& w)
-        : ProcedureForm(library(), w, "UpdateLTF", RELATE_LANGFILE, history()) {}
+        : ProcedureForm(library(), w, "UpdateLTF", RELATE_LANGFILE, historyOf<LtfForm>()) {}
 
     void PrimeFields() override {
         LANGFILE().rec.ENTRYTYPE = "String";
@@ -447,11 +447,6 @@ private:
         default:
             return {};
         }
-    }
-
-    static abc::HistoryRecord& history() {
-        static abc::HistoryRecord h;
-        return h;
     }
 
     abc::WindowResizeClass resizer_;

@@ -36,7 +36,8 @@ std::string programIniFile() {
 
 class CtlForm : public vx::procedures::ProcedureForm {
 public:
-    explicit CtlForm(ui::Window& w) : ProcedureForm(library(), w, "CtlF", RELATE_CTL, history()) {}
+    explicit CtlForm(ui::Window& w)
+        : ProcedureForm(library(), w, "CtlF", RELATE_CTL, historyOf<CtlForm>()) {}
 
     void PrimeFields() override {
         const std::string folder = rtl::joinPath(rtl::SHORTPATH(rtl::PATH()), "data") + "/";
@@ -108,10 +109,6 @@ private:
         }
         CTL().rec.PATHTOFILES = folder;
         w_.DISPLAY(path_);
-    }
-    static abc::HistoryRecord& history() {
-        static abc::HistoryRecord h;
-        return h;
     }
     rtl::String<120> libSrc_;
     rtl::String<40> action_;

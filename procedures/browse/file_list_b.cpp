@@ -440,7 +440,7 @@ private:
 class FileListForm : public vx::procedures::ProcedureForm {
 public:
     explicit FileListForm(ui::Window& w)
-        : ProcedureForm(library(), w, "FileListF", RELATE_FILELIST, history()) {}
+        : ProcedureForm(library(), w, "FileListF", RELATE_FILELIST, historyOf<FileListForm>()) {}
 
     void PrimeFields() override {
         ProcedureForm::PrimeFields();
@@ -504,10 +504,6 @@ private:
             }
         }
         w_.DISPLAY();
-    }
-    static abc::HistoryRecord& history() {
-        static abc::HistoryRecord h;
-        return h;
     }
     std::string dialogName_;
     rtl::CString<40> actionMessage_;

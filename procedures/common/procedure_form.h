@@ -32,6 +32,12 @@ public:
     std::string recordTitle(std::string_view record, std::string_view other = {}) const;
 
 protected:
+    // The history of the form class `Form`, kept from call to call of its procedure.
+    template <class Form> static abc::HistoryRecord& historyOf() {
+        static abc::HistoryRecord history;
+        return history;
+    }
+
     int SetUp() override;
     // The form's own set-up once the record is primed (use variables, history fields).
     virtual int SetUpForm() { return abc::Benign; }

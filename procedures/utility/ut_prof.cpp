@@ -26,7 +26,7 @@ constexpr std::uint32_t kExtractPictures = 0x20;
 class ProjectForm : public vx::procedures::ProcedureForm {
 public:
     explicit ProjectForm(ui::Window& w)
-        : ProcedureForm(library(), w, "UT:ProF", RELATE_PROJECTS, history()) {}
+        : ProcedureForm(library(), w, "UT:ProF", RELATE_PROJECTS, historyOf<ProjectForm>()) {}
 
     int TakeAccepted() override {
         if (ui::FIELD() == selectButton_) chooseFile(0);
@@ -69,10 +69,6 @@ private:
             PROJECTS().rec.RESOURCEFILENAME = G_LANGFILE.clip().substr(0, 64);
             Reset(true);
         }
-    }
-    static abc::HistoryRecord& history() {
-        static abc::HistoryRecord h;
-        return h;
     }
     BYTE extractPictures_ = 0;
     int selectButton_ = 0, newButton_ = 0;
