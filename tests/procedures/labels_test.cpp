@@ -1,4 +1,5 @@
 // The label map's browse and form.
+#include "platform/abc/window_manager.h"
 #include "platform/data/statements.h"
 #include "procedures/browse/vxsmb.h"
 #include "source_manager_fixture.h"
@@ -88,6 +89,39 @@ TEST_F(LabelsTest, ADuplicateLabelKeepsTheFormOpenWithTheMessage) {
     ASSERT_NE(driver.findWindow("UpdateLabels"), nullptr) << "the form stays open";
     press(form, "?CANCEL");
     EXPECT_EQ(column(browse, 0), (std::vector<std::string>{"MESSAGE"}));
+    press(browse, "?CLOSE");
+    driver.join();
+}
+
+// Each form keeps its own history from call to call: a code saved in between does not take
+// the place of the label the label form saved last.
+TEST_F(LabelsTest, TheFormRecallsTheLabelItSavedLastAfterAnotherFormSavedItsOwn) {
+    openBrowse();
+    ui::WindowId form = openForm("?INSERT");
+    driver.type(form, driver.control(form, "?LAB:LABEL"), "RecallMe");
+    press(form, "?OK");
+    press(browse, "?CLOSE");
+    driver.join();
+
+    start(vxsmb::BrowseCODES);
+    ui::WindowId codes = driver.window("BrowseCODES");
+    ASSERT_NE(codes, 0u);
+    press(codes, "?INSERT");
+    form = driver.window("UpdateCodes");
+    ASSERT_NE(form, 0u);
+    driver.type(form, driver.control(form, "?COD:COD"), "xyz");
+    driver.type(form, driver.control(form, "?COD:DESCRIPTIONS"), "Code in between");
+    press(form, "?OK");
+    press(codes, "?CLOSE");
+    driver.join();
+
+    openBrowse();
+    form = openForm("?INSERT");
+    ASSERT_NE(form, 0u);
+    EXPECT_EQ(text(form, "?LAB:LABEL"), "");
+    driver.key(form, driver.control(form, "?LAB:LABEL"), abc::kRecallKey);
+    EXPECT_EQ(text(form, "?LAB:LABEL"), "RecallMe");
+    press(form, "?CANCEL");
     press(browse, "?CLOSE");
     driver.join();
 }
