@@ -12,8 +12,7 @@
 
 #include "platform/data/statements.h"
 #include "platform/rtl/error.h"
-#include "suite_records.h"
-#include "temp_folder.h"
+#include "written_strings_file.h"
 
 namespace vx::data::test {
 namespace {
@@ -22,25 +21,12 @@ using rtl::ERRORCODE;
 
 constexpr int kCommitted = 300;
 
-class CrashRecoveryTest : public ::testing::Test {
+class CrashRecoveryTest : public WrittenStringsFileTest {
 protected:
-    TempFolder folder;
-    std::string name = folder.file("crashed.str");
-    RecordFile<StringsRecord> file{stringsLayout(), nameFrom(name)};
-
-    void SetUp() override {
-        CREATE(file);
-        OPEN(file, mode::ReadWrite | mode::DenyNone);
-        ASSERT_EQ(ERRORCODE(), 0) << rtl::ERROR();
-        STREAM(file);
-        for (int i = 0; i < kCommitted; ++i) {
-            file.rec.SOURCE = "committed " + std::to_string(i);
-            ADD(file);
-        }
-        FLUSH(file);
-        ASSERT_EQ(ERRORCODE(), 0) << rtl::ERROR();
-        CLOSE(file);
-    }
+    CrashRecoveryTest()
+        : WrittenStringsFileTest("crashed.str", kCommitted, [](StringsRecord& rec, int i) {
+              rec.SOURCE = "committed " + std::to_string(i);
+          }) {}
 
     // A child writes and is killed before its write ends, with part of the write already in
     // the file: the file is left with an interrupted write. The store's own cache would hold

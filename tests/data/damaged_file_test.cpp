@@ -8,8 +8,7 @@
 #include "damaged_file.h"
 #include "platform/data/statements.h"
 #include "platform/rtl/error.h"
-#include "suite_records.h"
-#include "temp_folder.h"
+#include "written_strings_file.h"
 
 namespace vx::data::test {
 namespace {
@@ -22,26 +21,13 @@ std::string sourceText(int i) {
     return "Text number " + std::to_string(1000 + i) + std::string(60, '.');
 }
 
-class DamagedFileTest : public ::testing::Test {
+class DamagedFileTest : public WrittenStringsFileTest {
 protected:
-    TempFolder folder;
-    std::string name = folder.file("damaged.str");
-    RecordFile<StringsRecord> file{stringsLayout(), nameFrom(name)};
-
-    void SetUp() override {
-        CREATE(file);
-        OPEN(file, mode::ReadWrite | mode::DenyNone);
-        ASSERT_EQ(ERRORCODE(), 0) << rtl::ERROR();
-        STREAM(file);
-        for (int i = 0; i < kRecords; ++i) {
-            file.rec.SOURCE = sourceText(i);
-            file.rec.REPLACEMENT = "Translation " + std::to_string(i);
-            ADD(file);
-            ASSERT_EQ(ERRORCODE(), 0) << rtl::ERROR();
-        }
-        FLUSH(file);
-        CLOSE(file);
-    }
+    DamagedFileTest()
+        : WrittenStringsFileTest("damaged.str", kRecords, [](StringsRecord& rec, int i) {
+              rec.SOURCE = sourceText(i);
+              rec.REPLACEMENT = "Translation " + std::to_string(i);
+          }) {}
 
     // Reads in one order until an error; the number of records read, at most `limit`.
     int readUntilError(const std::function<void()>& start, bool forward, int limit, int& error) {
