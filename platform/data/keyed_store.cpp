@@ -430,7 +430,6 @@ int KeyedStore::open(const std::string& path, int mode, const std::string& owner
             result = rtl::BadOwnerErr;
     }
     if (result == 0 && schema != expectedSchema(layout_)) result = rtl::BadFileErr;
-    if (result == 0) result = prepareAll();
     if (result != 0) {
         close();
         return result;
@@ -450,9 +449,8 @@ void KeyedStore::close() {
             rtl::advanceReadEpoch();
         }
         streaming_ = logout_ = false;
-        byRowid_.reset(), insert_.reset(), update_.reset(), delete_.reset(), count_.reset();
-        physFirst_.reset(), physLast_.reset(), physNext_.reset(), physPrevious_.reset();
-        keys_.clear();
+        for (Statement& st : statements_) st.reset();
+        keyStatements_.clear();
         sqlite3_close_v2(db_);
         db_ = nullptr;
     }
@@ -466,72 +464,108 @@ int KeyedStore::prepare(const std::string& sql, Statement& out) {
     return mapError(rc);
 }
 
-int KeyedStore::prepareAll() {
-    const auto& fields = layout_.fields();
-    std::string cols = selectColumns(layout_);
-    std::string names, params, sets;
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        std::string p = "?" + std::to_string(i + 1);
-        names += (i ? ", " : "") + column(i);
-        params += (i ? ", " : "") + p;
-        sets += (i ? ", " : "") + column(i) + " = " + p;
-    }
-    std::string rowidParam = "?" + std::to_string(fields.size() + 1);
-    int e = 0;
-    auto p = [&](const std::string& sql, Statement& s) {
-        if (e == 0) e = prepare(sql, s);
-    };
-    p("SELECT " + cols + " FROM data WHERE rowid = ?1", byRowid_);
-    // A record a unique key refuses is left out without an error of SQLite's own: the ADD
-    // answers the duplicate from the count of rows it added, and no error text is built for
-    // each refused record (an import offers many).
-    p("INSERT OR IGNORE INTO data(" + names + ") VALUES(" + params + ")", insert_);
-    p("UPDATE data SET " + sets + " WHERE rowid = " + rowidParam, update_);
-    p("DELETE FROM data WHERE rowid = ?1", delete_);
-    p("SELECT count(*) FROM data", count_);
-    p("SELECT " + cols + " FROM data ORDER BY rowid LIMIT ?1", physFirst_);
-    p("SELECT " + cols + " FROM data ORDER BY rowid DESC LIMIT ?1", physLast_);
-    p("SELECT " + cols + " FROM data WHERE rowid > ?1 ORDER BY rowid LIMIT ?2", physNext_);
-    p("SELECT " + cols + " FROM data WHERE rowid < ?1 ORDER BY rowid DESC LIMIT ?2", physPrevious_);
-    keys_.resize(layout_.keys().size());
-    for (std::size_t k = 0; k < layout_.keys().size() && e == 0; ++k) {
-        const auto& key = layout_.keys()[k];
-        std::string cond = optionalCondition(layout_, key);
-        std::string where = cond.empty() ? " WHERE " : " WHERE " + cond + " AND ";
-        std::string asc = " ORDER BY " + keyColumns(layout_, key, "") + ", rowid";
-        std::string desc = " ORDER BY " + keyColumns(layout_, key, " DESC") + ", rowid DESC";
-        // A page from the start or end: the limit is ?1; after a position: the parameter
-        // after the position's values and rowid.
-        std::string firstLimit = " LIMIT ?1";
-        std::string pageLimit = " LIMIT ?" + std::to_string(key.components.size() + 2);
-        // The collation goes on the values: SQLite then searches the index for the range
-        // (on the columns it would only scan it).
-        std::string row = "(", values = "(", equal;
-        for (std::size_t i = 0; i < key.components.size(); ++i) {
-            std::string param = "?" + std::to_string(i + 1);
-            std::size_t f = key.components[i];
-            row += column(f) + ", ";
-            values += param;
-            if (layout_.fields()[f].isText())
-                values += std::string(" COLLATE ") +
-                          (key.flags.caseInsensitive ? kNoCaseCollation : kCaseCollation);
-            values += ", ";
-            equal += (i ? " AND " : "") +
-                     componentSql(layout_, key.components[i], key.flags.caseInsensitive) + " = " +
-                     param;
+int KeyedStore::statement(Query q, sqlite3_stmt*& out) {
+    Statement& st = statements_[static_cast<std::size_t>(q)];
+    if (!st) {
+        if (int e = prepare(sqlOf(q), st)) {
+            out = nullptr;
+            return e;
         }
-        row += "rowid)";
-        values += "?" + std::to_string(key.components.size() + 1) + ")";
-        std::string base = "SELECT " + cols + " FROM data";
-        auto& ks = keys_[k];
-        p(base + (cond.empty() ? "" : " WHERE " + cond) + asc + firstLimit, ks.first);
-        p(base + (cond.empty() ? "" : " WHERE " + cond) + desc + firstLimit, ks.last);
-        p(base + where + row + " > " + values + asc + pageLimit, ks.next);
-        p(base + where + row + " < " + values + desc + pageLimit, ks.previous);
-        p(base + where + equal + asc + " LIMIT 1", ks.exact);
-        p("SELECT max(" + column(key.components.back()) + ") FROM data", ks.highest);
     }
-    return e;
+    out = st.get();
+    return 0;
+}
+
+int KeyedStore::statement(std::size_t key, KeyQuery q, sqlite3_stmt*& out) {
+    if (keyStatements_.size() != layout_.keys().size())
+        keyStatements_.resize(layout_.keys().size());
+    Statement& st = keyStatements_[key][static_cast<std::size_t>(q)];
+    if (!st) {
+        if (int e = prepare(sqlOf(key, q), st)) {
+            out = nullptr;
+            return e;
+        }
+    }
+    out = st.get();
+    return 0;
+}
+
+std::string KeyedStore::sqlOf(Query q) const {
+    const auto& fields = layout_.fields();
+    const std::string cols = selectColumns(layout_);
+    switch (q) {
+    case Query::ByRowid:
+        return "SELECT " + cols + " FROM data WHERE rowid = ?1";
+    case Query::Insert: {
+        // A record a unique key refuses is left out without an error of SQLite's own: the ADD
+        // answers the duplicate from the count of rows it added, and no error text is built
+        // for each refused record (an import offers many).
+        std::string names, params;
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            names += (i ? ", " : "") + column(i);
+            params += (i ? ", ?" : "?") + std::to_string(i + 1);
+        }
+        return "INSERT OR IGNORE INTO data(" + names + ") VALUES(" + params + ")";
+    }
+    case Query::Update: {
+        std::string sets;
+        for (std::size_t i = 0; i < fields.size(); ++i)
+            sets += (i ? ", " : "") + column(i) + " = ?" + std::to_string(i + 1);
+        return "UPDATE data SET " + sets + " WHERE rowid = ?" + std::to_string(fields.size() + 1);
+    }
+    case Query::Delete:
+        return "DELETE FROM data WHERE rowid = ?1";
+    case Query::Count:
+        return "SELECT count(*) FROM data";
+    case Query::PhysFirst:
+        return "SELECT " + cols + " FROM data ORDER BY rowid LIMIT ?1";
+    case Query::PhysLast:
+        return "SELECT " + cols + " FROM data ORDER BY rowid DESC LIMIT ?1";
+    case Query::PhysNext:
+        return "SELECT " + cols + " FROM data WHERE rowid > ?1 ORDER BY rowid LIMIT ?2";
+    case Query::PhysPrevious:
+        return "SELECT " + cols + " FROM data WHERE rowid < ?1 ORDER BY rowid DESC LIMIT ?2";
+    case Query::Queries:
+        break;
+    }
+    return {};
+}
+
+std::string KeyedStore::sqlOf(std::size_t k, KeyQuery q) const {
+    const auto& key = layout_.keys()[k];
+    if (q == KeyQuery::Highest)
+        return "SELECT max(" + column(key.components.back()) + ") FROM data";
+    const std::string base = "SELECT " + selectColumns(layout_) + " FROM data";
+    const std::string cond = optionalCondition(layout_, key);
+    const std::string asc = " ORDER BY " + keyColumns(layout_, key, "") + ", rowid";
+    const std::string desc = " ORDER BY " + keyColumns(layout_, key, " DESC") + ", rowid DESC";
+    // A page from the start or end: the limit is ?1.
+    if (q == KeyQuery::First || q == KeyQuery::Last)
+        return base + (cond.empty() ? "" : " WHERE " + cond) + (q == KeyQuery::First ? asc : desc) +
+               " LIMIT ?1";
+    const std::string where = cond.empty() ? " WHERE " : " WHERE " + cond + " AND ";
+    // The collation goes on the values: SQLite then searches the index for the range (on the
+    // columns it would only scan it).
+    std::string row = "(", values = "(", equal;
+    for (std::size_t i = 0; i < key.components.size(); ++i) {
+        std::string param = "?" + std::to_string(i + 1);
+        std::size_t f = key.components[i];
+        row += column(f) + ", ";
+        values += param;
+        if (layout_.fields()[f].isText())
+            values += std::string(" COLLATE ") +
+                      (key.flags.caseInsensitive ? kNoCaseCollation : kCaseCollation);
+        values += ", ";
+        equal += (i ? " AND " : "") + componentSql(layout_, f, key.flags.caseInsensitive) + " = " +
+                 param;
+    }
+    row += "rowid)";
+    values += "?" + std::to_string(key.components.size() + 1) + ")";
+    if (q == KeyQuery::Exact) return base + where + equal + asc + " LIMIT 1";
+    // A page after a position: the limit is the parameter after its values and rowid.
+    const std::string pageLimit = " LIMIT ?" + std::to_string(key.components.size() + 2);
+    if (q == KeyQuery::Next) return base + where + row + " > " + values + asc + pageLimit;
+    return base + where + row + " < " + values + desc + pageLimit;
 }
 
 void KeyedStore::bindRecord(sqlite3_stmt* s, const char* record) const {
@@ -655,29 +689,33 @@ int KeyedStore::endWrite(int result, bool began) {
     return result;
 }
 
-void KeyedStore::autoNumber() {
+int KeyedStore::autoNumber() {
     for (std::size_t k = 0; k < layout_.keys().size(); ++k) {
         const auto& key = layout_.keys()[k];
         if (!key.flags.autoNumber) continue;
         std::size_t f = key.components.back();
         if (layout_.number(record_, f) != 0) continue;
-        sqlite3_stmt* s = keys_[k].highest.get();
+        sqlite3_stmt* s = nullptr;
+        if (int e = statement(k, KeyQuery::Highest, s)) return e;
         long long highest = 0;
         if (sqlite3_step(s) == SQLITE_ROW) highest = sqlite3_column_int64(s, 0);
         sqlite3_reset(s);
         layout_.setNumber(record_, f, highest + 1);
     }
+    return 0;
 }
 
 int KeyedStore::add() {
     dropPage();
+    sqlite3_stmt* insert = nullptr;
+    if (int e = statement(Query::Insert, insert)) return e;
     bool began = false;
     if (int e = beginWrite(began)) return e;
-    autoNumber();
-    bindRecord(insert_.get(), record_);
-    int rc = sqlite3_step(insert_.get());
-    sqlite3_reset(insert_.get());
-    sqlite3_clear_bindings(insert_.get());
+    if (int e = autoNumber()) return endWrite(e, began);
+    bindRecord(insert, record_);
+    int rc = sqlite3_step(insert);
+    sqlite3_reset(insert);
+    sqlite3_clear_bindings(insert);
     int result = rc == SQLITE_DONE ? 0 : mapError(rc);
     if (result == 0 && sqlite3_changes(db_) == 0) result = rtl::DupKeyErr;
     if (result == 0) current_ = sqlite3_last_insert_rowid(db_);
@@ -687,13 +725,15 @@ int KeyedStore::add() {
 int KeyedStore::put() {
     dropPage();
     if (current_ == 0) return rtl::NoRecErr;
+    sqlite3_stmt* update = nullptr;
+    if (int e = statement(Query::Update, update)) return e;
     bool began = false;
     if (int e = beginWrite(began)) return e;
-    bindRecord(update_.get(), record_);
-    sqlite3_bind_int64(update_.get(), static_cast<int>(layout_.fields().size() + 1), current_);
-    int rc = sqlite3_step(update_.get());
-    sqlite3_reset(update_.get());
-    sqlite3_clear_bindings(update_.get());
+    bindRecord(update, record_);
+    sqlite3_bind_int64(update, static_cast<int>(layout_.fields().size() + 1), current_);
+    int rc = sqlite3_step(update);
+    sqlite3_reset(update);
+    sqlite3_clear_bindings(update);
     int result = rc == SQLITE_DONE ? 0 : mapError(rc);
     if (result == 0 && sqlite3_changes(db_) == 0) result = rtl::NoRecErr;
     return endWrite(result, began);
@@ -702,11 +742,13 @@ int KeyedStore::put() {
 int KeyedStore::erase() {
     dropPage();
     if (current_ == 0) return rtl::NoRecErr;
+    sqlite3_stmt* erase = nullptr;
+    if (int e = statement(Query::Delete, erase)) return e;
     bool began = false;
     if (int e = beginWrite(began)) return e;
-    sqlite3_bind_int64(delete_.get(), 1, current_);
-    int rc = sqlite3_step(delete_.get());
-    sqlite3_reset(delete_.get());
+    sqlite3_bind_int64(erase, 1, current_);
+    int rc = sqlite3_step(erase);
+    sqlite3_reset(erase);
     int result = rc == SQLITE_DONE ? 0 : mapError(rc);
     if (result == 0 && sqlite3_changes(db_) == 0) result = rtl::NoRecErr;
     if (result == 0) current_ = 0;
@@ -714,14 +756,17 @@ int KeyedStore::erase() {
 }
 
 int KeyedStore::getByKey(std::size_t key) {
-    sqlite3_stmt* s = keys_[key].exact.get();
+    sqlite3_stmt* s = nullptr;
+    if (int e = statement(key, KeyQuery::Exact, s)) return e;
     bindKey(s, key, record_, nullptr);
     return readOne(s, rtl::RecordNotFoundErr);
 }
 
 int KeyedStore::getByPosition(long long position) {
-    sqlite3_bind_int64(byRowid_.get(), 1, position);
-    return readOne(byRowid_.get(), rtl::RecordNotFoundErr);
+    sqlite3_stmt* s = nullptr;
+    if (int e = statement(Query::ByRowid, s)) return e;
+    sqlite3_bind_int64(s, 1, position);
+    return readOne(s, rtl::RecordNotFoundErr);
 }
 
 int KeyedStore::setKey(std::size_t key, bool fromBuffer) {
@@ -799,18 +844,22 @@ int KeyedStore::readPage(int direction) {
     int limitParameter = 1;
     if (sequence_ == Sequence::Physical) {
         if (fromStart_) {
-            s = direction > 0 ? physFirst_.get() : physLast_.get();
+            if (int e = statement(direction > 0 ? Query::PhysFirst : Query::PhysLast, s)) return e;
         } else {
-            s = direction > 0 ? physNext_.get() : physPrevious_.get();
+            if (int e = statement(direction > 0 ? Query::PhysNext : Query::PhysPrevious, s))
+                return e;
             sqlite3_bind_int64(s, 1, direction > 0 ? nextAfter_ : previousBefore_);
             limitParameter = 2;
         }
     } else {
-        auto& ks = keys_[sequenceKey_];
         if (fromStart_) {
-            s = direction > 0 ? ks.first.get() : ks.last.get();
+            if (int e =
+                    statement(sequenceKey_, direction > 0 ? KeyQuery::First : KeyQuery::Last, s))
+                return e;
         } else {
-            s = direction > 0 ? ks.next.get() : ks.previous.get();
+            if (int e =
+                    statement(sequenceKey_, direction > 0 ? KeyQuery::Next : KeyQuery::Previous, s))
+                return e;
             long long bound = direction > 0 ? nextAfter_ : previousBefore_;
             bindKey(s, sequenceKey_, position_.data(), &bound);
             limitParameter = static_cast<int>(layout_.keys()[sequenceKey_].components.size() + 2);
@@ -930,9 +979,12 @@ int KeyedStore::previous() {
 }
 
 int KeyedStore::records(long long& count) {
-    int rc = sqlite3_step(count_.get());
-    count = rc == SQLITE_ROW ? sqlite3_column_int64(count_.get(), 0) : 0;
-    sqlite3_reset(count_.get());
+    count = 0;
+    sqlite3_stmt* s = nullptr;
+    if (int e = statement(Query::Count, s)) return e;
+    int rc = sqlite3_step(s);
+    count = rc == SQLITE_ROW ? sqlite3_column_int64(s, 0) : 0;
+    sqlite3_reset(s);
     return rc == SQLITE_ROW ? 0 : mapError(rc);
 }
 

@@ -23,6 +23,7 @@
 // A record refused on its own (a duplicate key) leaves the batch going.
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -75,10 +76,23 @@ private:
         void operator()(sqlite3_stmt* s) const;
     };
     using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
-    // first/last/next/previous read a page: their last parameter is the page's row limit.
-    struct KeyStatements {
-        Statement first, last, next, previous, exact, highest;
+    // The statements of the file and of each key. Each is prepared at its first use and kept
+    // until CLOSE: a LOAD uses three of the fifteen of a one-key file, and preparing them all
+    // took 0.4 ms of every OPEN.
+    enum class Query {
+        ByRowid,
+        Insert,
+        Update,
+        Delete,
+        Count,
+        PhysFirst,
+        PhysLast,
+        PhysNext,
+        PhysPrevious,
+        Queries
     };
+    // First/Last/Next/Previous read a page: their last parameter is the page's row limit.
+    enum class KeyQuery { First, Last, Next, Previous, Exact, Highest, Queries };
     // Rows read ahead, in the order they are handed out; each field a number or a text in
     // `text`.
     struct Cell {
@@ -99,8 +113,13 @@ private:
     enum class Sequence { None, Physical, Key };
 
     int makeFile(const std::string& path, const std::string& owner, bool replace);
-    int prepareAll();
     int prepare(const std::string& sql, Statement& out);
+    // The statement, prepared now when it is first used: 0, or the error of a failed prepare
+    // (tried again at the next use).
+    int statement(Query q, sqlite3_stmt*& out);
+    int statement(std::size_t key, KeyQuery q, sqlite3_stmt*& out);
+    std::string sqlOf(Query q) const;
+    std::string sqlOf(std::size_t key, KeyQuery q) const;
     int exec(const char* sql);
     // Binds the record's fields to ?1..?n.
     void bindRecord(sqlite3_stmt* s, const char* record) const;
@@ -118,7 +137,7 @@ private:
     // The order of (key values, record number) of two record buffers: <0, 0, >0.
     int compareKeyOrder(std::size_t key, const char* a, long long rowA, const char* b,
                         long long rowB) const;
-    void autoNumber();
+    int autoNumber();
     int step(int direction);
     void raiseCache();
     // Reads the page that follows the position in `direction`.
@@ -139,9 +158,8 @@ private:
     bool streaming_ = false;
     bool logout_ = false;
 
-    Statement byRowid_, insert_, update_, delete_, count_, physFirst_, physLast_, physNext_,
-        physPrevious_;
-    std::vector<KeyStatements> keys_;
+    std::array<Statement, static_cast<std::size_t>(Query::Queries)> statements_;
+    std::vector<std::array<Statement, static_cast<std::size_t>(KeyQuery::Queries)>> keyStatements_;
 
     long long current_ = 0; // record last read or written
     Sequence sequence_ = Sequence::None;

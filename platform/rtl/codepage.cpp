@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/rtl/codepage_builtin.h"
 #include "platform/rtl/environment.h"
 
 namespace vx::rtl {
@@ -223,10 +224,32 @@ const std::array<char32_t, 256>& CodePage::oemUnicode(int oem) {
 }
 
 CodePage::CodePage(int ansi, int oem) : ansi_(ansi), oem_(oem) {
-    Converter conv = openAnsi(ansi);
-    const auto& oemChars = oemUnicode(oem);
+    const auto& oemChars = oemUnicode(oem); // refuses an OEM code page we have no table for
+    if (const BuiltinCodePage* builtin = builtinCodePage(ansi, oem)) {
+        for (unsigned b = 0; b < 256; ++b) {
+            unicode_[b] = builtin->unicode[b];
+            upper_[b] = builtin->upper[b];
+            lower_[b] = builtin->lower[b];
+            class_[b] = builtin->classes[b];
+            toOem_[b] = builtin->toOem[b];
+            toAnsi_[b] = builtin->toAnsi[b];
+        }
+        return;
+    }
+    buildFromConverter(oemChars);
+}
+
+std::unique_ptr<CodePage> CodePage::builtFromConverter(int ansi, int oem) {
+    return std::unique_ptr<CodePage>(new CodePage(ansi, oem, FromConverter{}));
+}
+
+CodePage::CodePage(int ansi, int oem, FromConverter) : ansi_(ansi), oem_(oem) {
+    buildFromConverter(oemUnicode(oem));
+}
+
+void CodePage::buildFromConverter(const std::array<char32_t, 256>& oemChars) {
+    Converter conv = openAnsi(ansi_);
     buildAnsi(conv.get(), unicode_);
-    fallback_ = fallbacksOf(conv.get(), unicode_);
 
     std::unordered_map<char32_t, int> ansiBytes, oemBytes;
     for (unsigned b = 0; b < 256; ++b) {
@@ -253,6 +276,19 @@ CodePage::CodePage(int ansi, int oem) : ansi_(ansi), oem_(oem) {
     }
 }
 
+const std::unordered_map<char32_t, unsigned char>& CodePage::fallbacks() const {
+    // Only a best fit needs them, and reading them opens the converter: not at every start.
+    std::call_once(fallbacksRead_, [this] {
+        try {
+            Converter conv = openAnsi(ansi_);
+            fallback_ = fallbacksOf(conv.get(), unicode_);
+        } catch (const std::invalid_argument&) {
+            // A code page of our own tables that ICU lacks: no stand-ins from the converter.
+        }
+    });
+    return fallback_;
+}
+
 std::string CodePage::toOem(std::string_view text) const {
     std::string out(text);
     for (char& c : out) c = static_cast<char>(toOem_[static_cast<unsigned char>(c)]);
@@ -275,7 +311,8 @@ int CodePage::fromUnicode(char32_t u) const {
 std::string CodePage::bestFit(char32_t u) const {
     auto one = [](int b) { return std::string(1, static_cast<char>(b)); };
     if (int b = fromUnicode(u); b >= 0) return one(b);
-    if (auto it = fallback_.find(u); it != fallback_.end()) return one(it->second);
+    const auto& fallbacks = this->fallbacks();
+    if (auto it = fallbacks.find(u); it != fallbacks.end()) return one(it->second);
     if (std::string pieces = heldPieces(u); !pieces.empty()) return pieces;
     if (char32_t ascii = asciiLookalike(u)) return one(static_cast<int>(ascii));
     if (char32_t letter = bareLetter(u); letter != 0 && fromUnicode(letter) >= 0)

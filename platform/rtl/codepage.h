@@ -11,6 +11,8 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,8 +24,14 @@ class CodePage {
 public:
     // Builds the tables of an ANSI code page ("windows-<ansi>") and an OEM code page (850
     // or 437). Throws std::invalid_argument for a code page we have no table for and for a
-    // double-byte ANSI code page; the message says which.
+    // double-byte ANSI code page; the message says which. Windows-1252 comes from tables
+    // compiled in (codepage_builtin.cpp), the others from ICU's converter.
     CodePage(int ansi, int oem);
+    // The same tables as ICU's converter gives them, never the compiled-in ones (the tests
+    // compare the two).
+    static std::unique_ptr<CodePage> builtFromConverter(int ansi, int oem);
+    CodePage(const CodePage&) = delete;
+    CodePage& operator=(const CodePage&) = delete;
 
     int ansi() const { return ansi_; }
     int oem() const { return oem_; }
@@ -66,6 +74,11 @@ public:
     static const std::array<char32_t, 256>& oemUnicode(int oem);
 
 private:
+    struct FromConverter {};
+    CodePage(int ansi, int oem, FromConverter);
+    void buildFromConverter(const std::array<char32_t, 256>& oemChars);
+    // The converter's one-way mappings, read at the first best fit.
+    const std::unordered_map<char32_t, unsigned char>& fallbacks() const;
     std::string heldPieces(char32_t u) const;
 
     enum : std::uint8_t { kAlpha = 1, kUpper = 2, kLower = 4, kDigit = 8 };
@@ -77,7 +90,8 @@ private:
     std::array<std::uint8_t, 256> class_{};
     std::array<unsigned char, 256> toOem_{};
     std::array<unsigned char, 256> toAnsi_{};
-    std::unordered_map<char32_t, unsigned char> fallback_; // the converter's one-way mappings
+    mutable std::once_flag fallbacksRead_;
+    mutable std::unordered_map<char32_t, unsigned char> fallback_;
 };
 
 // The code page in force for this process.

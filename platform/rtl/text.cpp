@@ -9,9 +9,18 @@
 namespace vx::rtl {
 
 std::string_view clipped(std::string_view s) {
-    // Fields are mostly blank padding: eight blanks at a time, then byte by byte.
+    // Fields are mostly blank padding: 32 blanks at a time (a 255-byte field in eight steps),
+    // then eight, then byte by byte.
     constexpr std::uint64_t kBlanks = 0x2020202020202020ull;
     std::size_t n = s.size();
+    while (n >= 32) {
+        std::uint64_t words[4];
+        std::memcpy(words, s.data() + n - 32, 32);
+        if (((words[0] ^ kBlanks) | (words[1] ^ kBlanks) | (words[2] ^ kBlanks) |
+             (words[3] ^ kBlanks)) != 0)
+            break;
+        n -= 32;
+    }
     while (n >= 8) {
         std::uint64_t word;
         std::memcpy(&word, s.data() + n - 8, 8);

@@ -25,9 +25,13 @@ ZeroedBlock::ZeroedBlock(std::size_t bytes, bool populate) {
         size_ = bytes;
         return;
     }
-    // Whole huge pages, aligned to one, so the system can back the block with them.
-    const std::size_t rounded = bytes < kHugePage ? (bytes + 4095) / 4096 * 4096
-                                                  : (bytes + kHugePage - 1) / kHugePage * kHugePage;
+    // Whole huge pages, aligned to one, so the system can back the block with them. From
+    // half a huge page up: one fault that clears a huge page costs less than the hundred and
+    // more faults of small pages that filling the block would take (each 14 µs and more on a
+    // virtual machine; 150 of them were a tenth of a LOAD of 10,000 entries).
+    const std::size_t rounded = bytes < kHugePage / 2
+                                    ? (bytes + 4095) / 4096 * 4096
+                                    : (bytes + kHugePage - 1) / kHugePage * kHugePage;
     void* p = mmap(nullptr, rounded + kHugePage, PROT_READ | PROT_WRITE,
                    MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (p == MAP_FAILED) throw std::bad_alloc();

@@ -369,6 +369,62 @@ TEST_F(KeyedFileTest, ASchemaOtherThanOursIsRefusedBeforeAnyRead) {
     }
 }
 
+// Statements are prepared at their first use, against the file as it is then: another
+// program's change of the schema is followed, and a prepare that fails (the table gone) is
+// tried again at the next use rather than kept.
+TEST_F(KeyedFileTest, StatementsPreparedAtFirstUseFollowTheFileAsItIsThen) {
+    RecordFile<StringsRecord> strings(stringsLayout(), nameFrom(name));
+    createAndOpen(strings, "first.str");
+    for (const char* source : {"alpha", "beta", "gamma"}) {
+        CLEAR(strings);
+        strings.rec.SOURCE = source;
+        strings.rec.REPLACEMENT = std::string(source) + " translated";
+        ADD(strings);
+        ASSERT_EQ(ERRORCODE(), 0);
+    }
+    CLOSE(strings);
+    OPEN(strings, mode::ReadWrite | mode::DenyNone); // nothing prepared yet
+    ASSERT_EQ(ERRORCODE(), 0);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(name.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(registerKeyCollations(other), SQLITE_OK);
+    auto otherRuns = [&](const char* sql) {
+        EXPECT_EQ(sqlite3_exec(other, sql, nullptr, nullptr, nullptr), SQLITE_OK)
+            << sql << ": " << sqlite3_errmsg(other);
+    };
+
+    otherRuns("CREATE TABLE extra(x)");
+    strings.rec.SOURCE = "beta";
+    GET(strings, strings.key(0));
+    EXPECT_EQ(ERRORCODE(), 0) << rtl::ERROR();
+    EXPECT_EQ(strings.rec.REPLACEMENT.str(), "beta translated");
+
+    otherRuns("ALTER TABLE data RENAME TO away");
+    RECORDS(strings);
+    EXPECT_EQ(ERRORCODE(), rtl::BadFileErr);
+    SET(strings.key(0));
+    NEXT(strings); // its statement fails to prepare: no table "data"
+    EXPECT_EQ(ERRORCODE(), rtl::BadFileErr);
+
+    otherRuns("ALTER TABLE away RENAME TO data");
+    SET(strings.key(0));
+    NEXT(strings);
+    EXPECT_EQ(ERRORCODE(), 0) << rtl::ERROR();
+    EXPECT_EQ(strings.rec.SOURCE.str(), "alpha");
+    EXPECT_EQ(RECORDS(strings), 3);
+    CLEAR(strings);
+    strings.rec.SOURCE = "delta";
+    ADD(strings);
+    EXPECT_EQ(ERRORCODE(), 0) << rtl::ERROR();
+    strings.rec.REPLACEMENT = "delta changed";
+    PUT(strings);
+    EXPECT_EQ(ERRORCODE(), 0) << rtl::ERROR();
+    DELETE(strings);
+    EXPECT_EQ(ERRORCODE(), 0) << rtl::ERROR();
+    EXPECT_EQ(RECORDS(strings), 3);
+    sqlite3_close(other);
+}
+
 TEST_F(KeyedFileTest, CreateFollowsNoLinkUnderAGuessableTemporaryName) {
     // Links under the names that a counter of process and thread would give the new file,
     // to an empty file that a database written through the link would fill.

@@ -80,6 +80,24 @@ TEST_P(OemConversionTest, EveryByteRoundTripsWhenBothPagesHoldIt) {
     EXPECT_GE(roundTrips, GetParam() == 850 ? 224 : 170);
 }
 
+// Windows-1252 is compiled in; every byte of it must be what ICU's converter gives.
+TEST_P(OemConversionTest, CompiledInTablesAreThoseOfTheConverter) {
+    const CodePage compiled(1252, GetParam());
+    const auto converted = CodePage::builtFromConverter(1252, GetParam());
+    for (unsigned b = 0; b < 256; ++b) {
+        const auto c = static_cast<unsigned char>(b);
+        EXPECT_EQ(compiled.toUnicode(c), converted->toUnicode(c)) << "byte " << b;
+        EXPECT_EQ(compiled.upper(c), converted->upper(c)) << "byte " << b;
+        EXPECT_EQ(compiled.lower(c), converted->lower(c)) << "byte " << b;
+        EXPECT_EQ(compiled.isAlpha(c), converted->isAlpha(c)) << "byte " << b;
+        EXPECT_EQ(compiled.isUpper(c), converted->isUpper(c)) << "byte " << b;
+        EXPECT_EQ(compiled.isLower(c), converted->isLower(c)) << "byte " << b;
+        EXPECT_EQ(compiled.isDigit(c), converted->isDigit(c)) << "byte " << b;
+        EXPECT_EQ(compiled.toOem(c), converted->toOem(c)) << "byte " << b;
+        EXPECT_EQ(compiled.toAnsi(c), converted->toAnsi(c)) << "byte " << b;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Oem, OemConversionTest, ::testing::Values(437, 850));
 
 TEST(CodePage, BestFitForCharactersTheOtherPageLacks) {

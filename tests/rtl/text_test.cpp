@@ -52,6 +52,24 @@ TEST_F(TextTest, SubClipLeft) {
     EXPECT_EQ(trimmed("  a b  "), "a b");
 }
 
+// Clipping reads the padding in steps of 32 and 8 bytes: the last byte that is not a blank
+// may lie anywhere, at either side of a step's boundary, and a byte of 20h in another place
+// of a word (a tab, 0xA0) is no blank.
+TEST_F(TextTest, ClipFindsTheLastNonBlankWhereverItLies) {
+    for (std::size_t length = 0; length <= 100; ++length) {
+        EXPECT_EQ(clipped(std::string(length, ' ')), "") << length;
+        for (std::size_t last = 0; last < length; ++last) {
+            for (char mark : {'x', '\t', '\xA0', '\0'}) {
+                std::string text(length, ' ');
+                text[last] = mark;
+                if (last > 0) text[0] = 'a';
+                EXPECT_EQ(clipped(text).size(), last + 1)
+                    << "length " << length << ", last " << last << ", byte " << int(mark);
+            }
+        }
+    }
+}
+
 TEST_F(TextTest, FixedWidthFields) {
     String<5> s("abcdefg");
     EXPECT_EQ(s.view(), "abcde");
