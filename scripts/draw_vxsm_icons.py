@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws the source manager's icons as 16x16 PNG files (resources/vxsm/icons): the tag boxes
 of the file-list browse and the directory pick, the tag buttons and the form's file button,
-and the project browse's toolbar and buttons.
+the project browse's toolbar and buttons, the directory pick's Cancel and the splash's
+program icon.
 The filter and entry-type icons are the Translation Assistant's (resources/vxta/icons),
 copied; the language-file browse adds its window icon and the picture window its exit button.
 
@@ -145,6 +146,31 @@ def pencil(img):
     img[12][3] = img[13][2] = img[12][2] = lead
 
 
+def no_entry(img):
+    """A red ring crossed from upper left to lower right."""
+    red = (200, 0, 0, 255)
+    for y in range(SIZE):
+        for x in range(SIZE):
+            d = (x - 7.5) ** 2 + (y - 7.5) ** 2
+            if 5 ** 2 <= d <= 7 ** 2:
+                img[y][x] = red
+    for i in range(3, 13):
+        img[i][i] = red
+        img[i][min(i + 1, 12)] = red
+
+
+def globe(img, cx, cy, r):
+    sea, land = (60, 110, 200, 255), (40, 150, 60, 255)
+    for y in range(SIZE):
+        for x in range(SIZE):
+            d = (x - cx) ** 2 + (y - cy) ** 2
+            if d <= r * r:
+                img[y][x] = FRAME if d >= (r - 1) ** 2 else sea
+    for x, y in ((cx - 2, cy - 1), (cx - 1, cy - 1), (cx - 1, cy), (cx + 1, cy + 1),
+                 (cx + 2, cy + 1), (cx + 1, cy + 2), (cx - 2, cy - 2)):
+        img[int(y)][int(x)] = land
+
+
 def write_png(name, img):
     raw = b"".join(b"\x00" + bytes(v for px in row for v in px) for row in img)
 
@@ -189,6 +215,10 @@ ICONS = {
     "EDIT": drawn(lambda i: page(i, 1, 1, 10, 14), pencil),
     "DELETE": drawn(cross),
     "EXITS": drawn(door_out),
+    # The directory pick's Cancel.
+    "CANCEL": drawn(no_entry),
+    # The program: a page of texts with the world over it (the splash's image).
+    "VXSM": drawn(lambda i: page(i, 1, 0, 10, 14), lambda i: globe(i, 10.5, 10.5, 5)),
 }
 
 # Drawn by the Translation Assistant's script.

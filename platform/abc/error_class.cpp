@@ -175,9 +175,7 @@ std::string ErrorClass::SubsString(int id) const {
 
 std::string ErrorClass::TitleOf(int id) const {
     const ErrorEntry* e = entry(id);
-    std::string title = e ? e->title : "Error";
-    if (!procedure_.empty()) title += " (" + procedure_ + ")";
-    return title;
+    return e ? e->title : "Error";
 }
 
 int ErrorClass::show(int id, int buttons, int defaultButton) {

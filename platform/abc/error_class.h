@@ -75,7 +75,8 @@ public:
     void AddError(const ErrorEntry& entry);
     const ErrorEntry* entry(int id) const;
 
-    // The procedure named in messages; SetProcedureName answers the name it replaces.
+    // The running procedure (the translator asks for it; a box's caption is the message's
+    // title alone); SetProcedureName answers the name it replaces.
     std::string SetProcedureName(std::string_view name = {});
     const std::string& GetProcedureName() const { return procedure_; }
 

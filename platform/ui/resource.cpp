@@ -171,6 +171,12 @@ const WindowSpec* findResource(std::string_view module, std::string_view window)
     return nullptr;
 }
 
+std::vector<std::pair<std::string, std::vector<WindowSpec>>> registeredResources() {
+    Registry& r = registry();
+    std::lock_guard lock(r.mutex);
+    return {r.modules.begin(), r.modules.end()};
+}
+
 Window loadWindow(std::string_view module, std::string_view window) {
     const WindowSpec* spec = findResource(module, window);
     if (!spec)

@@ -173,6 +173,10 @@ public:
 
     const std::string& name() const { return name_; }
     int type() const { return type_; }
+    const std::vector<PropertySetting>& properties() const { return properties_; }
+    const std::vector<ControlSpec>& menubarList() const { return menubar_; }
+    const std::vector<ControlSpec>& toolbarList() const { return toolbar_; }
+    const std::vector<ControlSpec>& bodyList() const { return body_; }
 
     // A window model of this declaration, not yet open.
     Window build() const;
@@ -204,6 +208,9 @@ std::string findResourceFile(std::string_view name);
 // registered again replaces its windows.
 void registerResources(std::string_view module, std::vector<WindowSpec> windows);
 const WindowSpec* findResource(std::string_view module, std::string_view window);
+// The registered modules by name (upper case) with their windows, for a walk over every
+// declaration (the files the windows name, for one).
+std::vector<std::pair<std::string, std::vector<WindowSpec>>> registeredResources();
 // The window `window` of resource module `module`; throws std::invalid_argument naming
 // both when there is none. Needs a platform thread (the window model is built here).
 Window loadWindow(std::string_view module, std::string_view window);

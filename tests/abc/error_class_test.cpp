@@ -57,7 +57,8 @@ TEST(ErrorClassTest, PlaceholdersProcedureNameAndInitAgain) {
     ASSERT_EQ(errors.texts.size(), 1u);
     EXPECT_NE(errors.texts[0].find("Pro:KProject"), std::string::npos);
     EXPECT_NE(errors.texts[0].find("PROJECTS"), std::string::npos);
-    EXPECT_NE(errors.captions[0].find("ProB"), std::string::npos);
+    EXPECT_EQ(errors.captions[0], "Duplicate Key") << "the title alone, without the procedure";
+    EXPECT_EQ(errors.GetProcedureName(), "ProB");
 
     errors.ThrowMessage(Msg_ShowMessage, "100% done %File");
     EXPECT_EQ(errors.texts[1], "100% done %File") << "a value is not filled in again";

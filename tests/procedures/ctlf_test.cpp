@@ -52,7 +52,7 @@ TEST_F(CtlFTest, ADeleteRequestIsRefusedWithoutAWindow) {
     start(vxsmb::CtlF);
     driver.join();
     ASSERT_EQ(driver.messages().size(), 1u);
-    EXPECT_EQ(driver.messages()[0].caption, "Invalid Request (CtlF)");
+    EXPECT_EQ(driver.messages()[0].caption, "Invalid Request");
     EXPECT_EQ(driver.messages()[0].text, "This form cannot be used to delete a record");
     EXPECT_TRUE(driver.windows().empty());
     EXPECT_EQ(GLOBALRESPONSE, 2);

@@ -162,16 +162,15 @@ TEST_F(LibraryInitTest, InitReplacesOnlyTheReferencesItIsGiven) {
     driver.expectMessage(rtl::BUTTON_OK, "This form cannot be used to delete a record");
     refusedDelete();
     ASSERT_EQ(driver.messages().size(), 1u);
-    EXPECT_EQ(driver.messages()[0].caption, "Invalid Request (CtlF)") << "with the procedure";
+    EXPECT_EQ(driver.messages()[0].caption, "Invalid Request") << "the title as the table has it";
     EXPECT_EQ(driver.windows().size(), 0u) << "the form never opened";
 
     // An error object given: it reports from now on.
     RecordingErrors& host = handedErrors(0);
     vxsmb::VXSMB_INIT(&host, nullptr);
     refusedDelete();
-    EXPECT_EQ(host.shown,
-              (std::vector<std::string>{
-                  "Invalid Request (CtlF): This form cannot be used to delete a record"}));
+    EXPECT_EQ(host.shown, (std::vector<std::string>{
+                              "Invalid Request: This form cannot be used to delete a record"}));
     // Only an INI object given: the error object stays the host's.
     vxsmb::VXSMB_INIT(nullptr, &handedIni());
     refusedDelete();
