@@ -836,6 +836,13 @@ int KeyedStore::readPage(int direction) {
     const std::size_t rows =
         page_.direction == direction && page_.nextSize != 0 ? page_.nextSize : kFirstPageRows;
     dropPage();
+    const auto& fields = layout_.fields();
+    // Room for the largest page, once: a scan's page then never moves as it grows, and the
+    // room of rows not read yet is not touched.
+    if (page_.rowids.capacity() < kLargestPageRows) {
+        page_.rowids.reserve(kLargestPageRows);
+        page_.cells.reserve(kLargestPageRows * fields.size());
+    }
     // Physical order reads each page once and needs no more than the default cache.
     if (sequence_ == Sequence::Key) raiseCache();
     // Read before the rows: a write in between makes the page look stale, never fresh.
@@ -866,7 +873,6 @@ int KeyedStore::readPage(int direction) {
         }
     }
     sqlite3_bind_int64(s, limitParameter, static_cast<long long>(rows));
-    const auto& fields = layout_.fields();
     int result = 0;
     int rc = SQLITE_ROW;
     while ((rc = stepReading(s)) == SQLITE_ROW) {

@@ -12,12 +12,14 @@ std::string_view clipped(std::string_view s) {
     // Fields are mostly blank padding: 32 blanks at a time (a 255-byte field in eight steps),
     // then eight, then byte by byte.
     constexpr std::uint64_t kBlanks = 0x2020202020202020ull;
+    auto notBlanks = [&s](std::size_t at) { // nonzero unless the 8 bytes at `at` are blanks
+        std::uint64_t word;
+        std::memcpy(&word, s.data() + at, 8);
+        return word ^ kBlanks;
+    };
     std::size_t n = s.size();
     while (n >= 32) {
-        std::uint64_t words[4];
-        std::memcpy(words, s.data() + n - 32, 32);
-        if (((words[0] ^ kBlanks) | (words[1] ^ kBlanks) | (words[2] ^ kBlanks) |
-             (words[3] ^ kBlanks)) != 0)
+        if ((notBlanks(n - 32) | notBlanks(n - 24) | notBlanks(n - 16) | notBlanks(n - 8)) != 0)
             break;
         n -= 32;
     }
