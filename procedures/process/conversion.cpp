@@ -13,8 +13,7 @@
 #include "platform/ui/resource.h"
 #include "platform/ui/runtime.h"
 #include "procedures/common/message.h"
-#include "procedures/common/procedure_window.h"
-#include "procedures/process/library.h"
+#include "procedures/process/progress_window.h"
 #include "suitedata/vxsmf.h"
 
 namespace vxsmp {
@@ -35,65 +34,35 @@ std::string tr(std::string_view text) {
     return vxsmf::VXTrn.TRANSLATESTRING(text);
 }
 
-class ReadPassWindow : public vx::procedures::ProcedureWindow {
+class ReadPassWindow : public ProgressWindow {
 public:
     ReadPassWindow(ui::Window& w, std::string_view procedure, long long total,
                    const std::function<bool()>& readOne, const std::function<void()>& afterOpen,
                    std::string_view userString)
-        : ProcedureWindow(library(), w, procedure), total_(total), readOne_(readOne),
-          afterOpen_(afterOpen), userString_(userString) {}
-
-    bool ended() const { return ended_; }
-
-    int TakeWindowEvent() override {
-        if (int level = ProcedureWindow::TakeWindowEvent(); level != abc::Benign) return level;
-        if (ui::EVENT() != ui::EVENT_Timer) return abc::Benign;
-        for (int i = 0; i < kRecordsPerCycle; ++i) {
-            if (!readOne_()) {
-                ended_ = true;
-                Response = abc::RequestCompleted;
-                return abc::Fatal;
-            }
-            ++read_;
-        }
-        showProgress();
-        return abc::Benign;
-    }
-
-    int TakeAccepted() override {
-        if (ui::FIELD() == cancel_) {
-            Response = abc::RequestCancelled;
-            return abc::Fatal;
-        }
-        return ProcedureWindow::TakeAccepted();
-    }
+        : ProgressWindow(w, procedure, std::string(userString)), total_(total), readOne_(readOne),
+          afterOpen_(afterOpen) {}
 
 protected:
+    bool step() override {
+        for (int i = 0; i < kRecordsPerCycle; ++i) {
+            if (!readOne_()) return false;
+            ++read_;
+        }
+        return true;
+    }
+    int percentDone() const override {
+        return total_ > 0 ? static_cast<int>(std::min<long long>(100, read_ * 100 / total_)) : 0;
+    }
     void AfterOpen() override {
-        bar_ = control("?Progress:Thermometer");
-        percent_ = control("?Progress:PctText");
-        cancel_ = control("?Progress:Cancel");
-        w_.setProperty(control("?Progress:UserString"), ui::PROP_Text, userString_);
+        ProgressWindow::AfterOpen();
         if (afterOpen_) afterOpen_();
     }
 
 private:
-    void showProgress() {
-        const int done =
-            total_ > 0 ? static_cast<int>(std::min<long long>(100, read_ * 100 / total_)) : 0;
-        if (done == shown_) return;
-        shown_ = done;
-        w_.CHANGE(bar_, done);
-        w_.setProperty(percent_, ui::PROP_Text, std::to_string(done) + "% Completed");
-    }
-
     long long total_;
     const std::function<bool()>& readOne_;
     const std::function<void()>& afterOpen_;
-    std::string userString_;
     long long read_ = 0;
-    int bar_ = 0, percent_ = 0, cancel_ = 0, shown_ = 0;
-    bool ended_ = false;
 };
 
 std::string normalised(std::string_view name) {

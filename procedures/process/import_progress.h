@@ -1,37 +1,30 @@
-// The progress window of an import: a procedure window that runs a SourceImport a slice at a
-// time on its timer, moving the bar by the part of the file read, until the file ends or the
-// user presses Cancel. PRO:ImportSource and PRO:SouP each open their own window with it.
+// The progress window of an import: it runs a SourceImport a slice at a time on its timer,
+// moving the bar by the part of the file read, until the file ends or the user presses
+// Cancel. PRO:ImportSource and PRO:SouP each open their own window with it.
 #pragma once
 
 #include <string>
 
-#include "procedures/common/procedure_window.h"
 #include "procedures/import/source_import.h"
+#include "procedures/process/progress_window.h"
 
 namespace vxsmp {
 
-class ImportProgressWindow : public vx::procedures::ProcedureWindow {
+class ImportProgressWindow : public ProgressWindow {
 public:
     // `title`, when given, replaces the window's title once it is open; `userString` is shown
     // above the bar.
     ImportProgressWindow(vx::ui::Window& w, std::string_view procedure, SourceImport& import,
                          std::string title = {}, std::string userString = {});
-    int TakeWindowEvent() override;
-    int TakeAccepted() override;
-
-    bool cancelled() const { return cancelled_; }
 
 protected:
+    bool step() override;
+    int percentDone() const override;
     void AfterOpen() override;
 
 private:
-    void showProgress();
     SourceImport& import_;
     std::string title_;
-    std::string userString_;
-    int bar_ = 0, percent_ = 0, cancel_ = 0;
-    int shown_ = -1;
-    bool cancelled_ = false;
 };
 
 // Tells the user, outside the project run, that the target could not be opened or that

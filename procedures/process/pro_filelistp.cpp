@@ -9,10 +9,10 @@
 #include "platform/ui/resource.h"
 #include "platform/ui/runtime.h"
 #include "procedures/common/message.h"
-#include "procedures/common/procedure_window.h"
+#include "procedures/import/project_run.h"
 #include "procedures/process/library.h"
 #include "procedures/process/pro_soup.h"
-#include "procedures/import/project_run.h"
+#include "procedures/process/progress_window.h"
 #include "procedures/process/vxsmp.h"
 #include "procedures/utility/vxsmu.h"
 #include "suitedata/vxsmf.h"
@@ -33,44 +33,21 @@ std::string tr(std::string_view text) {
     return VXTrn.TRANSLATESTRING(text);
 }
 
-class FileListProgress : public vx::procedures::ProcedureWindow {
+// A file-list row a timer event; the bar counts the rows done.
+class FileListProgress : public ProgressWindow {
 public:
     FileListProgress(ui::Window& w, ProjectRun& run)
-        : ProcedureWindow(library(), w, "PRO:FileListP"), run_(run) {}
-
-    int TakeWindowEvent() override {
-        if (int level = ProcedureWindow::TakeWindowEvent(); level != abc::Benign) return level;
-        if (ui::EVENT() != ui::EVENT_Timer) return abc::Benign;
-        const bool more = run_.step() && !run_.outcome().cancelled;
-        const int done =
-            run_.rowCount() ? static_cast<int>(run_.rowsDone() * 100 / run_.rowCount()) : 100;
-        w_.CHANGE(bar_, done);
-        w_.setProperty(percent_, ui::PROP_Text, std::to_string(done) + "% Completed");
-        if (more) return abc::Benign;
-        Response = abc::RequestCompleted;
-        return abc::Fatal;
-    }
-    int TakeAccepted() override {
-        if (ui::FIELD() == cancel_) {
-            run_.outcome().cancelled = true;
-            Response = abc::RequestCancelled;
-            return abc::Fatal;
-        }
-        return ProcedureWindow::TakeAccepted();
-    }
+        : ProgressWindow(w, "PRO:FileListP", std::string(PROJECTS().rec.PROJECT.clip())),
+          run_(run) {}
 
 protected:
-    void AfterOpen() override {
-        bar_ = control("?Progress:Thermometer");
-        percent_ = control("?Progress:PctText");
-        cancel_ = control("?Progress:Cancel");
-        w_.setProperty(control("?Progress:UserString"), ui::PROP_Text,
-                       std::string(PROJECTS().rec.PROJECT.clip()));
+    bool step() override { return run_.step() && !run_.outcome().cancelled; }
+    int percentDone() const override {
+        return run_.rowCount() ? static_cast<int>(run_.rowsDone() * 100 / run_.rowCount()) : 100;
     }
 
 private:
     ProjectRun& run_;
-    int bar_ = 0, percent_ = 0, cancel_ = 0;
 };
 
 // What went wrong, told once at the end of the run.
@@ -111,6 +88,7 @@ void PRO_FileListP() {
         ui::Window w = ui::loadWindow(kResourceModule, kProgressWindow);
         FileListProgress manager(w, run);
         manager.run();
+        if (manager.cancelled()) run.outcome().cancelled = true;
     }
     run.finish();
     reportRun(run.outcome());

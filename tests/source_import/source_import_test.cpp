@@ -426,6 +426,49 @@ TEST_F(ImportWindowTest, TheProjectRunAsksForTheProjectFirstAndImportsOnlyOnOk) 
     EXPECT_TRUE(driver.messages().empty());
 }
 
+// Cancel in the run's own window, or in the import window of one of its rows, ends the run:
+// no further row is imported.
+TEST_F(ImportWindowTest, CancelEndsTheProjectRunBeforeTheNextRow) {
+    addProject(1, "App", file("Run.ltf"));
+    addRow(1, write("app.clw", "  PROMPT('&Name:')\n"), true);
+    addRow(1, write("more.tlf", "String=Extra\n"), false);
+    addRow(1, write("last.tlf", "String=Last\n"), false);
+    // Were the run to go on, its timer would import the rows left.
+    auto endRun = [this] {
+        for (int i = 0; i < 200 && driver.findWindow("PRO:FileListP"); ++i) driver.advanceClock(1);
+        driver.join();
+    };
+    auto runProject = [this] {
+        start([this] {
+            current(1);
+            vxsmp::PRO_FileListP();
+        });
+        ui::WindowId form = driver.window("UT:ProF");
+        ASSERT_NE(form, 0u);
+        press(form, "?OK");
+    };
+
+    runProject();
+    ui::WindowId progress = driver.window("PRO:FileListP");
+    ASSERT_NE(progress, 0u);
+    EXPECT_EQ(text(progress, "?Progress:UserString"), "App");
+    press(progress, "?Progress:Cancel");
+    endRun();
+    EXPECT_EQ(driver.findWindow("PRO:FileListP"), nullptr);
+    EXPECT_EQ(entries(file("Run.ltf")), Entries{});
+
+    // The first row imports; the second row's import is cancelled before it reads a line.
+    runProject();
+    for (int i = 0; i < 200 && !driver.findWindow("PRO:SouP"); ++i) driver.advanceClock(1);
+    ui::WindowId textImport = driver.window("PRO:SouP");
+    ASSERT_NE(textImport, 0u);
+    press(textImport, "?Progress:Cancel");
+    endRun();
+    EXPECT_EQ(driver.findWindow("PRO:FileListP"), nullptr);
+    EXPECT_EQ(entries(file("Run.ltf")), (Entries{{"Name:", "N", "Text"}}));
+    EXPECT_TRUE(driver.messages().empty());
+}
+
 TEST(ExtractHotKey, TakesTheHotKeyOnlyWhenAsked) {
     rtl::String<20> text("&Save");
     rtl::String<1> key;
