@@ -171,7 +171,7 @@ def globe(img, cx, cy, r):
         img[int(y)][int(x)] = land
 
 
-def write_png(name, img):
+def write_png(name, img, folder=OUT):
     raw = b"".join(b"\x00" + bytes(v for px in row for v in px) for row in img)
 
     def chunk(kind, data):
@@ -179,7 +179,7 @@ def write_png(name, img):
         return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", crc)
 
     header = struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0)
-    with open(os.path.join(OUT, name + ".png"), "wb") as f:
+    with open(os.path.join(folder, name + ".png"), "wb") as f:
         f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header)
                 + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QPalette>
+#include <QPixmap>
 #include <QStyle>
 
 #include "gui/qt/text.h"
@@ -110,8 +111,15 @@ QIcon iconOf(const std::string& file) {
     if (path.empty()) return {};
     QFileInfo info(toQt(path));
     if (!info.exists() || !info.isFile()) return {};
-    QIcon icon(info.filePath());
-    return icon.availableSizes().isEmpty() && icon.pixmap(16).isNull() ? QIcon() : icon;
+    QPixmap drawn(info.filePath());
+    if (drawn.isNull()) return {};
+    QIcon icon(drawn);
+    // A small drawing gets a copy at twice its size, its pixels kept sharp, so that on a
+    // toolbar (24 pixels) it shows as large as the 32-pixel drawings beside it.
+    if (drawn.width() < 32 && drawn.height() < 32)
+        icon.addPixmap(
+            drawn.scaled(drawn.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    return icon;
 }
 
 } // namespace vx::qt

@@ -43,6 +43,7 @@
 #include "platform/rtl/text.h"
 #include "platform/ui/keycodes.h"
 #include "platform/ui/properties.h"
+#include "platform/ui/resource.h"
 
 namespace vx::qt {
 
@@ -622,9 +623,14 @@ void WindowView::applyAll(const ControlSnapshot& c) {
     applyText(s);
     applyScreenText(s);
     applyColours(s);
-    for (int p :
-         {PROP_FontName, PROP_Icon, PROP_Tip, PROP_Msg, PROP_Checked, PROP_Choice, PROP_Key,
-          PROP_Default, PROP_Format, PROP_Skip, PROP_RangeLow, PROP_RangeHigh, PROP_NoSheet})
+    // A declared size or weight alone changes the font too ("VX Source Manager" in bold).
+    for (int p : {PROP_FontName, PROP_FontSize, PROP_FontStyle})
+        if (s.properties.count({p, 0})) {
+            applyControlProperty(s, p, 0);
+            break;
+        }
+    for (int p : {PROP_Icon, PROP_Tip, PROP_Msg, PROP_Checked, PROP_Choice, PROP_Key, PROP_Default,
+                  PROP_Format, PROP_Skip, PROP_RangeLow, PROP_RangeHigh, PROP_NoSheet})
         if (s.properties.count({p, 0})) applyControlProperty(s, p, 0);
     applyIconList(s);
     if (!s.rows.empty()) rowsChanged(s.number, s.rows, s.firstRow, s.rowTotal);
@@ -895,9 +901,10 @@ void WindowView::applyControlProperty(ControlSnapshot& c, int prop, int index) {
         if (p.action) p.action->setIcon(icon);
         if (auto* button = qobject_cast<QAbstractButton*>(w)) button->setIcon(icon);
         if (auto* label = qobject_cast<QLabel*>(w); label && c.type == CREATE_Image) {
-            QString file = toQt(rtl::trimmed(controlProperty(c, PROP_Icon)));
-            QPixmap pixmap(file);
-            label->setPixmap(pixmap.isNull() ? icon.pixmap(32) : pixmap);
+            // The program's own file, never one of the current folder; a small drawing at
+            // the icon's larger size.
+            QPixmap pixmap(toQt(ui::findResourceFile(controlProperty(c, PROP_Icon))));
+            label->setPixmap(pixmap.isNull() || pixmap.width() < 32 ? icon.pixmap(32) : pixmap);
         }
         break;
     }
@@ -1550,8 +1557,9 @@ bool WindowView::performStandard(const ControlSnapshot& c) {
         return true;
     }
     case STD_Close: {
-        // Closes the active MDI child, else this window.
-        if (mdi && mdi->activeSubWindow()) {
+        // The frame's item or tool closes the active MDI child; a window's own control closes
+        // that window (the filter window's Cancel, not the browse behind it).
+        if (frame_ && mdi && mdi->activeSubWindow()) {
             mdi->activeSubWindow()->close();
             return true;
         }

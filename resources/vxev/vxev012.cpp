@@ -17,11 +17,11 @@ void registerNlsWindow() {
                 .at(0, 0, 250, 150)
                 .controls({
                     prompt("&Locale:").at(8, 8, 40, 10),
-                    list("110L(2)|M~Locale~@s25@20L(2)|M~Code~@s3@40L(2)~Id~@s9@")
+                    list("108L(2)|M~Locale~@s25@26L(2)|M~Code~@s3@28L(2)~Id~@s9@")
                         .equate("?LOCALELIST")
                         .at(8, 20, 180, 50),
                     prompt("&Currency:").at(8, 74, 40, 10),
-                    list("110L(2)|M~Locale~@s25@20L(2)|M~Code~@s3@40L(2)~Id~@s9@")
+                    list("108L(2)|M~Locale~@s25@26L(2)|M~Code~@s3@28L(2)~Id~@s9@")
                         .equate("?CURRENCYLIST")
                         .at(8, 86, 180, 50),
                     button("&Create")

@@ -16,9 +16,9 @@ void registerSplash() {
                               .at(0, 0, 220, 110)
                               .controls({
                                   prompt("").equate("?TITLE").at(10, 8, 200, 14),
-                                  sstring("@s60").equate("?NOTICE").at(10, 26, 200, 10),
+                                  string("").equate("?NOTICE").at(10, 26, 200, 10),
                                   image("QUILLMARK.JPG").equate("?IMAGE").at(10, 40, 40, 40),
-                                  sstring("@s40").equate("?VERSION").at(60, 90, 150, 10),
+                                  string("").equate("?VERSION").at(60, 90, 150, 10),
                                   panel().at(4, 4, 212, 102),
                               }),
                       });

@@ -16,7 +16,7 @@ void registerVxsmb003() {
                  string("Version").equate("?VERSION").at(60, 14, 190, 12),
                  string("Polyglint Source Manager").at(60, 30, 190, 12),
                  string("Makes the user interface of database applications multilingual.")
-                     .at(60, 46, 190, 12),
+                     .at(60, 46, 190, 20),
                  box().at(4, 70, 252, 1),
                  string("Translation engine, source import, language files, dictionaries")
                      .at(10, 80, 240, 12),

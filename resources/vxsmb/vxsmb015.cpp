@@ -15,11 +15,11 @@ void registerVxsmb015() {
              .controls({
                  group("Update Language Code",
                        {prompt("Code:").at(10, 16, 44, 10),
-                        entry("@s3").equate("?COD:COD").at(56, 16, 24, 10).immediate(),
+                        entry("@s3").equate("?COD:COD").at(60, 16, 24, 10).immediate(),
                         prompt("Description:").at(10, 30, 44, 10),
                         entry("@s25")
                             .equate("?COD:DESCRIPTIONS")
-                            .at(56, 30, 110, 10)
+                            .at(60, 30, 106, 10)
                             .msg("Code Descriptions")})
                      .at(4, 4, 168, 42),
                  button("OK").equate("?OK").at(30, 52, 45, 14).isDefault(),

@@ -16,8 +16,8 @@ void registerVxsmu010() {
                                image("VXSM.ICO").equate("?IMAGE").at(24, 24, 20, 20),
                                prompt("Polyglint Source Manager")
                                    .equate("?TITLE")
-                                   .at(62, 26, 130, 14)
-                                   .set(PROP_FontSize, 14)
+                                   .at(62, 26, 134, 14)
+                                   .set(PROP_FontSize, 10)
                                    .set(PROP_FontStyle, 700),
                                string("").equate("?VERSION").at(62, 46, 130, 10),
                                string("Multilingual user interfaces").at(62, 100, 130, 10),

@@ -39,10 +39,10 @@ void registerVxsmu013() {
                                     button("&New Language File")
                                         .equate("?BUTTON4")
                                         .at(100, 102, 80, 14),
-                                    prompt("Language File (LTF):").at(14, 122, 70, 10),
+                                    prompt("Language File (LTF):").at(14, 122, 76, 10),
                                     entry("@s64")
                                         .equate("?PRO:RESOURCEFILENAME")
-                                        .at(86, 122, 200, 10)
+                                        .at(92, 122, 194, 10)
                                         .msg("Name of target resource file.")
                                         .fill(0x8080FF)})
                                  .at(8, 70, 284, 68),

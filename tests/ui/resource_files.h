@@ -24,8 +24,7 @@ inline void collectFiles(const ControlSpec& c, const std::string& window,
     const std::string where =
         window + " " + (c.equateName().empty() ? "(no equate)" : c.equateName());
     for (const auto& p : c.properties()) {
-        const bool names =
-            p.property == PROP_Icon || (c.type() == CREATE_Image && p.property == PROP_Text);
+        const bool names = p.property == PROP_Icon; // an image names its file here too
         if (names && !p.value.text().empty()) out.push_back({p.value.text(), where});
     }
     for (const auto& child : c.childList()) collectFiles(child, window, out);

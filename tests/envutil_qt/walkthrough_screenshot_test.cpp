@@ -1,0 +1,136 @@
+// The Environment Utility as a user meets it, with its icons shipped beside it: the frame
+// with its splash, the environment browse, the NLS window and the dictionary browse, as PNG
+// files in the build folder for a person to look at.
+#include <QAbstractButton>
+#include <QAction>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenuBar>
+#include <QTableView>
+#include <QTest>
+#include <cstdlib>
+#include <filesystem>
+
+#include "envutil/program.h"
+#include "gui/qt/framewindow.h"
+#include "platform/nls/locale.h"
+#include "platform/ui/resource.h"
+#include "qttest.h"
+
+namespace vx::qt {
+namespace {
+
+namespace fs = std::filesystem;
+
+class VxevWalkthroughTest : public test::QtDisplayTest {
+protected:
+    VxevWalkthroughTest() {
+        std::string pattern = (fs::temp_directory_path() / "vxevwalk-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+        root_ = pattern;
+        fs::create_directories(root_ / "ini");
+        setenv("VX_WORK_DIR", (root_ / "work").c_str(), 1);
+        setenv("VX_INI_DIR", (root_ / "ini").c_str(), 1);
+        startedIn_ = fs::current_path();
+        nls::setSystemDefaultLCID(0x0407);
+        ui::setResourceFolder(VXEV_ICON_DIR);
+    }
+    ~VxevWalkthroughTest() override {
+        stop();
+        ui::setResourceFolder("");
+        fs::current_path(startedIn_);
+        nls::setSystemDefaultLCID(0);
+        unsetenv("VX_WORK_DIR");
+        unsetenv("VX_INI_DIR");
+        std::error_code ec;
+        fs::remove_all(root_, ec);
+    }
+    void open(const QString& text) {
+        for (QAction* a : frame->frame()->menuBar()->actions())
+            if (a->menu())
+                for (QAction* item : a->menu()->actions())
+                    if (item->text() == text) {
+                        item->trigger();
+                        settle();
+                        return;
+                    }
+        ADD_FAILURE() << "no menu item " << text.toStdString();
+    }
+    void click(WindowView* view, std::string_view control) {
+        auto* button = qobject_cast<QAbstractButton*>(widget(view, control));
+        ASSERT_NE(button, nullptr) << control;
+        QTest::mouseClick(button, Qt::LeftButton);
+        settle();
+    }
+    void save(QWidget* w, const char* name) {
+        EXPECT_TRUE(w->grab().save(test::screenshotPath(name))) << name;
+    }
+    // Every column's heading and longest text can be read whole.
+    static void expectColumnsWhole(QTableView* list) {
+        for (int column = 0; column < list->model()->columnCount(); ++column) {
+            const int needed =
+                std::max(list->horizontalHeader()->sectionSizeHint(column),
+                         static_cast<QAbstractItemView*>(list)->sizeHintForColumn(column));
+            EXPECT_GE(list->columnWidth(column), needed) << "column " << column;
+        }
+    }
+    // A button that declares an icon shows it.
+    void expectIcon(WindowView* view, std::string_view control) {
+        auto* button = qobject_cast<QAbstractButton*>(widget(view, control));
+        ASSERT_NE(button, nullptr) << control;
+        EXPECT_FALSE(button->icon().isNull()) << control;
+    }
+
+    WindowView* frame = nullptr;
+
+private:
+    fs::path root_, startedIn_;
+};
+
+TEST_F(VxevWalkthroughTest, FrameSplashEnvironmentsNlsAndDictionary) {
+    start([] { ui::runProgram(vxev::vxevProgram()); });
+    frame = window("Main");
+    ASSERT_NE(frame, nullptr);
+    frame->frame()->resize(900, 640);
+    settle();
+    if (WindowView* splash = window("Splash")) {
+        auto* quill = qobject_cast<QLabel*>(widget(splash, "?IMAGE"));
+        ASSERT_NE(quill, nullptr);
+        EXPECT_FALSE(quill->pixmap().isNull()) << "the splash's picture";
+        auto* version = qobject_cast<QLabel*>(widget(splash, "?VERSION"));
+        ASSERT_NE(version, nullptr);
+        EXPECT_EQ(version->text(), QStringLiteral("Version: 5.50  0005"));
+        save(splash->topWidget(), "vxev-walk-splash.png");
+        splash->topWidget()->close();
+        settle();
+    }
+
+    open(QStringLiteral("&Environment Files"));
+    WindowView* browse = window("EnvB");
+    ASSERT_NE(browse, nullptr);
+    for (const char* button : {"?INSERT", "?CHANGE", "?DELETE", "?CLOSE"})
+        expectIcon(browse, button);
+    save(frame->frame(), "vxev-walk-environments.png");
+    click(browse, "?CLOSE");
+
+    open(QStringLiteral("&NLS Files"));
+    WindowView* nlsWindow = window("CreateNlsFile");
+    ASSERT_NE(nlsWindow, nullptr);
+    for (const char* button : {"?CREATE", "?CLOSE"}) expectIcon(nlsWindow, button);
+    for (const char* list : {"?LOCALELIST", "?CURRENCYLIST"}) {
+        auto* view = qobject_cast<QTableView*>(widget(nlsWindow, list));
+        ASSERT_NE(view, nullptr) << list;
+        expectColumnsWhole(view);
+    }
+    save(nlsWindow->topWidget(), "vxev-walk-nls.png");
+    click(nlsWindow, "?CLOSE");
+
+    open(QStringLiteral("&Edit Dictionary File"));
+    if (WindowView* dictionary = window("BrowseDictionary")) {
+        save(frame->frame(), "vxev-walk-dictionary.png");
+        click(dictionary, "?CLOSE");
+    }
+}
+
+} // namespace
+} // namespace vx::qt
