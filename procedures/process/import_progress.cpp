@@ -2,6 +2,7 @@
 #include "procedures/process/import_progress.h"
 
 #include "platform/ui/properties.h"
+#include "platform/ui/resource.h"
 
 namespace vxsmp {
 
@@ -24,6 +25,26 @@ bool ImportProgressWindow::step() {
 
 int ImportProgressWindow::percentDone() const {
     return import_.percentDone();
+}
+
+bool runImportInWindow(SourceImport& import, std::string_view module, std::string_view window,
+                       std::string_view procedure, std::string title, std::string userString) {
+    ImportOutcome outcome;
+    const bool opened = import.open();
+    if (opened) {
+        ui::Window w = ui::loadWindow(module, window);
+        ImportProgressWindow manager(w, procedure, import, std::move(title), std::move(userString));
+        manager.run();
+        import.close();
+        outcome.run = true;
+        outcome.cancelled = manager.cancelled();
+    }
+    outcome.sourceError = import.sourceError();
+    outcome.targetError = import.targetError();
+    outcome.tally = import.tally();
+    lastImportOutcome() = outcome;
+    reportImportFailures(outcome);
+    return opened;
 }
 
 } // namespace vxsmp

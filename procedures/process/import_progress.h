@@ -27,6 +27,13 @@ private:
     std::string title_;
 };
 
+// Opens `import` and runs it in the progress window `window` of resource module `module`;
+// the outcome goes to lastImportOutcome() and is reported. False when the import's files
+// did not open (nothing was read).
+bool runImportInWindow(SourceImport& import, std::string_view module, std::string_view window,
+                       std::string_view procedure, std::string title = {},
+                       std::string userString = {});
+
 // Tells the user, outside the project run, that the target could not be opened or that
 // entries could not be stored (once, with their number and the first error).
 void reportImportFailures(const ImportOutcome& outcome);

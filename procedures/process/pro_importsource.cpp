@@ -6,8 +6,8 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/resource.h"
 #include "procedures/common/message.h"
-#include "procedures/process/import_progress.h"
 #include "procedures/import/source_import.h"
+#include "procedures/process/import_progress.h"
 #include "procedures/process/vxsmp.h"
 #include "suitedata/vxsmf.h"
 #include "utility/paths.h"
@@ -71,23 +71,9 @@ void PRO_ImportSource(BYTE mode) {
         GLOBALRESPONSE = 2;
         return;
     }
-    ImportOutcome outcome;
     SourceImport import(SourceImport::Kind::Source, mode);
-    if (import.open()) {
-        ui::Window w = ui::loadWindow(kResourceModule, kProgressWindow);
-        ImportProgressWindow manager(w, "PRO:ImportSource", import);
-        manager.run();
-        import.close();
-        outcome.run = true;
-        outcome.cancelled = manager.cancelled();
-    } else {
+    if (!runImportInWindow(import, kResourceModule, kProgressWindow, "PRO:ImportSource"))
         GLOBALRESPONSE = 2;
-    }
-    outcome.sourceError = import.sourceError();
-    outcome.targetError = import.targetError();
-    outcome.tally = import.tally();
-    lastImportOutcome() = outcome;
-    reportImportFailures(outcome);
 }
 
 } // namespace vxsmp

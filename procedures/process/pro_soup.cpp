@@ -1,7 +1,6 @@
 // PRO:SouP: the "Type=Text" lines of the text file of the current file-list row into the
 // language file of the current project.
 #include "procedures/process/pro_soup.h"
-#include "platform/ui/resource.h"
 #include "procedures/process/import_progress.h"
 #include "suitedata/vxsmf.h"
 #include "utility/paths.h"
@@ -10,7 +9,6 @@ namespace vxsmp {
 
 namespace {
 
-namespace ui = vx::ui;
 using namespace vxsmf;
 
 constexpr std::string_view kResourceModule = "vxsmp$vxsmp004";
@@ -22,23 +20,10 @@ void PRO_SouP() {
     lastImportOutcome() = ImportOutcome{};
     G_SOU = FILELIST().rec.FILENAME.clip();
     G_LANGFILE = PROJECTS().rec.RESOURCEFILENAME.clip();
-    ImportOutcome outcome;
     SourceImport import(SourceImport::Kind::TextFile, 1);
-    if (import.open()) {
-        ui::Window w = ui::loadWindow(kResourceModule, kProgressWindow);
-        ImportProgressWindow manager(w, "PRO:SouP", import,
-                                     vx::utility::EXTRACTNAME(G_LANGFILE.clip()),
-                                     vx::utility::EXTRACTNAME(FILELIST().rec.FILENAME.clip()));
-        manager.run();
-        import.close();
-        outcome.run = true;
-        outcome.cancelled = manager.cancelled();
-    }
-    outcome.sourceError = import.sourceError();
-    outcome.targetError = import.targetError();
-    outcome.tally = import.tally();
-    lastImportOutcome() = outcome;
-    reportImportFailures(outcome);
+    runImportInWindow(import, kResourceModule, kProgressWindow, "PRO:SouP",
+                      vx::utility::EXTRACTNAME(G_LANGFILE.clip()),
+                      vx::utility::EXTRACTNAME(FILELIST().rec.FILENAME.clip()));
 }
 
 } // namespace vxsmp
