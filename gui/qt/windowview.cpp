@@ -15,6 +15,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -240,6 +241,7 @@ void WindowView::build() {
     }
     applyWindowProperty(PROP_Text, 0);
     applyWindowProperty(PROP_Icon, 0);
+    applyWindowProperty(PROP_Wallpaper, 0);
     applyStatusZones();
     applyTimer();
     layoutBody();
@@ -662,6 +664,16 @@ void WindowView::applyWindowProperty(int prop, int index) {
     case PROP_Icon:
         if (QIcon icon = iconOf(property(0, PROP_Icon)); !icon.isNull() && top)
             top->setWindowIcon(icon);
+        break;
+    case PROP_Wallpaper:
+        // Tiled behind the controls, which draw no background of their own over it.
+        if (QPixmap paper(toQt(ui::findResourceFile(property(0, PROP_Wallpaper))));
+            !paper.isNull() && body_) {
+            QPalette palette = body_->palette();
+            palette.setBrush(QPalette::Window, QBrush(paper));
+            body_->setPalette(palette);
+            body_->setAutoFillBackground(true);
+        }
         break;
     case PROP_Status:
         applyStatusZones();

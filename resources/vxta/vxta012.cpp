@@ -14,7 +14,7 @@ void registerVxta012() {
                            .at(0, 0, 160, 52)
                            .controls({
                                prompt("&Language Code:").at(8, 10, 60, 10),
-                               entry("@s3").equate("?G:SLANGUAGE").at(72, 8, 30, 12),
+                               entry("@s3").equate("?G:SLANGUAGE").at(76, 8, 30, 12),
                                button("OK").equate("?OK").isDefault().at(8, 32, 40, 14),
                                button("&Restore Last Entry").equate("?RESTORE").at(54, 32, 98, 14),
                            }),

@@ -64,6 +64,7 @@ void registerVxta020() {
                                         .equate("?G:LFEXT")
                                         .msg("Language File Extension")
                                         .tip("Language File Extension")
+                                        .fill(0x8080FF)
                                         .at(160, 44, 24, 12),
                                     option("&Open Language File When Starting Program",
                                            {
@@ -83,7 +84,7 @@ void registerVxta020() {
                                     entry("@s254").equate("?L:DICTFILE").at(156, 38, 142, 12),
                                     button("...").equate("?LOOKUPFILE:2").at(300, 38, 14, 12),
                                     prompt("&Language Code").at(114, 58, 56, 10),
-                                    entry("@s3").equate("?L:SLANGUAGE").at(172, 56, 24, 12),
+                                    entry("@s3").equate("?L:SLANGUAGE").at(180, 56, 24, 12),
                                 })
                                 .equate("?DICTIONARYTAB"),
                         })

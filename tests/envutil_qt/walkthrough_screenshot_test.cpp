@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 #include <cstdlib>
@@ -16,6 +17,7 @@
 #include "platform/nls/locale.h"
 #include "platform/ui/resource.h"
 #include "qttest.h"
+#include "window_checks.h"
 
 namespace vx::qt {
 namespace {
@@ -100,6 +102,7 @@ TEST_F(VxevWalkthroughTest, FrameSplashEnvironmentsNlsAndDictionary) {
         auto* version = qobject_cast<QLabel*>(widget(splash, "?VERSION"));
         ASSERT_NE(version, nullptr);
         EXPECT_EQ(version->text(), QStringLiteral("Version: 5.50  0005"));
+        test::expectTextsWhole(splash);
         save(splash->topWidget(), "vxev-walk-splash.png");
         splash->topWidget()->close();
         settle();
@@ -110,7 +113,22 @@ TEST_F(VxevWalkthroughTest, FrameSplashEnvironmentsNlsAndDictionary) {
     ASSERT_NE(browse, nullptr);
     for (const char* button : {"?INSERT", "?CHANGE", "?DELETE", "?CLOSE"})
         expectIcon(browse, button);
+    test::expectTextsWhole(browse);
+    test::expectButtonsInside(browse);
     save(frame->frame(), "vxev-walk-environments.png");
+    // Every page of the form.
+    click(browse, "?INSERT");
+    WindowView* form = window("EnvF");
+    ASSERT_NE(form, nullptr);
+    auto* pages = qobject_cast<QTabWidget*>(widget(form, "?SHEET"));
+    ASSERT_NE(pages, nullptr);
+    for (int i = 0; i < pages->count(); ++i) {
+        pages->setCurrentIndex(i);
+        settle();
+        test::expectTextsWhole(form);
+        test::expectButtonsInside(form);
+    }
+    click(form, "?CANCEL");
     click(browse, "?CLOSE");
 
     open(QStringLiteral("&NLS Files"));
@@ -122,11 +140,28 @@ TEST_F(VxevWalkthroughTest, FrameSplashEnvironmentsNlsAndDictionary) {
         ASSERT_NE(view, nullptr) << list;
         expectColumnsWhole(view);
     }
+    test::expectTextsWhole(nlsWindow);
+    test::expectButtonsInside(nlsWindow);
     save(nlsWindow->topWidget(), "vxev-walk-nls.png");
     click(nlsWindow, "?CLOSE");
 
+    open(QStringLiteral("&Preferences..."));
+    if (WindowView* setup = window("UT:Setup")) {
+        auto* navigation = qobject_cast<QTableView*>(widget(setup, "?NAVLIST"));
+        ASSERT_NE(navigation, nullptr);
+        for (int row = 0; row < navigation->model()->rowCount(); ++row) {
+            const QRect at = navigation->visualRect(navigation->model()->index(row, 0));
+            QTest::mouseClick(navigation->viewport(), Qt::LeftButton, {}, at.center());
+            settle();
+            test::expectTextsWhole(setup);
+        }
+        save(setup->topWidget(), "vxev-walk-setup-last-page.png");
+        click(setup, "?CANCEL");
+    }
+
     open(QStringLiteral("&Edit Dictionary File"));
     if (WindowView* dictionary = window("BrowseDictionary")) {
+        test::expectTextsWhole(dictionary);
         save(frame->frame(), "vxev-walk-dictionary.png");
         click(dictionary, "?CLOSE");
     }

@@ -21,11 +21,14 @@
 #include "qttest.h"
 #include "source_manager_on_qt.h"
 #include "suitedata/vxsmf.h"
+#include "window_checks.h"
 
 namespace vx::qt {
 namespace {
 
 using namespace vxsmf;
+using test::expectButtonsInside;
+using test::expectTextsWhole;
 
 class WalkthroughScreenshotTest : public test::SourceManagerOnQt {
 protected:
@@ -56,44 +59,6 @@ protected:
     void shoot(const char* name) {
         EXPECT_TRUE(frame->frame()->grab().save(test::screenshotPath(QString::fromUtf8(name))));
     }
-    // Every button of a window lies inside it, whole.
-    void expectButtonsInside(WindowView* view) {
-        QWidget* top = view->topWidget();
-        for (auto* b : top->findChildren<QAbstractButton*>()) {
-            if (!b->isVisible()) continue;
-            const QRect at(b->mapTo(top, QPoint(0, 0)), b->size());
-            EXPECT_TRUE(top->rect().contains(at)) << b->text().toStdString();
-        }
-    }
-
-    // Every one-line text of a window can be read whole: its label is as wide as the text,
-    // and no field, button or other text lies over the text.
-    void expectTextsWhole(WindowView* view) {
-        for (auto* label : view->topWidget()->findChildren<QLabel*>()) {
-            if (!label->isVisible() || label->text().isEmpty() || label->wordWrap()) continue;
-            const std::string text = label->text().toStdString();
-            EXPECT_GE(label->width(), label->sizeHint().width()) << text;
-            QString shown = label->text();
-            shown.remove(QLatin1Char('&'));
-            const int ink = label->fontMetrics().horizontalAdvance(shown);
-            const QRect textArea(label->geometry().topLeft(),
-                                 QSize(std::min(ink, label->width()), label->height()));
-            for (QWidget* other : label->parentWidget()->findChildren<QWidget*>(
-                     QString(), Qt::FindDirectChildrenOnly)) {
-                const bool field = qobject_cast<QLineEdit*>(other) ||
-                                   qobject_cast<QAbstractButton*>(other) ||
-                                   qobject_cast<QComboBox*>(other) ||
-                                   (qobject_cast<QLabel*>(other) && other != label &&
-                                    !qobject_cast<QLabel*>(other)->text().isEmpty() &&
-                                    !qobject_cast<QLabel*>(other)->wordWrap());
-                if (!field || !other->isVisible()) continue;
-                const QRect both = textArea.intersected(other->geometry());
-                EXPECT_TRUE(both.isEmpty()) << text << " under " << other->metaObject()->className()
-                                            << " by " << both.width() << "x" << both.height();
-            }
-        }
-    }
-
     // Every text stands inside the window at the width it was designed with (a text the
     // display widened past it makes the window wider than designed).
     void expectTextsInsideDesign(WindowView* view, std::string_view module,
