@@ -13,6 +13,7 @@
 #include "platform/rtl/text.h"
 #include "platform/ui/dialogs.h"
 #include "procedures/common/message.h"
+#include "procedures/common/open_error.h"
 #include "procedures/process/conversion.h"
 #include "procedures/process/vxsmp.h"
 #include "suitedata/vxsmf.h"
@@ -58,12 +59,7 @@ bool openTarget(const std::string& source) {
         ltf.CREATE();
         if (rtl::ERRORCODE() == 0) ltf.OPEN(vx::data::mode::ReadWrite | vx::data::mode::DenyNone);
         if (rtl::ERRORCODE() == 0) return true;
-        const std::string text = tr("An error occured opening this file") + "||" +
-                                 std::to_string(rtl::ERRORCODE()) + " " +
-                                 std::string(rtl::clipped(rtl::ERROR()));
-        if (vx::procedures::message(text, tr("File Open Error"), "",
-                                    rtl::BUTTON_RETRY | rtl::BUTTON_CANCEL,
-                                    rtl::BUTTON_RETRY) != rtl::BUTTON_RETRY)
+        if (!vx::procedures::retryAfterOpenError(rtl::ERRORCODE(), rtl::clipped(rtl::ERROR())))
             return false;
     }
 }

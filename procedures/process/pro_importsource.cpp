@@ -6,6 +6,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/resource.h"
 #include "procedures/common/message.h"
+#include "procedures/common/open_error.h"
 #include "procedures/import/source_import.h"
 #include "procedures/process/import_progress.h"
 #include "procedures/process/vxsmp.h"
@@ -42,13 +43,7 @@ bool chooseSource() {
             G_TXTISUSED = 1;
             return true;
         }
-        const std::string text = tr("An error occured opening this file") + "||" +
-                                 std::to_string(error) + " " +
-                                 std::string(rtl::defaultErrorText(error));
-        if (vx::procedures::message(text, tr("File Open Error"), "",
-                                    rtl::BUTTON_RETRY | rtl::BUTTON_CANCEL,
-                                    rtl::BUTTON_RETRY) != rtl::BUTTON_RETRY)
-            return false;
+        if (!vx::procedures::retryAfterOpenError(error, rtl::defaultErrorText(error))) return false;
     }
 }
 

@@ -23,6 +23,7 @@
 #include "platform/ui/resource.h"
 #include "platform/ui/runtime.h"
 #include "procedures/common/message.h"
+#include "procedures/common/open_error.h"
 #include "procedures/common/procedure_window.h"
 #include "procedures/utility/library.h"
 #include "procedures/utility/preferences.h"
@@ -110,12 +111,7 @@ bool pickAndOpen(std::string& chosen, bool& picked) {
         rtl::clearError();
         ltf.OPEN(vx::data::mode::ReadWrite | vx::data::mode::DenyNone);
         if (rtl::ERRORCODE() == 0) return true;
-        const std::string text = tr("An error occured opening this file") + "||" +
-                                 std::to_string(rtl::ERRORCODE()) + " " +
-                                 std::string(rtl::clipped(rtl::ERROR()));
-        if (vx::procedures::message(text, tr("File Open Error"), "",
-                                    rtl::BUTTON_RETRY | rtl::BUTTON_CANCEL,
-                                    rtl::BUTTON_RETRY) != rtl::BUTTON_RETRY)
+        if (!vx::procedures::retryAfterOpenError(rtl::ERRORCODE(), rtl::clipped(rtl::ERROR())))
             return false;
     }
 }

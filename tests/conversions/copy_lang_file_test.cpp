@@ -86,6 +86,26 @@ TEST_F(CopyLangFileTest, NothingIsWrittenWhenTheUserGivesUp) {
         EXPECT_EQ(f.path().filename(), "project.typ") << "no other file made";
 }
 
+// A target that cannot be made is told with its error; Retry shows the save dialog again.
+TEST_F(CopyLangFileTest, ATargetThatCannotBeMadeOffersRetry) {
+    driver.expectMessage(rtl::BUTTON_OK);
+    driver.expectFileDialog(file("missing/french.typ"));
+    driver.expectMessage(rtl::BUTTON_RETRY);
+    driver.expectFileDialog(file("french.typ"));
+    EXPECT_EQ(copy(), file("project.typ"));
+    EXPECT_EQ(GLOBALRESPONSE, 1);
+    ASSERT_EQ(driver.messages().size(), 2u);
+    const auto& box = driver.messages()[1];
+    EXPECT_EQ(box.caption, "File Open Error");
+    EXPECT_EQ(box.text.rfind("An error occured opening this file||", 0), 0u) << box.text;
+    std::vector<int> buttons;
+    for (const auto& b : box.buttons) buttons.push_back(b.value);
+    EXPECT_EQ(buttons, (std::vector<int>{rtl::BUTTON_RETRY, rtl::BUTTON_CANCEL}));
+    EXPECT_EQ(box.defaultButton, rtl::BUTTON_RETRY);
+    EXPECT_EQ(driver.fileDialogs().size(), 2u);
+    EXPECT_EQ(readLang(file("french.typ")).size(), 500u);
+}
+
 TEST_F(CopyLangFileTest, CancelDuringTheReadWritesNothing) {
     driver.expectMessage(rtl::BUTTON_OK);
     start([this] {
