@@ -106,74 +106,108 @@ struct Clock {
     int hour = 0, minute = 0, second = 0;
 };
 
-// Writes `fmt` (GetDateFormat/GetTimeFormat syntax) for the given parts.
-std::string windowsFormat(std::string_view fmt, const Clock& c) {
-    const Environment& env = environment();
-    const SystemFormats& sys = systemFormats();
-    std::string out;
+// Walks `fmt` (GetDateFormat/GetTimeFormat syntax): `quoted(text)` for each quoted text ("''"
+// in it is one quote; a quote left open runs to the end), `run(ch, count)` for each run of one
+// character outside quotes.
+template <class Quoted, class Run>
+void walkWindowsFormat(std::string_view fmt, Quoted quoted, Run run) {
     for (std::size_t i = 0; i < fmt.size();) {
-        char ch = fmt[i];
-        if (ch == '\'') {
+        if (fmt[i] == '\'') {
+            std::string text;
             std::size_t j = i + 1;
             while (j < fmt.size()) {
                 if (fmt[j] == '\'') {
                     if (j + 1 < fmt.size() && fmt[j + 1] == '\'') {
-                        out += '\'';
+                        text += '\'';
                         j += 2;
                         continue;
                     }
                     break;
                 }
-                out += fmt[j++];
+                text += fmt[j++];
             }
+            quoted(std::string_view(text));
             i = j + 1;
             continue;
         }
-        std::size_t run = 1;
-        while (i + run < fmt.size() && fmt[i + run] == ch) ++run;
-        switch (ch) {
-        case 'd':
-            if (run == 1) out += std::to_string(c.day);
-            else if (run == 2) two(out, c.day, '0');
-            else out += (run == 3 ? sys.dayShorts : sys.dayNames)[static_cast<std::size_t>(c.weekday)];
-            break;
-        case 'M':
-            if (run == 1) out += std::to_string(c.month);
-            else if (run == 2) two(out, c.month, '0');
-            else
-                out += (run == 3 ? env.monthShorts : env.months)[static_cast<std::size_t>(c.month - 1)];
-            break;
-        case 'y':
-            if (run == 1) out += std::to_string(c.year % 100);
-            else if (run == 2) two(out, c.year % 100, '0');
-            else four(out, c.year);
-            break;
-        case 'g': break; // era: none in the Gregorian calendar shown
-        case 'h':
-        case 'H': {
-            int h = ch == 'h' ? (c.hour % 12 == 0 ? 12 : c.hour % 12) : c.hour;
-            if (run == 1) out += std::to_string(h);
-            else two(out, h, '0');
-            break;
-        }
-        case 'm':
-            if (run == 1) out += std::to_string(c.minute);
-            else two(out, c.minute, '0');
-            break;
-        case 's':
-            if (run == 1) out += std::to_string(c.second);
-            else two(out, c.second, '0');
-            break;
-        case 't': {
-            const std::string& xm = c.hour < 12 ? env.am : env.pm;
-            if (run == 1) out += xm.substr(0, 1);
-            else out += xm;
-            break;
-        }
-        default: out.append(run, ch); break;
-        }
-        i += run;
+        std::size_t count = 1;
+        while (i + count < fmt.size() && fmt[i + count] == fmt[i]) ++count;
+        run(fmt[i], count);
+        i += count;
     }
+}
+
+// Writes `fmt` (GetDateFormat/GetTimeFormat syntax) for the given parts.
+std::string windowsFormat(std::string_view fmt, const Clock& c) {
+    const Environment& env = environment();
+    const SystemFormats& sys = systemFormats();
+    std::string out;
+    walkWindowsFormat(
+        fmt, [&](std::string_view text) { out += text; },
+        [&](char ch, std::size_t run) {
+            switch (ch) {
+            case 'd':
+                if (run == 1)
+                    out += std::to_string(c.day);
+                else if (run == 2)
+                    two(out, c.day, '0');
+                else
+                    out += (run == 3 ? sys.dayShorts
+                                     : sys.dayNames)[static_cast<std::size_t>(c.weekday)];
+                break;
+            case 'M':
+                if (run == 1)
+                    out += std::to_string(c.month);
+                else if (run == 2)
+                    two(out, c.month, '0');
+                else
+                    out += (run == 3 ? env.monthShorts
+                                     : env.months)[static_cast<std::size_t>(c.month - 1)];
+                break;
+            case 'y':
+                if (run == 1)
+                    out += std::to_string(c.year % 100);
+                else if (run == 2)
+                    two(out, c.year % 100, '0');
+                else
+                    four(out, c.year);
+                break;
+            case 'g':
+                break; // era: none in the Gregorian calendar shown
+            case 'h':
+            case 'H': {
+                int h = ch == 'h' ? (c.hour % 12 == 0 ? 12 : c.hour % 12) : c.hour;
+                if (run == 1)
+                    out += std::to_string(h);
+                else
+                    two(out, h, '0');
+                break;
+            }
+            case 'm':
+                if (run == 1)
+                    out += std::to_string(c.minute);
+                else
+                    two(out, c.minute, '0');
+                break;
+            case 's':
+                if (run == 1)
+                    out += std::to_string(c.second);
+                else
+                    two(out, c.second, '0');
+                break;
+            case 't': {
+                const std::string& xm = c.hour < 12 ? env.am : env.pm;
+                if (run == 1)
+                    out += xm.substr(0, 1);
+                else
+                    out += xm;
+                break;
+            }
+            default:
+                out.append(run, ch);
+                break;
+            }
+        });
     return out;
 }
 
@@ -182,49 +216,43 @@ int windowsWidth(std::string_view fmt) {
     const Environment& env = environment();
     const SystemFormats& sys = systemFormats();
     int width = 0;
-    for (std::size_t i = 0; i < fmt.size();) {
-        char ch = fmt[i];
-        if (ch == '\'') {
-            std::size_t j = i + 1;
-            while (j < fmt.size()) {
-                if (fmt[j] == '\'') {
-                    if (j + 1 < fmt.size() && fmt[j + 1] == '\'') {
-                        ++width;
-                        j += 2;
-                        continue;
-                    }
-                    break;
+    walkWindowsFormat(
+        fmt, [&](std::string_view text) { width += static_cast<int>(text.size()); },
+        [&](char ch, std::size_t run) {
+            std::size_t w = run;
+            switch (ch) {
+            case 'd':
+                if (run <= 2)
+                    w = 2;
+                else {
+                    w = 0;
+                    for (const auto& s : run == 3 ? sys.dayShorts : sys.dayNames)
+                        w = std::max(w, s.size());
                 }
-                ++width;
-                ++j;
-            }
-            i = j + 1;
-            continue;
-        }
-        std::size_t run = 1;
-        while (i + run < fmt.size() && fmt[i + run] == ch) ++run;
-        std::size_t w = run;
-        switch (ch) {
-        case 'd':
-            if (run <= 2) w = 2;
-            else {
+                break;
+            case 'M':
+                w = run <= 2 ? 2 : longest(run == 3 ? env.monthShorts : env.months);
+                break;
+            case 'y':
+                w = run <= 2 ? 2 : 4;
+                break;
+            case 'g':
                 w = 0;
-                for (const auto& s : run == 3 ? sys.dayShorts : sys.dayNames) w = std::max(w, s.size());
+                break;
+            case 'h':
+            case 'H':
+            case 'm':
+            case 's':
+                w = 2;
+                break;
+            case 't':
+                w = run == 1 ? 1 : std::max(env.am.size(), env.pm.size());
+                break;
+            default:
+                break;
             }
-            break;
-        case 'M': w = run <= 2 ? 2 : longest(run == 3 ? env.monthShorts : env.months); break;
-        case 'y': w = run <= 2 ? 2 : 4; break;
-        case 'g': w = 0; break;
-        case 'h':
-        case 'H':
-        case 'm':
-        case 's': w = 2; break;
-        case 't': w = run == 1 ? 1 : std::max(env.am.size(), env.pm.size()); break;
-        default: break;
-        }
-        width += static_cast<int>(w);
-        i += run;
-    }
+            width += static_cast<int>(w);
+        });
     return width;
 }
 
@@ -235,36 +263,40 @@ int windowsWidth(std::string_view fmt) {
 // go to `literal`: words of them in a text are read over.
 std::string windowsParts(std::string_view fmt, std::string& literal) {
     std::string parts;
-    for (std::size_t i = 0; i < fmt.size();) {
-        char ch = fmt[i];
-        if (ch == '\'') {
-            std::size_t j = fmt.find('\'', i + 1);
-            while (j != std::string_view::npos && j + 1 < fmt.size() && fmt[j + 1] == '\'')
-                j = fmt.find('\'', j + 2);
-            const std::size_t end = j == std::string_view::npos ? fmt.size() : j;
-            literal += ' ';
-            literal.append(fmt.substr(i + 1, end - i - 1));
-            i = end == fmt.size() ? end : end + 1;
-            continue;
-        }
-        std::size_t run = 1;
-        while (i + run < fmt.size() && fmt[i + run] == ch) ++run;
+    auto quoted = [&](std::string_view text) {
+        literal += ' ';
+        literal += text;
+    };
+    walkWindowsFormat(fmt, quoted, [&](char ch, std::size_t run) {
         switch (ch) {
-        case 'd': parts += run <= 2 ? 'D' : 'W'; break;
-        case 'M': parts += 'M'; break;
-        case 'y': parts += run <= 2 ? 'y' : 'Y'; break;
+        case 'd':
+            parts += run <= 2 ? 'D' : 'W';
+            break;
+        case 'M':
+            parts += 'M';
+            break;
+        case 'y':
+            parts += run <= 2 ? 'y' : 'Y';
+            break;
         case 'h':
-        case 'H': parts += 'h'; break;
-        case 'm': parts += 'm'; break;
-        case 's': parts += 's'; break;
-        case 't': parts += 'x'; break;
+        case 'H':
+            parts += 'h';
+            break;
+        case 'm':
+            parts += 'm';
+            break;
+        case 's':
+            parts += 's';
+            break;
+        case 't':
+            parts += 'x';
+            break;
         default:
             literal += ' ';
             literal.append(run, ch);
             break;
         }
-        i += run;
-    }
+    });
     return parts;
 }
 
