@@ -17,24 +17,11 @@ using vx::rtl::BUTTON_OK;
 class DictionaryTest : public VxevTest {
 protected:
     void writeDictionary() {
-        std::filesystem::create_directories(work);
-        vx::data::RecordFile<vx::suitedata::DictFileRecord> dict(
-            vx::suitedata::dictFileLayout(), vx::data::fixedName(inWork("DictFile.ldf")),
-            [] { return vx::data::dictionaryOwner(); });
-        vx::data::CREATE(dict);
-        vx::data::OPEN(dict, 0x42);
-        for (auto [language, lookup, replacement] : {std::tuple{"deu", "Yes", "Ja"},
-                                                     {"deu", "No", "Nein"},
-                                                     {"fra", "Yes", "Oui"},
-                                                     {"FRA", "No", "Non"},
-                                                     {"FRA", "Help", "Aide"}}) {
-            dict.CLEAR();
-            dict.rec.LANGUAGE = language;
-            dict.rec.LOOKUP = lookup;
-            dict.rec.REPLACEMENT = replacement;
-            vx::data::ADD(dict);
-        }
-        vx::data::CLOSE(dict);
+        VxevTest::writeDictionary({{"deu", "Yes", "", "Ja", ""},
+                                   {"deu", "No", "", "Nein", ""},
+                                   {"fra", "Yes", "", "Oui", ""},
+                                   {"FRA", "No", "", "Non", ""},
+                                   {"FRA", "Help", "", "Aide", ""}});
     }
     void openBrowse() {
         startProgram();

@@ -260,39 +260,14 @@ TEST_F(ExtraMessagesTest,
     closeAll();
 }
 
-} // namespace
-} // namespace vxev::test
-
-#include "platform/data/dictionary_owner.h"
-
-namespace vxev::test {
-namespace {
-
 class ButtonTextTest : public EnvironmentTest {
 protected:
     void writeDictionary() {
-        std::filesystem::create_directories(work);
-        vx::data::RecordFile<vx::suitedata::DictFileRecord> dict(
-            vx::suitedata::dictFileLayout(), vx::data::fixedName(inWork("DictFile.ldf")),
-            [] { return vx::data::dictionaryOwner(); });
-        vx::data::CREATE(dict);
-        vx::data::OPEN(dict, 0x42);
-        struct Row {
-            const char *language, *lookup, *luHotKey, *replacement, *repHotKey;
-        };
-        for (const Row& r :
-             {Row{"de_", "Yes", "Y", "Ja", "J"}, Row{"deu", "No", "N", "Nein", "N"},
-              Row{"deu", "Cancel", "", "Abbrechen", "A"}, Row{"de_", "Help", "H", "Hilfe", "H"},
-              Row{"fra", "Help", "H", "Aide", "A"}}) {
-            dict.CLEAR();
-            dict.rec.LANGUAGE = r.language;
-            dict.rec.LOOKUP = r.lookup;
-            dict.rec.LUHOTKEY = r.luHotKey;
-            dict.rec.REPLACEMENT = r.replacement;
-            dict.rec.REPHOTKEY = r.repHotKey;
-            vx::data::ADD(dict);
-        }
-        vx::data::CLOSE(dict);
+        VxevTest::writeDictionary({{"de_", "Yes", "Y", "Ja", "J"},
+                                   {"deu", "No", "N", "Nein", "N"},
+                                   {"deu", "Cancel", "", "Abbrechen", "A"},
+                                   {"de_", "Help", "H", "Hilfe", "H"},
+                                   {"fra", "Help", "H", "Aide", "A"}});
     }
     vx::ui::WindowId openButtons() {
         auto form = openForm("?INSERT");

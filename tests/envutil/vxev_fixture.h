@@ -8,16 +8,20 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "envutil/data_module.h"
 #include "envutil/program.h"
+#include "platform/data/dictionary_owner.h"
+#include "platform/data/statements.h"
 #include "platform/nls/locale.h"
 #include "platform/rtl/environment.h"
 #include "platform/rtl/system.h"
 #include "platform/ui/testdriver.h"
+#include "suitedata/records.h"
 
 namespace vxev::test {
 
@@ -85,6 +89,30 @@ protected:
         return s.str();
     }
     std::string inWork(std::string_view name) const { return work + "/" + std::string(name); }
+
+    struct DictionaryRow {
+        const char *language, *lookup, *luHotKey, *replacement, *repHotKey;
+    };
+    // The dictionary the program opens, DictFile.ldf in the working folder, made afresh with
+    // `rows`.
+    void writeDictionary(std::initializer_list<DictionaryRow> rows) {
+        std::filesystem::create_directories(work);
+        vx::data::RecordFile<vx::suitedata::DictFileRecord> dict(
+            vx::suitedata::dictFileLayout(), vx::data::fixedName(inWork("DictFile.ldf")),
+            [] { return vx::data::dictionaryOwner(); });
+        vx::data::CREATE(dict);
+        vx::data::OPEN(dict, 0x42);
+        for (const DictionaryRow& r : rows) {
+            dict.CLEAR();
+            dict.rec.LANGUAGE = r.language;
+            dict.rec.LOOKUP = r.lookup;
+            dict.rec.LUHOTKEY = r.luHotKey;
+            dict.rec.REPLACEMENT = r.replacement;
+            dict.rec.REPHOTKEY = r.repHotKey;
+            vx::data::ADD(dict);
+        }
+        vx::data::CLOSE(dict);
+    }
 
     vx::ui::TestDriver driver;
     std::filesystem::path root;
