@@ -54,23 +54,23 @@ void registerDictionaryWindows() {
                         "Edit the Dictionary File",
                         {
                             prompt("Language:").at(8, 14, 70, 10),
-                            entry("@s3").equate("?DCT:LANGUAGE").fill(kLightRed).at(82, 14, 30, 10),
+                            entry("@s3").equate("?DCT:LANGUAGE").fill(kLightRed).at(94, 14, 30, 10),
                             prompt("Lookup:").at(8, 28, 70, 10),
                             entry("@s255")
                                 .equate("?DCT:LOOKUP")
                                 .fill(kLightRed)
-                                .at(82, 28, 206, 10),
-                            prompt("L&ookup Hot Key").at(8, 42, 70, 10),
-                            entry("@s1").equate("?DCT:LUHOTKEY").at(82, 42, 14, 10),
+                                .at(94, 28, 194, 10),
+                            prompt("L&ookup Hot Key").at(8, 42, 84, 10),
+                            entry("@s1").equate("?DCT:LUHOTKEY").at(94, 42, 14, 10),
                             prompt("Replacement:").at(8, 56, 70, 10),
                             entry("@s255")
                                 .equate("?DCT:REPLACEMENT")
                                 .fill(kLightRed)
-                                .at(82, 56, 206, 10),
-                            prompt("R&eplacement Hot Key").at(8, 70, 70, 10),
-                            entry("@s1").equate("?DCT:REPHOTKEY").at(82, 70, 14, 10),
+                                .at(94, 56, 194, 10),
+                            prompt("R&eplacement Hot Key").at(8, 70, 84, 10),
+                            entry("@s1").equate("?DCT:REPHOTKEY").at(94, 70, 14, 10),
                             prompt("Added:").at(8, 84, 70, 10),
-                            entry("@d4").equate("?DCT:ADDED").at(82, 84, 80, 10),
+                            entry("@d4").equate("?DCT:ADDED").at(94, 84, 80, 10),
                         })
                         .at(4, 2, 292, 104),
                     button("OK").equate("?OK").isDefault().at(150, 110, 45, 14),

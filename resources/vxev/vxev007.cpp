@@ -71,15 +71,15 @@ std::vector<ControlSpec> buttonRows() {
             prompt(names[i][1]).equate(std::string("?PROMPT:") + names[i][0]).at(8, y, 60, 10));
         rows.push_back(entry("@s20").equate(std::string("?ENV:") + names[i][0]).at(72, y, 90, 10));
     }
-    rows.push_back(button("&Translate Buttons").equate("?TRANSLATEBUTTONS").at(172, 36, 70, 14));
+    rows.push_back(button("&Translate Buttons").equate("?TRANSLATEBUTTONS").at(172, 36, 76, 14));
     return rows;
 }
 
 std::vector<ControlSpec> withButtons(std::vector<ControlSpec> rows, bool buttons) {
     if (buttons) {
-        rows.push_back(button("&Translate Errors").equate("?TRANSLATEERRORS").at(250, 22, 64, 14));
-        rows.push_back(button("&Error &Defaults").equate("?ERRORDEFAULTS").at(250, 40, 64, 14));
-        rows.push_back(button("&More Errors").equate("?MOREERRORS").at(250, 58, 64, 14));
+        rows.push_back(button("&Translate Errors").equate("?TRANSLATEERRORS").at(250, 22, 70, 14));
+        rows.push_back(button("&Error &Defaults").equate("?ERRORDEFAULTS").at(250, 40, 70, 14));
+        rows.push_back(button("&More Errors").equate("?MOREERRORS").at(250, 58, 70, 14));
     }
     return rows;
 }

@@ -23,11 +23,11 @@ void registerEnvironmentBrowse() {
                         .equate("?List")
                         .at(4, 4, 409, 160),
                     button("Create &File").equate("?CREATEFILE").at(4, 170, 60, 14),
-                    button("&Insert").equate("?INSERT").icon("INSERT.ICO").at(150, 170, 45, 14),
-                    button("&Change").equate("?CHANGE").icon("EDIT.ICO").at(200, 170, 45, 14),
-                    button("&Delete").equate("?DELETE").icon("DELETE.ICO").at(250, 170, 45, 14),
-                    button("&Select").equate("?SELECT").icon("SELECT.ICO").at(300, 170, 45, 14),
-                    button("Close").equate("?CLOSE").icon("EXIT.ICO").at(350, 170, 45, 14),
+                    button("&Insert").equate("?INSERT").icon("INSERT.ICO").at(140, 170, 50, 14),
+                    button("&Change").equate("?CHANGE").icon("EDIT.ICO").at(192, 170, 50, 14),
+                    button("&Delete").equate("?DELETE").icon("DELETE.ICO").at(244, 170, 50, 14),
+                    button("&Select").equate("?SELECT").icon("SELECT.ICO").at(296, 170, 50, 14),
+                    button("Close").equate("?CLOSE").icon("EXIT.ICO").at(348, 170, 50, 14),
                 }),
         });
 }

@@ -46,7 +46,7 @@ void registerVxsmb008() {
                  button("De&lete Tagged")
                      .equate("?DELETETAGGED")
                      .icon("Delete.ico")
-                     .at(68, 182, 70, 16),
+                     .at(68, 182, 76, 16),
                  button("&Select")
                      .equate("?SELECT")
                      .icon("Find.ico")

@@ -26,17 +26,17 @@ void registerVxsmb021() {
                            prompt("Entries in this file can change text in windows and reports.")
                                .at(10, 14, 300, 10),
                            prompt("&Source String:").at(10, 30, 70, 10),
-                           entry("@s255").equate("?LTF:LOOKUP").at(84, 30, 240, 10),
+                           entry("@s255").equate("?LTF:LOOKUP").at(96, 30, 228, 10),
                            prompt("&Accelerator Key:")
                                .equate("?LTF:LUHOTKEY:PROMPT")
                                .at(10, 46, 70, 10),
-                           entry("@s1").equate("?LTF:LUHOTKEY").at(84, 46, 14, 10),
+                           entry("@s1").equate("?LTF:LUHOTKEY").at(96, 46, 14, 10),
                            prompt("&Replacemment").at(10, 62, 70, 10),
-                           entry("@s255").equate("?LTF:REPLACEMENT").at(84, 62, 240, 10),
+                           entry("@s255").equate("?LTF:REPLACEMENT").at(96, 62, 228, 10),
                            prompt("Rep. Accelerator Key:")
                                .equate("?LTF:REPHOTKEY:PROMPT")
-                               .at(10, 78, 72, 10),
-                           entry("@s1").equate("?LTF:REPHOTKEY").at(84, 78, 14, 10),
+                               .at(10, 78, 84, 10),
+                           entry("@s1").equate("?LTF:REPHOTKEY").at(96, 78, 14, 10),
                            option("&Entry Type",
                                   {
                                       typeRadio("String", "Str.ico", "String", 0),

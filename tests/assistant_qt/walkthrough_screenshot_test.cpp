@@ -9,6 +9,7 @@
 #include "assistant/assistant_fixture.h"
 #include "assistant_on_qt.h"
 #include "qttest.h"
+#include "resources/vxta/vxta_resources.h"
 #include "window_checks.h"
 
 namespace vx::qt::test {
@@ -69,6 +70,16 @@ TEST_F(AssistantWalkthrough, SetupPagesLanguageCodeAndFilter) {
     }
     click(setup, "?CANCEL");
     stop();
+}
+
+// Every window the program declares, opened as designed over its frame.
+TEST_F(AssistantWalkthrough, EveryDeclaredWindowShowsItsTextsWhole) {
+    vxta::registerVxtaResources();
+    collectDeclaredWindows("VXTA", "vxta003");
+    ASSERT_GT(declaredWindows().size(), 8u);
+    start([] { openDeclaredWindows("vxta003", "P1$APPFRAME"); });
+    checkDeclaredWindows([this](const std::string& key) { return window(key); },
+                         [this] { settle(); });
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "platform/nls/locale.h"
 #include "platform/ui/resource.h"
 #include "qttest.h"
+#include "resources/vxev/vxev_resources.h"
 #include "window_checks.h"
 
 namespace vx::qt {
@@ -165,6 +166,16 @@ TEST_F(VxevWalkthroughTest, FrameSplashEnvironmentsNlsAndDictionary) {
         save(frame->frame(), "vxev-walk-dictionary.png");
         click(dictionary, "?CLOSE");
     }
+}
+
+// Every window the program declares, opened as designed over its frame.
+TEST_F(VxevWalkthroughTest, EveryDeclaredWindowShowsItsTextsWhole) {
+    vxev::resources::registerAll();
+    test::collectDeclaredWindows("VXEV", "vxev003");
+    ASSERT_GT(test::declaredWindows().size(), 5u);
+    start([] { test::openDeclaredWindows("vxev003", "Main"); });
+    test::checkDeclaredWindows([this](const std::string& key) { return window(key); },
+                               [this] { settle(); });
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "platform/ui/program.h"
 #include "platform/ui/resource.h"
 #include "qttest.h"
+#include "resources/vxsm/vxsm_resources.h"
 #include "source_manager_on_qt.h"
 #include "suitedata/vxsmf.h"
 #include "window_checks.h"
@@ -174,6 +175,16 @@ TEST_F(WalkthroughScreenshotTest, DataPathCodesProjectFormFilterAndAbout) {
     ASSERT_NE(region, nullptr);
     EXPECT_LE(title->geometry().right(), region->geometry().right());
     EXPECT_TRUE(splash->topWidget()->grab().save(test::screenshotPath("vxsm-walk-splash.png")));
+}
+
+// Every window the libraries declare, opened as designed over the host's frame.
+TEST_F(WalkthroughScreenshotTest, EveryDeclaredWindowShowsItsTextsWhole) {
+    resources::registerVxsmResources();
+    test::collectDeclaredWindows("VXSM", "vxsm001");
+    ASSERT_GT(test::declaredWindows().size(), 20u);
+    start([] { test::openDeclaredWindows("vxsm001", "P1$APPFRAME"); });
+    test::checkDeclaredWindows([this](const std::string& key) { return window(key); },
+                               [this] { settle(); });
 }
 
 } // namespace

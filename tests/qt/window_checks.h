@@ -8,10 +8,20 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
 #include <algorithm>
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "gui/qt/windowview.h"
+#include "platform/rtl/text.h"
+#include "platform/ui/display.h"
+#include "platform/ui/resource.h"
+#include "platform/ui/runtime.h"
 
 namespace vx::qt::test {
 
@@ -43,14 +53,85 @@ inline void expectTextsWhole(WindowView* view) {
     }
 }
 
-// Every button of a window lies inside it, whole.
+// Every button of a window lies inside it, whole, with room for its icon and text (a check
+// box or radio for its mark and text).
 inline void expectButtonsInside(WindowView* view) {
     QWidget* top = view->topWidget();
     for (auto* b : top->findChildren<QAbstractButton*>()) {
         if (!b->isVisible()) continue;
         const QRect at(b->mapTo(top, QPoint(0, 0)), b->size());
         EXPECT_TRUE(top->rect().contains(at)) << b->text().toStdString();
+        if (b->text().isEmpty() || qobject_cast<QToolButton*>(b)) continue;
+        QString shown = b->text();
+        shown.remove(QLatin1Char('&'));
+        const int needed = b->fontMetrics().horizontalAdvance(shown) +
+                           (b->icon().isNull() ? 0 : b->iconSize().width() + 4) +
+                           (qobject_cast<QPushButton*>(b) ? 4 : 18);
+        EXPECT_GE(b->width(), needed) << b->text().toStdString();
     }
+}
+
+// Every window of a program's registered modules, opened as designed over its frame (lists
+// empty, texts as declared) and checked page by page. A test runs openDeclaredWindows as its
+// platform thread 1 and checkDeclaredWindows on the test thread.
+inline std::vector<std::pair<std::string, std::string>>& declaredWindows() {
+    static std::vector<std::pair<std::string, std::string>> windows;
+    return windows;
+}
+// The windows (not frames or reports) of the modules whose names begin with `prefix`, but
+// the frame's module.
+inline void collectDeclaredWindows(std::string_view prefix, std::string_view frameModule) {
+    declaredWindows().clear();
+    for (const auto& [module, specs] : ui::registeredResources())
+        if (module.starts_with(rtl::UPPER(prefix)) && module != rtl::UPPER(frameModule))
+            for (const auto& spec : specs)
+                if (spec.type() == ui::CREATE_Window)
+                    declaredWindows().emplace_back(module, spec.name());
+}
+// Opens the frame (key "Main"), then on a thread of their own each window in turn (key:
+// module, blank, window) until the test closes it.
+inline void openDeclaredWindows(const std::string& frameModule, const std::string& frameWindow) {
+    ui::Window frame = ui::loadWindow(frameModule, frameWindow);
+    frame.OPEN("Main");
+    ui::START(
+        [] {
+            for (const auto& [module, name] : declaredWindows()) {
+                ui::Window w = ui::loadWindow(module, name);
+                w.OPEN(module + " " + name);
+                while (ui::ACCEPT()) {
+                }
+                w.CLOSE();
+            }
+        },
+        25000);
+    while (ui::ACCEPT()) {
+    }
+    frame.CLOSE();
+}
+// Checks each window on every page of its sheets, then closes it; closes the frame last.
+inline void checkDeclaredWindows(const std::function<WindowView*(const std::string&)>& window,
+                                 const std::function<void()>& settle) {
+    for (const auto& [module, name] : declaredWindows()) {
+        SCOPED_TRACE(module + " " + name);
+        WindowView* view = window(module + " " + name);
+        ASSERT_NE(view, nullptr);
+        const auto sheets = view->topWidget()->findChildren<QTabWidget*>();
+        for (;;) {
+            expectTextsWhole(view);
+            expectButtonsInside(view);
+            // The next page of the first sheet that has one.
+            auto next = std::find_if(sheets.begin(), sheets.end(), [](QTabWidget* sheet) {
+                return sheet->currentIndex() + 1 < sheet->count();
+            });
+            if (next == sheets.end()) break;
+            (*next)->setCurrentIndex((*next)->currentIndex() + 1);
+            settle();
+        }
+        ui::sendInput(ui::input::CloseWindow{view->id()});
+        settle();
+    }
+    if (WindowView* frame = window("Main")) ui::sendInput(ui::input::CloseWindow{frame->id()});
+    settle();
 }
 
 } // namespace vx::qt::test
