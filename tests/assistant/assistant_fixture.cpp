@@ -150,6 +150,25 @@ void AssistantTest::openLanguageFile(const std::string& path) {
     pressMenu("&Open Language File");
 }
 
+std::string AssistantTest::startEditing(const std::vector<Entry>& entries) {
+    const std::string path = (workDir.parent_path() / "app.ltf").string();
+    writeTypeFile(path, entries);
+    start();
+    openLanguageFile(path);
+    return path;
+}
+
+void AssistantTest::filterOn(ui::WindowId window, const std::string& text) {
+    driver.press(window, driver.control(window, "?FILTERBTN"));
+    ui::WindowId f = driver.window("UT:FilterWindow");
+    driver.type(f, driver.control(f, "?L:FILTER"), text);
+    driver.press(f, driver.control(f, "OK"));
+}
+
+std::string AssistantTest::filterButton(ui::WindowId window) {
+    return driver.text(window, driver.control(window, "?FILTERBTN"));
+}
+
 std::string AssistantTest::zone(int number) {
     return driver.property(frame(), 0, ui::PROP_StatusText, number);
 }

@@ -72,6 +72,13 @@ protected:
     std::string work(const std::string& name) const { return (workDir / name).string(); }
     // Opens a language file through the menu, answering the file dialog with `path`.
     void openLanguageFile(const std::string& path);
+    // Writes `entries` as app.ltf beside the working folder, starts the program and opens the
+    // file in the editor; answers the file's path.
+    std::string startEditing(const std::vector<Entry>& entries);
+    // The list filter of `window` switched on with `text` through the filter window.
+    void filterOn(ui::WindowId window, const std::string& text);
+    // The text of the filter button of `window`, which tells whether the filter is on.
+    std::string filterButton(ui::WindowId window);
     std::string zone(int number);
     // The frame's timer fires: its commands follow what other threads changed.
     void tick() { driver.advanceClock(300); }

@@ -15,10 +15,7 @@ const std::vector<Entry> kEntries = {
 class AutoEditTest : public AssistantTest {
 protected:
     void SetUp() override {
-        path = (workDir.parent_path() / "app.ltf").string();
-        writeTypeFile(path, kEntries);
-        start();
-        openLanguageFile(path);
+        path = startEditing(kEntries);
         e = editor();
     }
     ui::WindowId autoEdit() {

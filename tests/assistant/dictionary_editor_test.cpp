@@ -63,13 +63,8 @@ protected:
         for (const auto& row : driver.rows(e, list)) out.push_back(row.at(0));
         return out;
     }
-    void filterOn(const std::string& text) {
-        driver.press(e, driver.control(e, "?FILTERBTN"));
-        ui::WindowId f = driver.window("UT:FilterWindow");
-        driver.type(f, driver.control(f, "?L:FILTER"), text);
-        driver.press(f, driver.control(f, "OK"));
-    }
-    std::string filterButton() { return driver.text(e, driver.control(e, "?FILTERBTN")); }
+    void filterOn(const std::string& text) { AssistantTest::filterOn(e, text); }
+    std::string filterButton() { return AssistantTest::filterButton(e); }
     // The texts the program looked up and did not find, as its interface-language file
     // holds them after the program ended.
     std::vector<std::string> collectedTexts() {

@@ -14,10 +14,7 @@ const std::vector<Entry> kEntries = {
 class EditorTest : public AssistantTest {
 protected:
     void SetUp() override {
-        path = (workDir.parent_path() / "app.ltf").string();
-        writeTypeFile(path, kEntries);
-        start();
-        openLanguageFile(path);
+        path = startEditing(kEntries);
         e = editor();
         list = driver.control(e, "?LIST");
     }
@@ -31,13 +28,8 @@ protected:
         int option = driver.control(e, "?ITEMTOSHOW");
         driver.press(e, option + 1 + (number == 11 ? 10 : number));
     }
-    void filterOn(const std::string& text) {
-        driver.press(e, driver.control(e, "?FILTERBTN"));
-        ui::WindowId f = driver.window("UT:FilterWindow");
-        driver.type(f, driver.control(f, "?L:FILTER"), text);
-        driver.press(f, driver.control(f, "OK"));
-    }
-    std::string filterButton() { return driver.text(e, driver.control(e, "?FILTERBTN")); }
+    void filterOn(const std::string& text) { AssistantTest::filterOn(e, text); }
+    std::string filterButton() { return AssistantTest::filterButton(e); }
 
     std::string path;
     ui::WindowId e = 0;
