@@ -18,7 +18,7 @@ void registerEnvironmentBrowse() {
                 .menubar(
                     {menu("&Actions", {item("Create &Environment File").equate("?CREATEENVFILE")})})
                 .controls({
-                    list("64L(2)|M~Language Code~@s3@86L(2)|M~Language~@s20@180L(2)|M~Environment "
+                    list("68L(2)|M~Language Code~@s3@86L(2)|M~Language~@s20@180L(2)|M~Environment "
                          "File~@s64@50L(2)|M~Character Set~@s10@")
                         .equate("?List")
                         .at(4, 4, 409, 160),

@@ -71,6 +71,8 @@ void registerVxsmu002() {
                               button("...").equate("?DCTBUTTON").at(272, 57, 14, 12)})
                              .equate("?DICTIONARYTAB"),
                      })
+                     // The list chooses the page: three headers do not fit the sheet's width.
+                     .noSheet()
                      .equate("?SHEET")
                      .at(98, 4, 198, 146),
                  button("OK").equate("?OK").at(200, 156, 45, 14).isDefault(),

@@ -6,10 +6,12 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QToolButton>
 #include <algorithm>
 #include <functional>
@@ -71,6 +73,21 @@ inline void expectButtonsInside(WindowView* view) {
     }
 }
 
+// Every column heading of a window's lists can be read whole.
+inline void expectHeadingsWhole(WindowView* view) {
+    for (auto* list : view->topWidget()->findChildren<QTableView*>()) {
+        QHeaderView* header = list->horizontalHeader();
+        if (!list->isVisible() || !header->isVisible()) continue;
+        for (int column = 0; column < header->count(); ++column) {
+            const QString heading =
+                list->model()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+            if (header->isSectionHidden(column) || heading.trimmed().isEmpty()) continue;
+            const int needed = header->fontMetrics().horizontalAdvance(heading) + 4;
+            EXPECT_GE(header->sectionSize(column), needed) << heading.toStdString();
+        }
+    }
+}
+
 // Every window of a program's registered modules, opened as designed over its frame (lists
 // empty, texts as declared) and checked page by page. A test runs openDeclaredWindows as its
 // platform thread 1 and checkDeclaredWindows on the test thread.
@@ -119,6 +136,7 @@ inline void checkDeclaredWindows(const std::function<WindowView*(const std::stri
         for (;;) {
             expectTextsWhole(view);
             expectButtonsInside(view);
+            expectHeadingsWhole(view);
             // The next page of the first sheet that has one.
             auto next = std::find_if(sheets.begin(), sheets.end(), [](QTabWidget* sheet) {
                 return sheet->currentIndex() + 1 < sheet->count();
