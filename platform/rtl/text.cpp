@@ -1,5 +1,6 @@
 #include "platform/rtl/text.h"
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -11,7 +12,7 @@ namespace vx::rtl {
 std::string_view clipped(std::string_view s) {
     // A text that does not end in a blank (a look-up's key) is answered by its last byte.
     // Fields are mostly blank padding: 32 blanks at a time (a 255-byte field in eight steps),
-    // then eight, then byte by byte.
+    // then eight; byte by byte only in the fewer than eight bytes at its start.
     constexpr std::uint64_t kBlanks = 0x2020202020202020ull;
     auto notBlanks = [&s](std::size_t at) { // nonzero unless the 8 bytes at `at` are blanks
         std::uint64_t word;
@@ -26,9 +27,14 @@ std::string_view clipped(std::string_view s) {
         n -= 32;
     }
     while (n >= 8) {
-        std::uint64_t word;
-        std::memcpy(&word, s.data() + n - 8, 8);
-        if (word != kBlanks) break;
+        if (const std::uint64_t other = notBlanks(n - 8)) {
+            // The last byte that is not a blank is the word's highest such byte, found without
+            // a loop whose end the processor cannot foresee.
+            const int last = std::endian::native == std::endian::little
+                                 ? (63 - std::countl_zero(other)) / 8
+                                 : 7 - std::countr_zero(other) / 8;
+            return s.substr(0, n - 8 + static_cast<std::size_t>(last) + 1);
+        }
         n -= 8;
     }
     while (n > 0 && s[n - 1] == ' ') --n;
