@@ -32,13 +32,7 @@ class SampleTest : public test::QtDisplayTest {
 protected:
     void SetUp() override {
         sample::registerSampleResources();
-        auto& items = sample::data().items;
-        items.FREE();
-        for (auto [name, qty] : {std::pair{"Apples", 3}, {"Pears", 5}, {"Plums", 7}}) {
-            items.buffer.name = name;
-            items.buffer.quantity = qty;
-            items.ADD();
-        }
+        sample::fillItems();
         sample::data().changes = 0;
         start(sample::sampleMain);
         frame = window("Sample Frame");

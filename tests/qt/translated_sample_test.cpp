@@ -30,13 +30,7 @@ protected:
         std::filesystem::current_path(folder_);
         setenv("VX_WORK_DIR", folder_.c_str(), 1);
         ui::sample::registerSampleResources();
-        auto& items = ui::sample::data().items;
-        items.FREE();
-        for (auto [name, qty] : {std::pair{"Apples", 3}, {"Pears", 5}, {"Plums", 7}}) {
-            items.buffer.name = name;
-            items.buffer.quantity = qty;
-            items.ADD();
-        }
+        ui::sample::fillItems();
         start(vx::sample::translatedMain);
     }
     void TearDown() override {

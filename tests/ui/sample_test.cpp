@@ -12,13 +12,7 @@ class SampleProgramTest : public test::DriverTest {
 protected:
     void SetUp() override {
         sample::registerSampleResources();
-        auto& items = sample::data().items;
-        items.FREE();
-        for (auto [name, qty] : {std::pair{"Apples", 3}, {"Pears", 5}, {"Plums", 7}}) {
-            items.buffer.name = name;
-            items.buffer.quantity = qty;
-            items.ADD();
-        }
+        sample::fillItems();
         sample::data().changes = 0;
     }
 };

@@ -1,5 +1,7 @@
 #include "sample.h"
 
+#include <utility>
+
 #include "platform/rtl/date.h"
 #include "platform/rtl/picture.h"
 #include "platform/rtl/system.h"
@@ -106,6 +108,16 @@ WindowHooks& hooks() {
 SampleData& data() {
     static SampleData d;
     return d;
+}
+
+void fillItems() {
+    auto& items = data().items;
+    items.FREE();
+    for (auto [name, quantity] : {std::pair{"Apples", 3}, {"Pears", 5}, {"Plums", 7}}) {
+        items.buffer.name = name;
+        items.buffer.quantity = quantity;
+        items.ADD();
+    }
 }
 
 void registerSampleResources() {

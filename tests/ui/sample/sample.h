@@ -25,6 +25,8 @@ struct SampleData {
     int changes = 0;
 };
 SampleData& data();
+// The item queue made afresh with the three items the tests know: Apples 3, Pears 5, Plums 7.
+void fillItems();
 
 // What a program that translates its windows adds to them: `opened` runs as each window has
 // opened (before its first event), `closing` before it closes; each window alerts `editKey`
