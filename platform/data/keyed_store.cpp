@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "platform/data/key_collation.h"
@@ -405,28 +406,29 @@ int KeyedStore::open(const std::string& path, int mode, const std::string& owner
             if (!std::binary_search(schema.begin(), schema.end(), row)) result = rtl::BadFileErr;
     }
     if (result == 0) {
+        // The three entries in one read (each read is a transaction of its own).
         Statement meta;
-        result = prepare("SELECT v FROM vx_meta WHERE k = ?1", meta);
-        auto read = [&](const char* k, std::string& out, bool& found) {
-            sqlite3_bind_text(meta.get(), 1, k, -1, SQLITE_STATIC);
-            int step = sqlite3_step(meta.get());
-            found = step == SQLITE_ROW;
-            if (found) {
-                const auto* text = sqlite3_column_text(meta.get(), 0);
-                out.assign(text ? reinterpret_cast<const char*>(text) : "",
-                           static_cast<std::size_t>(sqlite3_column_bytes(meta.get(), 0)));
+        result = prepare("SELECT k, v FROM vx_meta WHERE k IN ('format', 'layout', 'owner')", meta);
+        std::optional<std::string> format, layout, ownerHash;
+        while (result == 0) {
+            const int step = sqlite3_step(meta.get());
+            if (step == SQLITE_DONE) break;
+            if (step != SQLITE_ROW) {
+                result = mapError(step);
+                break;
             }
-            sqlite3_reset(meta.get());
-            return step == SQLITE_ROW || step == SQLITE_DONE ? 0 : mapError(step);
-        };
-        std::string value;
-        bool found = false;
-        if (result == 0) result = read("format", value, found);
-        if (result == 0 && (!found || value != kFormat)) result = rtl::BadFileErr;
-        if (result == 0) result = read("layout", value, found);
-        if (result == 0 && (!found || value != layout_.signature())) result = rtl::BadRecErr;
-        if (result == 0) result = read("owner", value, found);
-        if (result == 0 && found && !ownerMatches(rtl::clipped(owner), value))
+            auto text = [&](int col) {
+                const auto* t = sqlite3_column_text(meta.get(), col);
+                return std::string(t ? reinterpret_cast<const char*>(t) : "",
+                                   static_cast<std::size_t>(sqlite3_column_bytes(meta.get(), col)));
+            };
+            const std::string k = text(0);
+            (k == "format" ? format : k == "layout" ? layout : ownerHash) = text(1);
+        }
+        meta.reset();
+        if (result == 0 && format != kFormat) result = rtl::BadFileErr;
+        if (result == 0 && layout != layout_.signature()) result = rtl::BadRecErr;
+        if (result == 0 && ownerHash && !ownerMatches(rtl::clipped(owner), *ownerHash))
             result = rtl::BadOwnerErr;
     }
     if (result == 0 && schema != expectedSchema(layout_)) result = rtl::BadFileErr;

@@ -425,6 +425,48 @@ TEST_F(KeyedFileTest, StatementsPreparedAtFirstUseFollowTheFileAsItIsThen) {
     sqlite3_close(other);
 }
 
+// The file's description (format, layout, owner) is read in one go and checked in that order.
+TEST_F(KeyedFileTest, TheDescriptionDecidesWhetherTheFileOpens) {
+    struct Case {
+        const char* what;
+        const char* sql;
+        int expected;
+    };
+    const Case cases[] = {
+        {"as created", "SELECT 1", 0},
+        {"an entry of no meaning", "INSERT INTO vx_meta VALUES('note', 'x')", 0},
+        {"another format", "UPDATE vx_meta SET v = 'other' WHERE k = 'format'", rtl::BadFileErr},
+        {"no format", "DELETE FROM vx_meta WHERE k = 'format'", rtl::BadFileErr},
+        {"another layout", "UPDATE vx_meta SET v = 'other' WHERE k = 'layout'", rtl::BadRecErr},
+        {"no layout", "DELETE FROM vx_meta WHERE k = 'layout'", rtl::BadRecErr},
+        // The format is checked first, the layout before the owner.
+        {"neither", "DELETE FROM vx_meta WHERE k IN ('format', 'layout')", rtl::BadFileErr},
+        {"an owner and another layout",
+         "UPDATE vx_meta SET v = 'other' WHERE k = 'layout'; "
+         "INSERT INTO vx_meta VALUES('owner', 'x')",
+         rtl::BadRecErr},
+        {"an owner the opener does not give", "INSERT INTO vx_meta VALUES('owner', 'x')",
+         rtl::BadOwnerErr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RecordFile<StringsRecord> strings(stringsLayout(), nameFrom(name));
+        name = folder.file("described.str");
+        std::remove(name.c_str());
+        CREATE(strings);
+        ASSERT_EQ(ERRORCODE(), 0);
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(name.c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(registerKeyCollations(db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, c.sql, nullptr, nullptr, nullptr), SQLITE_OK)
+            << sqlite3_errmsg(db);
+        sqlite3_close(db);
+        OPEN(strings, mode::ReadOnly | mode::DenyNone);
+        EXPECT_EQ(ERRORCODE(), c.expected) << rtl::ERROR();
+        CLOSE(strings);
+    }
+}
+
 TEST_F(KeyedFileTest, CreateFollowsNoLinkUnderAGuessableTemporaryName) {
     // Links under the names that a counter of process and thread would give the new file,
     // to an empty file that a database written through the link would fill.
