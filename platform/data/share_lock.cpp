@@ -32,13 +32,19 @@ constexpr off_t kAppend = kBase + 6;
 // without regard to us.
 constexpr auto kWait = std::chrono::milliseconds(5000);
 
-// One try, never a wait: see setLockWithin.
-bool setLock(int fd, short type, off_t at) {
+// The lock request of `type` on `length` bytes from `at`.
+struct flock lockRequest(short type, off_t at, off_t length = 1) {
     struct flock fl {};
     fl.l_type = type;
     fl.l_whence = SEEK_SET;
     fl.l_start = at;
-    fl.l_len = 1;
+    fl.l_len = length;
+    return fl;
+}
+
+// One try, never a wait: see setLockWithin.
+bool setLock(int fd, short type, off_t at) {
+    struct flock fl = lockRequest(type, at);
     for (;;) {
         if (fcntl(fd, F_OFD_SETLK, &fl) == 0) return true;
         if (errno != EINTR) return false;
@@ -59,11 +65,7 @@ bool setLockWithin(int fd, short type, off_t at, std::chrono::milliseconds wait)
 
 // True when another opener holds a lock on the byte that a lock of `type` would meet.
 bool heldByOther(int fd, short type, off_t at) {
-    struct flock fl {};
-    fl.l_type = type;
-    fl.l_whence = SEEK_SET;
-    fl.l_start = at;
-    fl.l_len = 1;
+    struct flock fl = lockRequest(type, at);
     if (fcntl(fd, F_OFD_GETLK, &fl) != 0) return false;
     return fl.l_type != F_UNLCK;
 }
@@ -140,11 +142,7 @@ int ShareLock::acquire(const std::string& path, int accessMode) {
 
 void ShareLock::release() {
     if (fd_ < 0) return;
-    struct flock fl {};
-    fl.l_type = F_UNLCK;
-    fl.l_whence = SEEK_SET;
-    fl.l_start = kBase;
-    fl.l_len = 16;
+    struct flock fl = lockRequest(F_UNLCK, kBase, 16);
     fcntl(fd_, F_OFD_SETLK, &fl);
     fileLocked_ = false;
     std::vector<int> toClose;
