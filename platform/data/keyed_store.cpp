@@ -406,9 +406,13 @@ int KeyedStore::open(const std::string& path, int mode, const std::string& owner
             if (!std::binary_search(schema.begin(), schema.end(), row)) result = rtl::BadFileErr;
     }
     if (result == 0) {
-        // The three entries in one read (each read is a transaction of its own).
+        // The three entries in one read (each read is a transaction of its own), each found
+        // through the key (an IN list would build a temporary table first).
         Statement meta;
-        result = prepare("SELECT k, v FROM vx_meta WHERE k IN ('format', 'layout', 'owner')", meta);
+        result = prepare("SELECT k, v FROM vx_meta WHERE k = 'format' UNION ALL "
+                         "SELECT k, v FROM vx_meta WHERE k = 'layout' UNION ALL "
+                         "SELECT k, v FROM vx_meta WHERE k = 'owner'",
+                         meta);
         std::optional<std::string> format, layout, ownerHash;
         while (result == 0) {
             const int step = sqlite3_step(meta.get());
