@@ -10,6 +10,7 @@
 #include "envutil/dictionary_lookup.h"
 #include "envutil/envp.h"
 #include "envutil/program_window.h"
+#include "envutil/tab_colours.h"
 #include "platform/nls/characters.h"
 #include "platform/nls/intl_settings.h"
 #include "platform/nls/locale.h"
@@ -75,6 +76,7 @@ public:
         actionMessage_ = Request == abc::ViewRecord ? "View Record" : "";
         enableSequence(env.COLLATINGDROP.clip() == "Other");
         showCollatingOption();
+        tabs_.Init(w_, feq("?SHEET"));
         w_.DISPLAY();
     }
     int Kill() override {
@@ -93,6 +95,7 @@ public:
         return level;
     }
     int TakeNewSelection() override {
+        if (ui::FIELD() == feq("?SHEET")) tabs_.TakeNewSelection();
         if (ui::FIELD() == feq("?LOCALELIST")) localeChosen();
         // A choice in the drop list arrives as a new selection (the display accepts it
         // afterwards, which changes nothing more).
@@ -380,6 +383,7 @@ private:
     String<20> actionMessage_;
     ULONG openedLcid_ = 0;
     bool dictOpen_ = false;
+    TabColours tabs_;
 };
 
 } // namespace

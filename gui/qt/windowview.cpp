@@ -39,6 +39,7 @@
 #include "gui/qt/listdelegate.h"
 #include "gui/qt/listmodel.h"
 #include "gui/qt/qtdisplay.h"
+#include "gui/qt/sheetwidget.h"
 #include "gui/qt/style.h"
 #include "gui/qt/text.h"
 #include "platform/rtl/text.h"
@@ -531,10 +532,8 @@ QWidget* WindowView::createBodyWidget(const ControlSnapshot& c, Parts& parts, QW
         bar->setTextVisible(false);
         return bar;
     }
-    case CREATE_Sheet: {
-        auto* tabs = new QTabWidget(parent);
-        return tabs;
-    }
+    case CREATE_Sheet:
+        return new SheetWidget(parent);
     default:
         return nullptr;
     }
@@ -812,6 +811,10 @@ void WindowView::applyScreenText(const ControlSnapshot& c) {
 }
 
 void WindowView::applyColours(const ControlSnapshot& c) {
+    if (c.type == CREATE_Tab) {
+        applyTabLook(c);
+        return;
+    }
     QWidget* w = widget(c.number);
     if (!w) return;
     auto text = colourOf(controlProperty(c, PROP_FontColor));
@@ -834,6 +837,22 @@ void WindowView::applyColours(const ControlSnapshot& c) {
         w->setAutoFillBackground(true);
     }
     w->setPalette(palette);
+}
+
+// A tab has no widget of its own: its colours and font are its header's on the sheet.
+void WindowView::applyTabLook(const ControlSnapshot& c) {
+    const ControlSnapshot* sheet = snapshotOf(c.parent);
+    auto* tabs = sheet ? dynamic_cast<SheetWidget*>(widget(sheet->number)) : nullptr;
+    auto it = parts_.find(c.number);
+    if (!tabs || it == parts_.end() || it->second.tabIndex < 0) return;
+    TabLook look;
+    look.fill = colourOf(controlProperty(c, PROP_Fill));
+    if (!look.fill) look.fill = colourOf(controlProperty(c, PROP_Color));
+    look.text = colourOf(controlProperty(c, PROP_FontColor));
+    for (int prop : {PROP_FontName, PROP_FontSize, PROP_FontStyle})
+        if (!rtl::trimmed(controlProperty(c, prop)).empty())
+            look.font = fontOf(c.properties, tabs->tabBar()->font());
+    tabs->setTabLook(it->second.tabIndex, look);
 }
 
 void WindowView::applySelection(const ControlSnapshot& c) {
@@ -905,6 +924,7 @@ void WindowView::applyControlProperty(ControlSnapshot& c, int prop, int index) {
     case PROP_FontName:
     case PROP_FontSize:
     case PROP_FontStyle:
+        if (c.type == CREATE_Tab) applyTabLook(c);
         if (w) w->setFont(fontOf(c.properties, body_->font()));
         if (p.action) p.action->setFont(fontOf(c.properties, QApplication::font()));
         break;

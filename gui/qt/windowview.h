@@ -106,6 +106,7 @@ private:
     void applyWindowProperty(int property, int index);
     void applyText(const ui::ControlSnapshot& c);
     void applyScreenText(const ui::ControlSnapshot& c);
+    void applyTabLook(const ui::ControlSnapshot& c);
     void applyColours(const ui::ControlSnapshot& c);
     void applySelection(const ui::ControlSnapshot& c);
     void applyIconList(const ui::ControlSnapshot& c);

@@ -14,6 +14,7 @@
 
 #include "envutil/program.h"
 #include "gui/qt/framewindow.h"
+#include "gui/qt/sheetwidget.h"
 #include "platform/nls/locale.h"
 #include "platform/ui/resource.h"
 #include "qttest.h"
@@ -96,7 +97,9 @@ TEST_F(VxevWalkthroughTest, FrameSplashEnvironmentsNlsAndDictionary) {
     ASSERT_NE(frame, nullptr);
     frame->frame()->resize(900, 640);
     settle();
-    if (WindowView* splash = window("Splash")) {
+    // The splash comes on a thread of its own at start.
+    EXPECT_TRUE(waitFor([&] { return display.findWindow("Splash") != nullptr; }));
+    if (WindowView* splash = display.findWindow("Splash")) {
         auto* quill = qobject_cast<QLabel*>(widget(splash, "?IMAGE"));
         ASSERT_NE(quill, nullptr);
         EXPECT_FALSE(quill->pixmap().isNull()) << "the splash's picture";
@@ -121,8 +124,26 @@ TEST_F(VxevWalkthroughTest, FrameSplashEnvironmentsNlsAndDictionary) {
     click(browse, "?INSERT");
     WindowView* form = window("EnvF");
     ASSERT_NE(form, nullptr);
-    auto* pages = qobject_cast<QTabWidget*>(widget(form, "?SHEET"));
+    auto* pages = dynamic_cast<SheetWidget*>(widget(form, "?SHEET"));
     ASSERT_NE(pages, nullptr);
+    // The chosen tab's caption bold on no fill, the others in their teal and aqua; so after
+    // another choice.
+    auto expectChosen = [&](int chosen) {
+        for (int i = 0; i < pages->count(); ++i) {
+            const TabLook* look = pages->sheetTabBar()->look(i);
+            ASSERT_NE(look, nullptr) << i;
+            EXPECT_EQ(look->fill.has_value(), i != chosen) << i;
+            ASSERT_TRUE(look->font.has_value()) << i;
+            EXPECT_EQ(look->font->bold(), i == chosen) << i;
+        }
+    };
+    expectChosen(0);
+    pages->setCurrentIndex(2);
+    settle();
+    expectChosen(2);
+    save(form->topWidget(), "vxev-walk-form-buttons.png");
+    pages->setCurrentIndex(0);
+    settle();
     for (int i = 0; i < pages->count(); ++i) {
         pages->setCurrentIndex(i);
         settle();
@@ -147,7 +168,7 @@ TEST_F(VxevWalkthroughTest, FrameSplashEnvironmentsNlsAndDictionary) {
     click(nlsWindow, "?CLOSE");
 
     open(QStringLiteral("&Preferences..."));
-    if (WindowView* setup = window("UT:Setup")) {
+    if (WindowView* setup = display.findWindow("UT:Setup")) {
         auto* navigation = qobject_cast<QTableView*>(widget(setup, "?NAVLIST"));
         ASSERT_NE(navigation, nullptr);
         for (int row = 0; row < navigation->model()->rowCount(); ++row) {
@@ -161,7 +182,7 @@ TEST_F(VxevWalkthroughTest, FrameSplashEnvironmentsNlsAndDictionary) {
     }
 
     open(QStringLiteral("&Edit Dictionary File"));
-    if (WindowView* dictionary = window("BrowseDictionary")) {
+    if (WindowView* dictionary = display.findWindow("BrowseDictionary")) {
         test::expectTextsWhole(dictionary);
         save(frame->frame(), "vxev-walk-dictionary.png");
         click(dictionary, "?CLOSE");
