@@ -1283,6 +1283,13 @@ void WindowView::layoutBody() {
             label->setWordWrap(lines);
             if (!lines) px.setWidth(std::max(px.width(), w->sizeHint().width()));
         }
+        // A button that shows only its icon shows it as large as the button allows (About's
+        // lion on its 40-unit button), from 16 up to 32 pixels.
+        if (auto* button = qobject_cast<QPushButton*>(w);
+            button && button->text().isEmpty() && !button->icon().isNull()) {
+            const int side = std::clamp(std::min(px.width(), px.height()) - 10, 16, 32);
+            button->setIconSize(QSize(side, side));
+        }
         w->setGeometry(px);
     }
     // Containers stay behind what they hold.

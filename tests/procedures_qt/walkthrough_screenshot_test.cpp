@@ -155,6 +155,10 @@ TEST_F(WalkthroughScreenshotTest, DataPathCodesProjectFormFilterAndAbout) {
     ASSERT_NE(about, nullptr);
     expectTextsWhole(about);
     expectTextsInsideDesign(about, "vxsmb$vxsmb003", "P1$WINDOW");
+    // The exit button shows its lion as large as the button allows.
+    auto* lion = qobject_cast<QAbstractButton*>(widget(about, "?EXIT"));
+    ASSERT_NE(lion, nullptr);
+    EXPECT_EQ(lion->iconSize(), QSize(32, 32));
     shoot("vxsm-walk-about.png");
     click(about, "?EXIT");
     EXPECT_EQ(display.findWindow("AboutIRF"), nullptr);
