@@ -4,16 +4,15 @@
 #include <string>
 
 #include "procedures/common/message.h"
-#include "suitedata/vxsmf.h"
+#include "procedures/common/translate.h"
 
 namespace vx::procedures {
 
 bool retryAfterOpenError(int code, std::string_view errorText) {
-    auto& engine = vxsmf::VXTrn;
-    const std::string text = engine.TRANSLATESTRING("An error occured opening this file") + "||" +
+    const std::string text = tr("An error occured opening this file") + "||" +
                              std::to_string(code) + " " + std::string(errorText);
-    return message(text, engine.TRANSLATESTRING("File Open Error"), "",
-                   rtl::BUTTON_RETRY | rtl::BUTTON_CANCEL, rtl::BUTTON_RETRY) == rtl::BUTTON_RETRY;
+    return message(text, tr("File Open Error"), "", rtl::BUTTON_RETRY | rtl::BUTTON_CANCEL,
+                   rtl::BUTTON_RETRY) == rtl::BUTTON_RETRY;
 }
 
 } // namespace vx::procedures

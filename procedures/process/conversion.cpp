@@ -13,6 +13,7 @@
 #include "platform/ui/resource.h"
 #include "platform/ui/runtime.h"
 #include "procedures/common/message.h"
+#include "procedures/common/translate.h"
 #include "procedures/process/progress_window.h"
 #include "suitedata/vxsmf.h"
 
@@ -30,9 +31,7 @@ constexpr std::string_view kProgressWindow = "VXSMP006$PROGRESSWINDOW";
 // Records read in one timer event: the timer does not set the pace, and Cancel answers at once.
 constexpr int kRecordsPerCycle = 500;
 
-std::string tr(std::string_view text) {
-    return vxsmf::VXTrn.TRANSLATESTRING(text);
-}
+using vx::procedures::tr;
 
 class ReadPassWindow : public ProgressWindow {
 public:

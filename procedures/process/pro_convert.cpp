@@ -19,6 +19,7 @@
 #include "platform/ui/runtime.h"
 #include "procedures/common/message.h"
 #include "procedures/common/procedure_window.h"
+#include "procedures/common/translate.h"
 #include "procedures/process/conversion.h"
 #include "procedures/process/library.h"
 #include "procedures/process/vxsmp.h"
@@ -104,9 +105,7 @@ vx::data::File& fileOf(Kind kind) {
     return DICTFILE();
 }
 
-std::string translated(std::string_view text) {
-    return VXTrn.TRANSLATESTRING(text);
-}
+using vx::procedures::tr;
 
 // The language code entry: its look-up list is PRO:SelectCodes.
 class LanguageLookup : public vx::engine::QZLOOKUPCT {
@@ -220,9 +219,9 @@ private:
     void setPrompts(Page page, std::string_view first, std::string_view second,
                     std::string_view caption) {
         const auto& [prompt1, prompt2, group] = pagePrompts_[page];
-        w_.setProperty(prompt1, ui::PROP_Text, translated(first));
-        w_.setProperty(prompt2, ui::PROP_Text, translated(second));
-        w_.setProperty(group, ui::PROP_Text, translated(caption));
+        w_.setProperty(prompt1, ui::PROP_Text, tr(first));
+        w_.setProperty(prompt2, ui::PROP_Text, tr(second));
+        w_.setProperty(group, ui::PROP_Text, tr(caption));
     }
 
     void fillPrompts(Page page) {

@@ -14,6 +14,7 @@
 #include "platform/ui/dialogs.h"
 #include "procedures/common/message.h"
 #include "procedures/common/open_error.h"
+#include "procedures/common/translate.h"
 #include "procedures/process/conversion.h"
 #include "procedures/process/vxsmp.h"
 #include "suitedata/vxsmf.h"
@@ -34,9 +35,7 @@ struct Entry {
     std::string lookup, hotKey, type;
 };
 
-std::string tr(std::string_view text) {
-    return VXTrn.TRANSLATESTRING(text);
-}
+using vx::procedures::tr;
 
 // The save dialog until a file is created and open (true) or the user gives up (false).
 bool openTarget(const std::string& source) {

@@ -9,6 +9,7 @@
 #include "platform/ui/resource.h"
 #include "platform/ui/runtime.h"
 #include "procedures/common/message.h"
+#include "procedures/common/translate.h"
 #include "procedures/import/project_run.h"
 #include "procedures/process/library.h"
 #include "procedures/process/pro_soup.h"
@@ -29,9 +30,7 @@ using namespace vxsmf;
 constexpr std::string_view kResourceModule = "vxsmp$vxsmp005";
 constexpr std::string_view kProgressWindow = "P1$PROGRESSWINDOW";
 
-std::string tr(std::string_view text) {
-    return VXTrn.TRANSLATESTRING(text);
-}
+using vx::procedures::tr;
 
 // A file-list row a timer event; the bar counts the rows done.
 class FileListProgress : public ProgressWindow {

@@ -7,6 +7,7 @@
 #include "platform/ui/resource.h"
 #include "procedures/common/message.h"
 #include "procedures/common/open_error.h"
+#include "procedures/common/translate.h"
 #include "procedures/import/source_import.h"
 #include "procedures/process/import_progress.h"
 #include "procedures/process/vxsmp.h"
@@ -25,9 +26,7 @@ constexpr std::string_view kResourceModule = "vxsmp$vxsmp003";
 constexpr std::string_view kProgressWindow = "VXSMP003$PROGRESSWINDOW";
 constexpr std::string_view kMasks = "TXA|*.txa|CLW|*.clw|TPW|*.tpw|TPL|*.tpl|All|*.*";
 
-std::string tr(std::string_view text) {
-    return VXTrn.TRANSLATESTRING(text);
-}
+using vx::procedures::tr;
 
 // The file dialog with its Retry: true once a readable file is chosen (G_SOU names it).
 bool chooseSource() {

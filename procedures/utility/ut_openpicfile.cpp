@@ -25,6 +25,7 @@
 #include "procedures/common/message.h"
 #include "procedures/common/open_error.h"
 #include "procedures/common/procedure_window.h"
+#include "procedures/common/translate.h"
 #include "procedures/utility/library.h"
 #include "procedures/utility/preferences.h"
 #include "procedures/utility/vxsmu.h"
@@ -76,9 +77,7 @@ constexpr std::array<FlagBox, 12> kFlagBoxes{{
 rtl::CString<9> savedLocale;
 rtl::CString<9> savedCurrency;
 
-std::string tr(std::string_view text) {
-    return VXTrn.TRANSLATESTRING(text);
-}
+using vx::procedures::tr;
 
 std::string setting(std::string_view key) {
     return rtl::GETINI(kSection, key, "", kSettingsFile);
