@@ -23,7 +23,7 @@ void registerVxta020() {
                                     string("Select the preferred language for running this "
                                            "program.  This will not take affect until the "
                                            "program is restarted.")
-                                        .at(114, 17, 206, 24),
+                                        .at(114, 20, 206, 22),
                                     option("&User Language",
                                            {
                                                radio("US English").value("enu").at(120, 52, 90, 10),
@@ -58,7 +58,7 @@ void registerVxta020() {
                                     string("The extension proposed when a language file is "
                                            "selected: tps for TopSpeed files, Ltf for files of "
                                            "the older version.")
-                                        .at(114, 17, 206, 24),
+                                        .at(114, 20, 206, 22),
                                     prompt("&Extension:").at(114, 46, 44, 10),
                                     entry("@s3")
                                         .equate("?G:LFEXT")

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
@@ -88,6 +89,24 @@ inline void expectHeadingsWhole(WindowView* view) {
     }
 }
 
+// Nothing stands over the tab headers of a sheet (the display's headers are taller than the
+// dialog units a design leaves them).
+inline void expectTabHeadersClear(WindowView* view) {
+    for (auto* sheet : view->topWidget()->findChildren<QTabWidget*>()) {
+        QTabBar* bar = sheet->tabBar();
+        if (!sheet->isVisible() || !bar->isVisible()) continue;
+        const QRect headers(bar->mapTo(sheet->parentWidget(), QPoint(0, 0)), bar->size());
+        for (QWidget* other :
+             sheet->parentWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (other == sheet || !other->isVisible()) continue;
+            if (auto* label = qobject_cast<QLabel*>(other); label && label->text().isEmpty())
+                continue;
+            EXPECT_FALSE(headers.intersects(other->geometry()))
+                << other->metaObject()->className() << " over the tab headers";
+        }
+    }
+}
+
 // Every window of a program's registered modules, opened as designed over its frame (lists
 // empty, texts as declared) and checked page by page. A test runs openDeclaredWindows as its
 // platform thread 1 and checkDeclaredWindows on the test thread.
@@ -137,6 +156,7 @@ inline void checkDeclaredWindows(const std::function<WindowView*(const std::stri
             expectTextsWhole(view);
             expectButtonsInside(view);
             expectHeadingsWhole(view);
+            expectTabHeadersClear(view);
             // The next page of the first sheet that has one.
             auto next = std::find_if(sheets.begin(), sheets.end(), [](QTabWidget* sheet) {
                 return sheet->currentIndex() + 1 < sheet->count();
