@@ -15,7 +15,7 @@ void VXSTRCT::SETFLAGS(BYTE flags) {
 
 void VXSTRCT::INIT() {
     REPLACEMENTQ = std::make_unique<TranslationTable>();
-    NOTFOUNDQ = std::make_unique<MissingTexts>(*REPLACEMENTQ);
+    NOTFOUNDQ = std::make_unique<MissingTexts>();
     CONTROLSQ = std::make_unique<std::vector<ControlProperties>>();
     LOADCONTROLSQ(kControlPropertyTable);
     INITIALIZED = 1;

@@ -22,6 +22,7 @@
 
 #include "engine/enginefiles.h"
 #include "engine/fieldref.h"
+#include "engine/missingtexts.h"
 #include "engine/translationtable.h"
 #include "platform/rtl/system.h"
 #include "platform/rtl/types.h"

@@ -52,7 +52,7 @@ void VXTYPCT::SETFLAGS(BYTE flags) {
 
 void VXTYPCT::INIT() {
     REPLQ = std::make_unique<TranslationTable>();
-    NFQ = std::make_unique<MissingTexts>(*REPLQ);
+    NFQ = std::make_unique<MissingTexts>();
     CONTROLSQ = std::make_unique<std::vector<ControlProperties>>();
     LOADCONTROLSQ(kControlPropertyTable);
     PROPTYPEQ = std::make_unique<std::vector<TypeMapRow>>();
@@ -153,7 +153,7 @@ void VXTYPCT::KILL() {
     TYPEQ.reset();
     TEXTTYPEQ.reset();
     PROPTYPEQ.reset();
-    NFQ.reset(); // it records into REPLQ
+    NFQ.reset();
     REPLQ.reset();
     hotKeyTypes_.fill(false);
 }

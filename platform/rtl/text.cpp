@@ -9,8 +9,7 @@
 
 namespace vx::rtl {
 
-std::string_view clipped(std::string_view s) {
-    // A text that does not end in a blank (a look-up's key) is answered by its last byte.
+std::string_view stripTrailingBlanks(std::string_view s) {
     // Fields are mostly blank padding: 32 blanks at a time (a 255-byte field in eight steps),
     // then eight; byte by byte only in the fewer than eight bytes at its start.
     constexpr std::uint64_t kBlanks = 0x2020202020202020ull;
@@ -20,7 +19,6 @@ std::string_view clipped(std::string_view s) {
         return word ^ kBlanks;
     };
     std::size_t n = s.size();
-    if (n == 0 || s[n - 1] != ' ') return s;
     while (n >= 32) {
         if ((notBlanks(n - 32) | notBlanks(n - 24) | notBlanks(n - 16) | notBlanks(n - 8)) != 0)
             break;

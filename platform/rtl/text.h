@@ -13,8 +13,13 @@
 
 namespace vx::rtl {
 
+// The text of `s` before its trailing blanks, when it ends in one.
+std::string_view stripTrailingBlanks(std::string_view s);
 // Without trailing blanks (the run-time's CLIP).
-std::string_view clipped(std::string_view s);
+inline std::string_view clipped(std::string_view s) {
+    // Most texts end in no blank: no call.
+    return s.empty() || s.back() != ' ' ? s : stripTrailingBlanks(s);
+}
 inline std::string CLIP(std::string_view s) {
     return std::string(clipped(s));
 }

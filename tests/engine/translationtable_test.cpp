@@ -1,3 +1,4 @@
+#include "engine/missingtexts.h"
 #include "engine/translationtable.h"
 
 #include <gtest/gtest.h>
@@ -91,11 +92,11 @@ TEST(TranslationTable, AReplacementCanBeGivenAnotherLength) {
 
 namespace {
 
-// The engines record their missing texts in their translation table; the two sets stay
-// independent: a translation never hides a recorded miss, nor a miss a translation.
-TEST(MissingTexts, SharingTheTranslationTableKeepsBothSetsApart) {
+// An engine keeps its translations and its missing texts side by side: a translation never
+// hides a recorded miss, nor a miss a translation, and either can be cleared alone.
+TEST(MissingTexts, TranslationsAndMissingTextsStayApart) {
     TranslationTable t;
-    MissingTexts m(t);
+    MissingTexts m;
     m.add("Gone", 3, "G");
     m.add("Open", 2);
     EXPECT_EQ(t.find("Gone", 3), nullptr) << "a miss is no translation";
@@ -133,11 +134,11 @@ TEST(MissingTexts, SharingTheTranslationTableKeepsBothSetsApart) {
 
 namespace {
 
-// The engines record a miss from their look-up: a key met again is compared a few misses
+// The engines record a miss from their look-up: a key met again is compared a batch of misses
 // later, and every reader of the missing texts sees them settled.
 TEST(MissingTexts, MissesRecordedFromLookUpsAreKeptOnceWithTheirFirstHotKey) {
     TranslationTable t;
-    MissingTexts m(t);
+    MissingTexts m;
     auto text = [](int i) { return "missing " + std::to_string(i); };
     auto type = [](int i) { return static_cast<std::uint8_t>(i % 10); };
     t.put("Open", 2, "Ouvrir");
@@ -162,7 +163,7 @@ TEST(MissingTexts, MissesRecordedFromLookUpsAreKeptOnceWithTheirFirstHotKey) {
     EXPECT_TRUE(m.contains(text(7), type(7)));
     EXPECT_EQ(t.size(), 2u);
 
-    // A miss probed before the table changed is probed again when it is recorded.
+    // A miss looked up before the table grew is recorded under the same key.
     ASSERT_EQ(t.lookUp("late", 1, miss), nullptr);
     for (int i = 0; i < 3000; ++i) t.put("grown " + std::to_string(i), 1, "g");
     m.add(miss, "late", 1, "L");
