@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -107,6 +108,32 @@ inline void expectTabHeadersClear(WindowView* view) {
     }
 }
 
+// No two fields, buttons or lists of a window lie over each other.
+inline void expectControlsApart(WindowView* view) {
+    auto control = [](QWidget* w) {
+        return w->isVisible() &&
+               (qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractButton*>(w) ||
+                qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w) ||
+                qobject_cast<QTableView*>(w));
+    };
+    for (auto* parent : view->topWidget()->findChildren<QWidget*>()) {
+        if (qobject_cast<QTabBar*>(parent)) continue; // its own scroll buttons
+        const auto children = parent->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        for (qsizetype i = 0; i < children.size(); ++i) {
+            if (!control(children[i])) continue;
+            for (qsizetype j = i + 1; j < children.size(); ++j) {
+                if (!control(children[j])) continue;
+                const QRect both = children[i]->geometry().intersected(children[j]->geometry());
+                EXPECT_TRUE(both.isEmpty())
+                    << children[i]->metaObject()->className() << " \""
+                    << children[i]->objectName().toStdString() << "\" and "
+                    << children[j]->metaObject()->className() << " by " << both.width() << "x"
+                    << both.height() << " at " << both.x() << "," << both.y();
+            }
+        }
+    }
+}
+
 // Every window of a program's registered modules, opened as designed over its frame (lists
 // empty, texts as declared) and checked page by page. A test runs openDeclaredWindows as its
 // platform thread 1 and checkDeclaredWindows on the test thread.
@@ -157,6 +184,7 @@ inline void checkDeclaredWindows(const std::function<WindowView*(const std::stri
             expectButtonsInside(view);
             expectHeadingsWhole(view);
             expectTabHeadersClear(view);
+            expectControlsApart(view);
             // The next page of the first sheet that has one.
             auto next = std::find_if(sheets.begin(), sheets.end(), [](QTabWidget* sheet) {
                 return sheet->currentIndex() + 1 < sheet->count();
