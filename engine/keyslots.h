@@ -1,7 +1,8 @@
-// The slots of an open-addressing hash table over texts kept elsewhere: a 2-byte tag of each
+// The slots of an open-addressing hash table over texts kept elsewhere: a 1-byte tag of each
 // key's hash in one array and where its entry lies in another. A probe that meets no key of
-// its tag reads the tags alone: those of 100,000 keys take 270 KB, which stays in the
-// processor's own cache. A probe compares eight tags at a time.
+// its tag reads the tags alone: those of 100,000 keys take 133 KB, which stays in the
+// processor's own cache. A probe compares sixteen tags at a time; one key in 255 of another
+// tag shares it, so a miss rarely reads an entry.
 #pragma once
 
 #include <algorithm>
@@ -20,8 +21,8 @@ namespace vx::engine {
 class KeySlots {
 public:
     // Never 0, which marks an empty slot.
-    static std::uint16_t tagOf(std::uint64_t hash) {
-        const auto tag = static_cast<std::uint16_t>(hash >> 48);
+    static std::uint8_t tagOf(std::uint64_t hash) {
+        const auto tag = static_cast<std::uint8_t>(hash >> 56);
         return tag ? tag : 1;
     }
     // The low half of the hash chooses the home slot, for any number of slots.
@@ -39,7 +40,7 @@ public:
         return std::max<std::size_t>(64, keys * 4 / 3 + 1); // at least a group
     }
 
-    std::uint16_t tag(std::size_t i) const { return tags_[i]; }
+    std::uint8_t tag(std::size_t i) const { return tags_[i]; }
     std::uint32_t ref(std::size_t i) const { return refs_[i]; }
     void setRef(std::size_t i, std::uint32_t ref) { refs_[i] = ref; }
     void take(std::size_t i, std::uint64_t hash, std::uint32_t ref) {
@@ -55,22 +56,23 @@ public:
     // key's tag until it holds or an empty slot is met. Returns the slot where it held, or
     // that empty slot (tag 0), where the key would go.
     template <class Same> std::size_t probe(std::uint64_t hash, Same&& same) const {
-        const std::uint16_t tag = tagOf(hash);
+        const std::uint8_t tag = tagOf(hash);
         std::size_t i = homeOf(hash);
 #if defined(__SSE2__)
-        const __m128i wanted = _mm_set1_epi16(static_cast<short>(tag));
+        const __m128i wanted = _mm_set1_epi8(static_cast<char>(tag));
         const __m128i none = _mm_setzero_si128();
         for (;;) {
             const __m128i group = _mm_loadu_si128(reinterpret_cast<const __m128i*>(tags_ + i));
-            // Two bits a slot: keep the low one.
-            const unsigned empty = _mm_movemask_epi8(_mm_cmpeq_epi16(group, none)) & 0x5555u;
-            unsigned match = _mm_movemask_epi8(_mm_cmpeq_epi16(group, wanted)) & 0x5555u;
+            const unsigned empty =
+                static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(group, none)));
+            unsigned match =
+                static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(group, wanted)));
             if (empty) match &= (empty & (0u - empty)) - 1; // only those before the empty slot
             for (; match; match &= match - 1) {
-                const std::size_t k = wrap(i + static_cast<std::size_t>(__builtin_ctz(match)) / 2);
+                const std::size_t k = wrap(i + static_cast<std::size_t>(__builtin_ctz(match)));
                 if (same(refs_[k])) return k;
             }
-            if (empty) return wrap(i + static_cast<std::size_t>(__builtin_ctz(empty)) / 2);
+            if (empty) return wrap(i + static_cast<std::size_t>(__builtin_ctz(empty)));
             i = wrap(i + kGroup);
         }
 #else
@@ -99,9 +101,9 @@ public:
     // `slotCount` empty slots (their pages made at once: they are written all over soon).
     void reset(std::size_t slotCount) {
         const std::size_t tagBytes =
-            ((slotCount + kGroup) * sizeof(std::uint16_t) + 63) & ~std::size_t{63};
+            ((slotCount + kGroup) * sizeof(std::uint8_t) + 63) & ~std::size_t{63};
         block_ = rtl::ZeroedBlock(tagBytes + slotCount * sizeof(std::uint32_t), true);
-        tags_ = static_cast<std::uint16_t*>(block_.data());
+        tags_ = static_cast<std::uint8_t*>(block_.data());
         refs_ = reinterpret_cast<std::uint32_t*>(static_cast<char*>(block_.data()) + tagBytes);
         count_ = slotCount;
         used_ = 0;
@@ -111,13 +113,13 @@ public:
     }
 
 private:
-    static constexpr std::size_t kGroup = 8;
+    static constexpr std::size_t kGroup = 16;
     std::size_t wrap(std::size_t i) const {
         return i >= count_ ? i - count_ : i;
     }
 
     rtl::ZeroedBlock block_;
-    std::uint16_t* tags_ = nullptr;
+    std::uint8_t* tags_ = nullptr;
     std::uint32_t* refs_ = nullptr;
     std::size_t count_ = 0;
     std::size_t used_ = 0;
