@@ -37,6 +37,22 @@ protected:
         OPEN(f, mode::ReadWrite | mode::DenyNone);
         ASSERT_EQ(ERRORCODE(), 0) << rtl::ERROR();
     }
+
+    // A strings file made afresh as `file`, then changed by `sql` through a connection of its
+    // own, as another program would.
+    void createThenAlter(RecordFile<StringsRecord>& strings, const std::string& file,
+                         const char* sql) {
+        name = folder.file(file);
+        std::remove(name.c_str());
+        CREATE(strings);
+        ASSERT_EQ(ERRORCODE(), 0);
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(name.c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(registerKeyCollations(db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK)
+            << sqlite3_errmsg(db);
+        sqlite3_close(db);
+    }
 };
 
 TEST_F(KeyedFileTest, DeclaredSizesAreTheStoredRecordSizes) {
@@ -353,16 +369,7 @@ TEST_F(KeyedFileTest, ASchemaOtherThanOursIsRefusedBeforeAnyRead) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         RecordFile<StringsRecord> strings(stringsLayout(), nameFrom(name));
-        name = folder.file("crafted.str");
-        std::remove(name.c_str());
-        CREATE(strings);
-        ASSERT_EQ(ERRORCODE(), 0);
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open(name.c_str(), &db), SQLITE_OK);
-        ASSERT_EQ(registerKeyCollations(db), SQLITE_OK);
-        EXPECT_EQ(sqlite3_exec(db, c.sql, nullptr, nullptr, nullptr), SQLITE_OK)
-            << sqlite3_errmsg(db);
-        sqlite3_close(db);
+        ASSERT_NO_FATAL_FAILURE(createThenAlter(strings, "crafted.str", c.sql));
         OPEN(strings, mode::ReadOnly | mode::DenyNone);
         EXPECT_EQ(ERRORCODE(), rtl::BadFileErr);
         CLOSE(strings); // before the check, reading such a file never returned
@@ -451,16 +458,7 @@ TEST_F(KeyedFileTest, TheDescriptionDecidesWhetherTheFileOpens) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         RecordFile<StringsRecord> strings(stringsLayout(), nameFrom(name));
-        name = folder.file("described.str");
-        std::remove(name.c_str());
-        CREATE(strings);
-        ASSERT_EQ(ERRORCODE(), 0);
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open(name.c_str(), &db), SQLITE_OK);
-        ASSERT_EQ(registerKeyCollations(db), SQLITE_OK);
-        EXPECT_EQ(sqlite3_exec(db, c.sql, nullptr, nullptr, nullptr), SQLITE_OK)
-            << sqlite3_errmsg(db);
-        sqlite3_close(db);
+        ASSERT_NO_FATAL_FAILURE(createThenAlter(strings, "described.str", c.sql));
         OPEN(strings, mode::ReadOnly | mode::DenyNone);
         EXPECT_EQ(ERRORCODE(), c.expected) << rtl::ERROR();
         CLOSE(strings);
