@@ -14,57 +14,14 @@
 #include "gui/qt/framewindow.h"
 #include "platform/nls/locale.h"
 #include "qttest.h"
+#include "vxev_on_qt.h"
 
 namespace vx::qt {
 namespace {
 
-namespace fs = std::filesystem;
-
-class VxevScreenshotTest : public test::QtDisplayTest {
+class VxevScreenshotTest : public test::VxevOnQt {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "vxevqt-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        root_ = pattern;
-        fs::create_directories(root_ / "ini");
-        setenv("VX_WORK_DIR", (root_ / "work").c_str(), 1);
-        setenv("VX_INI_DIR", (root_ / "ini").c_str(), 1);
-        startedIn_ = fs::current_path();
-        nls::setSystemDefaultLCID(0x0407);
-        start([] { ui::runProgram(vxev::vxevProgram()); });
-        frame = window("Main");
-        ASSERT_NE(frame, nullptr);
-        frame->frame()->resize(900, 640);
-    }
-    void TearDown() override {
-        stop();
-        fs::current_path(startedIn_);
-        nls::setSystemDefaultLCID(0);
-        unsetenv("VX_WORK_DIR");
-        unsetenv("VX_INI_DIR");
-        std::error_code ec;
-        fs::remove_all(root_, ec);
-    }
-    QAction* menuItem(const QString& text) {
-        for (QAction* a : frame->frame()->menuBar()->actions())
-            if (a->menu())
-                for (QAction* item : a->menu()->actions())
-                    if (item->text() == text) return item;
-        return nullptr;
-    }
-    void click(WindowView* view, std::string_view control) {
-        auto* button = qobject_cast<QAbstractButton*>(widget(view, control));
-        ASSERT_NE(button, nullptr) << control;
-        QTest::mouseClick(button, Qt::LeftButton);
-        settle();
-    }
-    void save(QWidget* w, const char* name) {
-        EXPECT_TRUE(w->grab().save(test::screenshotPath(name))) << name;
-    }
-    WindowView* frame = nullptr;
-
-private:
-    fs::path root_, startedIn_;
+    void SetUp() override { startToFrame(); }
 };
 
 TEST_F(VxevScreenshotTest, ScreenshotsOfTheFrameTheFormsPagesTheSetupAndTheNlsWindow) {

@@ -19,56 +19,14 @@
 #include "platform/ui/resource.h"
 #include "qttest.h"
 #include "resources/vxev/vxev_resources.h"
+#include "vxev_on_qt.h"
 #include "window_checks.h"
 
 namespace vx::qt {
 namespace {
 
-namespace fs = std::filesystem;
-
-class VxevWalkthroughTest : public test::QtDisplayTest {
+class VxevWalkthroughTest : public test::VxevOnQt {
 protected:
-    VxevWalkthroughTest() {
-        std::string pattern = (fs::temp_directory_path() / "vxevwalk-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        root_ = pattern;
-        fs::create_directories(root_ / "ini");
-        setenv("VX_WORK_DIR", (root_ / "work").c_str(), 1);
-        setenv("VX_INI_DIR", (root_ / "ini").c_str(), 1);
-        startedIn_ = fs::current_path();
-        nls::setSystemDefaultLCID(0x0407);
-        ui::setResourceFolder(VXEV_ICON_DIR);
-    }
-    ~VxevWalkthroughTest() override {
-        stop();
-        ui::setResourceFolder("");
-        fs::current_path(startedIn_);
-        nls::setSystemDefaultLCID(0);
-        unsetenv("VX_WORK_DIR");
-        unsetenv("VX_INI_DIR");
-        std::error_code ec;
-        fs::remove_all(root_, ec);
-    }
-    void open(const QString& text) {
-        for (QAction* a : frame->frame()->menuBar()->actions())
-            if (a->menu())
-                for (QAction* item : a->menu()->actions())
-                    if (item->text() == text) {
-                        item->trigger();
-                        settle();
-                        return;
-                    }
-        ADD_FAILURE() << "no menu item " << text.toStdString();
-    }
-    void click(WindowView* view, std::string_view control) {
-        auto* button = qobject_cast<QAbstractButton*>(widget(view, control));
-        ASSERT_NE(button, nullptr) << control;
-        QTest::mouseClick(button, Qt::LeftButton);
-        settle();
-    }
-    void save(QWidget* w, const char* name) {
-        EXPECT_TRUE(w->grab().save(test::screenshotPath(name))) << name;
-    }
     // Every column's heading and longest text can be read whole.
     static void expectColumnsWhole(QTableView* list) {
         for (int column = 0; column < list->model()->columnCount(); ++column) {
@@ -84,18 +42,10 @@ protected:
         ASSERT_NE(button, nullptr) << control;
         EXPECT_FALSE(button->icon().isNull()) << control;
     }
-
-    WindowView* frame = nullptr;
-
-private:
-    fs::path root_, startedIn_;
 };
 
 TEST_F(VxevWalkthroughTest, FrameSplashEnvironmentsNlsAndDictionary) {
-    start([] { ui::runProgram(vxev::vxevProgram()); });
-    frame = window("Main");
-    ASSERT_NE(frame, nullptr);
-    frame->frame()->resize(900, 640);
+    ASSERT_NO_FATAL_FAILURE(startToFrame());
     settle();
     // The splash comes on a thread of its own at start.
     EXPECT_TRUE(waitFor([&] { return display.findWindow("Splash") != nullptr; }));
