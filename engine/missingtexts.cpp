@@ -8,12 +8,6 @@
 
 namespace vx::engine {
 
-namespace {
-char hotKeyOf(std::string_view hotKey) {
-    return rtl::clipped(hotKey).empty() ? ' ' : hotKey[0];
-}
-} // namespace
-
 void MissingTexts::add(std::string_view text, std::uint8_t type, std::string_view hotKey) {
     const std::string_view key = lookupKey(text);
     queue(TranslationKeyHash::hash(key, type), key, type, hotKeyOf(hotKey));

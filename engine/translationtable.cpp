@@ -80,10 +80,6 @@ bool sameKey(const TranslationEntry& e, std::string_view key, std::uint8_t type)
     return load64(a + n - 8) == load64(b + n - 8);
 }
 
-char hotKeyOf(std::string_view hotKey) {
-    return rtl::clipped(hotKey).empty() ? ' ' : hotKey[0];
-}
-
 } // namespace
 
 std::size_t TranslationTable::slotOf(std::string_view key, std::uint8_t type,

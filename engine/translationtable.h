@@ -25,6 +25,11 @@ inline std::string_view lookupKey(std::string_view text) {
     return rtl::clipped(text.substr(0, std::min(text.size(), kLookupWidth)));
 }
 
+// A hot key as a table keeps it: the field's first character, a blank for none.
+inline char hotKeyOf(std::string_view hotKey) {
+    return rtl::clipped(hotKey).empty() ? ' ' : hotKey[0];
+}
+
 struct TranslationKey {
     std::string source; // lookupKey of the text
     std::uint8_t type = 0;
