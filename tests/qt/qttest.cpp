@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFont>
+#include <QGuiApplication>
+#include <QTest>
 #include <QTimer>
 #include <chrono>
 #include <cstdlib>
@@ -98,6 +100,66 @@ QWidget* QtDisplayTest::widget(WindowView* view, std::string_view control) {
     QWidget* w = number ? view->widget(number) : nullptr;
     EXPECT_NE(w, nullptr) << "no widget for " << control;
     return w;
+}
+
+namespace {
+
+// The top-level window that holds `target`, and `at` in its coordinates.
+std::pair<QWindow*, QPoint> windowPoint(QWidget* target, std::optional<QPoint> at) {
+    QWidget* top = target->window();
+    QWindow* handle = top->windowHandle();
+    EXPECT_NE(handle, nullptr) << "the widget's window is not shown";
+    return {handle, target->mapTo(top, at.value_or(target->rect().center()))};
+}
+
+} // namespace
+
+void systemClick(QWidget* target, std::optional<QPoint> at, Qt::MouseButton button,
+                 Qt::KeyboardModifiers modifiers) {
+    auto [handle, point] = windowPoint(target, at);
+    if (handle) QTest::mouseClick(handle, button, modifiers, point);
+}
+
+void systemDoubleClick(QWidget* target, std::optional<QPoint> at) {
+    auto [handle, point] = windowPoint(target, at);
+    if (!handle) return;
+    QTest::mouseClick(handle, Qt::LeftButton, {}, point);
+    QTest::mouseDClick(handle, Qt::LeftButton, {}, point);
+}
+
+void systemDrag(QWidget* target, QPoint from, QPoint to) {
+    auto [handle, start] = windowPoint(target, from);
+    if (!handle) return;
+    QPoint end = windowPoint(target, to).second;
+    QTest::mousePress(handle, Qt::LeftButton, {}, start);
+    constexpr int steps = 8;
+    for (int i = 1; i <= steps; ++i) QTest::mouseMove(handle, start + (end - start) * i / steps);
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, end);
+}
+
+QWindow* focusWindow() {
+    return QGuiApplication::focusWindow();
+}
+
+bool systemKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QWindow* window = focusWindow();
+    if (!window) return false;
+    QTest::keyClick(window, key, modifiers);
+    return true;
+}
+
+bool systemType(const QString& text) {
+    for (QChar c : text) {
+        QWindow* window = focusWindow();
+        if (!window) return false;
+        // Printable ASCII carries its key code as a keyboard gives it (Qt's codes are the
+        // upper-case characters); anything else its text alone, as an input method would.
+        int code = c.unicode() >= 0x20 && c.unicode() < 0x7f ? c.toUpper().unicode() : 0;
+        qt_handleKeyEvent(window, QEvent::KeyPress, code, {}, QString(c));
+        qt_handleKeyEvent(window, QEvent::KeyRelease, code, {}, QString(c));
+        QCoreApplication::processEvents();
+    }
+    return true;
 }
 
 QString screenshotPath(const QString& name) {

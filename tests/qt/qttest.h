@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QPoint>
 #include <QString>
+#include <QWindow>
 #include <functional>
 #include <optional>
 
@@ -38,6 +40,25 @@ protected:
     QtDisplay display;
     std::optional<ui::Session> session;
 };
+
+// Input as the window system delivers it: through Qt's window-system interface, the path a
+// real mouse and keyboard take. A window that a modal one blocks takes none of it, and keys
+// go to the window that has the focus, so a test meets modality and focus as a user does.
+// Posting events straight to a widget (QTest's widget overloads) bypasses both.
+//
+// A click at `at` in `target`'s coordinates (its centre when not given), delivered to the
+// top-level window that holds it.
+void systemClick(QWidget* target, std::optional<QPoint> at = {},
+                 Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers modifiers = {});
+void systemDoubleClick(QWidget* target, std::optional<QPoint> at = {});
+// Press at `from`, move to `to`, release there, all in `target`'s coordinates.
+void systemDrag(QWidget* target, QPoint from, QPoint to);
+// A key pressed and released in the focus window; false when no window has the focus.
+bool systemKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+// Each character typed as a key of its own into the focus window (any text, not only ASCII).
+bool systemType(const QString& text);
+// The window that has the keyboard focus, as the window system sees it.
+QWindow* focusWindow();
 
 // Where screenshots go (the build folder).
 QString screenshotPath(const QString& name);
