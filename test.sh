@@ -17,10 +17,11 @@ export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
 phase() { echo "== $* (${SECONDS}s so far)"; }
 
 # Four builds of one tree: ccache keeps what another build or an earlier run compiled alike.
-# Paths below the checkout count relative to it, so another clone finds the same entries.
+# Paths below the checkout count relative to it, and the build folder is left out of the
+# hash (ccache hashes it for -g builds), so another clone or folder finds the same entries.
 if command -v ccache >/dev/null; then
     export CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache
-    export CCACHE_BASEDIR="$PWD"
+    export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 fi
 
 configure() { # dir, extra cmake arguments...
