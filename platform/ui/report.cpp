@@ -17,6 +17,15 @@ ReportElement& add(std::vector<ReportElement>& elements, ReportElementKind kind,
     return e;
 }
 
+// A page number as its picture shows it; one the picture is too narrow for (page 1,000 of
+// "@n_3" would show "###") is printed whole instead: a listing's pages must stay told apart.
+std::string pageNumberText(int page, const std::string& picture) {
+    std::string text = rtl::FORMAT(rtl::Value(page), picture);
+    if (!text.empty() && text.find_first_not_of('#') == std::string::npos)
+        return std::to_string(page);
+    return text;
+}
+
 } // namespace
 
 ReportElement& ReportBand::text(ReportRect at, std::string literal) {
@@ -177,7 +186,7 @@ void Report::place(const ReportBand& band, int x, int y, std::optional<int> clip
             if (e.kind == ReportElementKind::Text)
                 item.text = e.text;
             else if (e.kind == ReportElementKind::PageNumber)
-                item.text = rtl::FORMAT(rtl::Value(pageNumber_), e.picture);
+                item.text = pageNumberText(pageNumber_, e.picture);
             else if (e.value)
                 item.text = rtl::FORMAT(e.value(), e.picture);
             break;

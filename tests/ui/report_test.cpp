@@ -85,6 +85,17 @@ TEST_F(Listing, BandsFlowOverPagesWithHeadersFootersAndPageNumbers) {
     EXPECT_EQ(report.page(), 3);
 }
 
+// A long listing: from page 1,000 on the number no longer fits "@n_3" and is printed whole.
+TEST_F(Listing, APageNumberIsNeverCutToItsPicture) {
+    ASSERT_TRUE(report.OPEN());
+    for (int i = 0; i < 2002; ++i) print("x");
+    ASSERT_TRUE(report.CLOSE());
+    ASSERT_EQ(report.pages().size(), 1001u);
+    for (int page : {999, 1000, 1001})
+        EXPECT_EQ(describe(report.pages()[static_cast<std::size_t>(page - 1)]).back(),
+                  "Footer text 1000,3600 500x200 [" + std::to_string(page) + "]");
+}
+
 TEST_F(Listing, EndpageBreaksWithoutBlankPages) {
     ASSERT_TRUE(report.OPEN());
     EXPECT_TRUE(report.ENDPAGE()); // nothing printed yet: no page
