@@ -193,9 +193,10 @@ protected:
                         const std::optional<std::string>& path,
                         const std::optional<std::string>& ownerText);
     // Reads every record of the file whose translation is not blank through its view,
-    // handing each to `add` in the record buffer.
-    static void readTranslatedRecords(const FileAndView& f, std::size_t replacement,
-                                      const std::function<void(data::File&)>& add);
+    // handing each to `add` in the record buffer. A read that ends before the end of the
+    // file (a damaged file) is remembered: the export never writes into that file.
+    void readTranslatedRecords(const FileAndView& f, std::size_t replacement,
+                               const std::function<void(data::File&)>& add);
     // Sizes the table for every record of the open file before LOAD reads them.
     static void reserveFor(TranslationTable& table, data::File& file);
     // BUILD of one file: full key rebuild.
@@ -203,6 +204,9 @@ protected:
 
     // The slots this engine's SETHOOKS filled (bit per selector).
     BYTE installedHooks_ = 0;
+    // The file the last LOAD found damaged and its open-log outcome; empty when none.
+    std::string damagedFile_;
+    std::string damagedOutcome_;
 };
 
 // The open log: every open of a translation or export file leaves its outcome here. It lives

@@ -121,10 +121,16 @@ void VXSTRCT::readTranslatedRecords(const FileAndView& f, std::size_t replacemen
     data::CLOSE(file);
     rtl::POPBIND();
     // A read that ended before the end of the file (a damaged file) is logged and left in
-    // ERRORCODE(): the table holds what was read up to there.
+    // ERRORCODE(): the table holds what was read up to there. Adding to such a file would
+    // spread the damage, so the export leaves it alone.
     if (!failure.empty()) {
+        damagedFile_ = data::NAME(file);
+        damagedOutcome_ = failure;
         logFileOpen(failure);
         rtl::setError(error, data::NAME(file));
+    } else if (damagedFile_ == data::NAME(file)) {
+        damagedFile_.clear();
+        damagedOutcome_.clear();
     }
 }
 
@@ -190,6 +196,12 @@ void VXSTRCT::EXPORTTOFILE(const MissingTexts& queue) {
     data::File& file = *f.file;
     data::CLOSE(file);
     if (OPEN(&file) != 0) return;
+    if (!damagedFile_.empty() && data::NAME(file) == damagedFile_) {
+        // Found damaged by LOAD: as a file that cannot be opened, it is not written.
+        data::CLOSE(file);
+        logFileOpen(damagedOutcome_);
+        return;
+    }
     data::STREAM(file);
     for (const MissingText& entry : queue.sorted()) {
         file.CLEAR();

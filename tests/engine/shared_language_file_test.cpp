@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/stringengine.h"
+#include "engine/typedengine.h"
 #include "engine_files_support.h"
 #include "engine_test_folder.h"
 #include "tests/data/damaged_file.h"
@@ -96,6 +97,48 @@ TEST_F(SharedLanguageFileTest, LoadingADamagedFileReportsTheDamageAndReturns) {
     ASSERT_TRUE(waitForChild(pid, status)) << "LOAD did not return";
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "LOAD reports 36: " << status;
     EXPECT_EQ(lastOpen(), path + ": " + std::string(rtl::defaultErrorText(rtl::BadFileErr)));
+}
+
+// As vxta's interface-language file is used: loaded and collecting the texts it lacks. A file
+// found damaged is logged as failed and never written into, by either engine.
+TEST_F(SharedLanguageFileTest, ADamagedFileIsLoggedAsFailedAndNeverWrittenInto) {
+    const std::string padding(60, '.');
+    const std::string strings = file("damaged.str");
+    std::vector<StringEntry> stringEntries;
+    for (int i = 0; i < 180; ++i)
+        stringEntries.push_back({"Text number " + std::to_string(1000 + i) + padding,
+                                 i % 3 ? "Translation " + std::to_string(i) : ""});
+    writeStrings(strings, stringEntries);
+    const std::string types = file("damaged.ltf");
+    std::vector<TypeEntry> typeEntries;
+    for (int i = 0; i < 180; ++i)
+        typeEntries.push_back({"Text number " + std::to_string(1000 + i) + padding, "",
+                               i % 3 ? "Translation " + std::to_string(i) : "", "", "String"});
+    writeTypes(types, typeEntries);
+    for (const std::string& path : {strings, types}) {
+        data::test::Bytes bytes = data::test::readBytes(path);
+        ASSERT_GT(data::test::lowerRecordNumbers(bytes), 0u);
+        data::test::writeBytes(path, bytes);
+    }
+    const data::test::Bytes stringsBefore = data::test::readBytes(strings);
+    const data::test::Bytes typesBefore = data::test::readBytes(types);
+    const std::string failed = ": " + std::string(rtl::defaultErrorText(rtl::BadFileErr));
+    {
+        VXSTRCT engine;
+        engine.INIT(static_cast<BYTE>(ENGINE_Load | ENGINE_Export), strings);
+        engine.TRANSLATESTRING("A text the file lacks");
+        engine.KILL();
+    }
+    EXPECT_TRUE(data::test::readBytes(strings) == stringsBefore) << "written into";
+    EXPECT_EQ(lastOpen(), strings + failed);
+    {
+        VXTYPCT engine;
+        engine.INIT(static_cast<BYTE>(ENGINE_Load | ENGINE_Export | ENGINE_HotKeys), types);
+        engine.TRANSLATESTRING("A text the file lacks");
+        engine.KILL();
+    }
+    EXPECT_TRUE(data::test::readBytes(types) == typesBefore) << "written into";
+    EXPECT_EQ(lastOpen(), types + failed);
 }
 
 } // namespace
