@@ -1,9 +1,12 @@
 // The language file at 100,000 entries: reading it into the queue, writing the queue back,
-// and opening the editor over it (the filter copy, the sort and the list).
+// and opening the editor over it (the filter copy, the sort and the list); and the import of
+// 100,000 TRANSLATESTRING literals into a string file and into a type file.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <string>
 
 #include "assistant/globals.h"
@@ -61,7 +64,7 @@ void loadQueue() {
     bindLangFile(KIND_Type);
     TYP().OPEN(kOpenShared);
     G_LANGLOADED = 1;
-    ReadLangFile();
+    if (!ReadLangFile()) std::abort();
     TYP().CLOSE();
 }
 
@@ -104,5 +107,57 @@ void BM_EditorOpen(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_EditorOpen)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A source of `literals` calls, one a line, the texts in no order.
+const std::string& sourceOf(int literals) {
+    static std::map<int, std::string> sources;
+    std::string& path = sources[literals];
+    if (path.empty()) {
+        path = fixture().folder.file("source" + std::to_string(literals) + ".clw");
+        std::ofstream out(path, std::ios::binary);
+        for (int i = 0; i < literals; ++i)
+            out << "  MESSAGE(TRANSLATESTRING('Literal number "
+                << (static_cast<long long>(i) * 7919 % literals) << "'))\r\n";
+    }
+    return path;
+}
+
+// Every literal of the source into an empty language file of `kind` loaded in the queue.
+void importLiterals(benchmark::State& state, LangFileKind kind) {
+    const int literals = static_cast<int>(state.range(0));
+    const std::string& source = sourceOf(literals);
+    for (auto _ : state) {
+        state.PauseTiming();
+        LangFileQueue().FREE();
+        bindLangFile(kind);
+        G_LANGLOADED = 1;
+        vx::ui::TestDriver driver;
+        driver.expectFileDialog(source);
+        state.ResumeTiming();
+        driver.start(ImportSourceStrings);
+        driver.join();
+    }
+    if (LangFileQueue().RECORDS() != static_cast<std::size_t>(literals))
+        state.SkipWithError("not every literal was added");
+    state.counters["literals"] = static_cast<double>(literals);
+}
+
+void BM_ImportIntoStringFile(benchmark::State& state) {
+    importLiterals(state, KIND_String);
+}
+BENCHMARK(BM_ImportIntoStringFile)
+    ->Arg(10000)
+    ->Arg(kEntries)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+void BM_ImportIntoTypeFile(benchmark::State& state) {
+    importLiterals(state, KIND_Type);
+}
+BENCHMARK(BM_ImportIntoTypeFile)
+    ->Arg(10000)
+    ->Arg(kEntries)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 } // namespace
