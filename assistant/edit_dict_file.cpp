@@ -179,9 +179,12 @@ int EditDictFileManager::Run(int, int request) {
 } // namespace
 
 void EditDictFile() {
-    EditDictFileManager editor;
-    editor.Run();
+    {
+        EditDictFileManager editor;
+        editor.Run();
+    }
     G_DICTEDITING = 0;
+    FrameFollowsState();
 }
 
 } // namespace vxta

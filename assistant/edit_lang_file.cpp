@@ -467,9 +467,12 @@ int EditorManager::TakeFieldEvent() {
 } // namespace
 
 void EditLangFile() {
-    EditorManager editor;
-    editor.Run();
+    {
+        EditorManager editor;
+        editor.Run();
+    }
     G_LANGEDITING = 0;
+    FrameFollowsState();
 }
 
 } // namespace vxta

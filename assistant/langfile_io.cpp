@@ -2,12 +2,16 @@
 // type file, then as a string file; ReadLangFile fills LangFileQueue from the bound file;
 // WriteLangFile replaces the file's contents with the queue.
 //
-// Writing never destroys the file: the whole queue goes into a new file beside it, which
-// takes the file's place only when every entry was written. On failure the file is as it
-// was, G_LANGCHANGED stays set and one message says why.
+// The file is written in place, in one transaction, opened so that no other program writes
+// it meanwhile (deny write): a save never takes the place of a file another program holds
+// open for writing, a crash or a failed step leaves the file as it was, and the user's own
+// links and the file's permissions stay as they are. On failure
+// G_LANGCHANGED stays set and one message says why.
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <string>
-#include <unistd.h>
+#include <vector>
 
 #include "assistant/globals.h"
 #include "assistant/langfile_queue.h"
@@ -46,10 +50,38 @@ bool isWrongKind(int code) {
 void loaded(LangFileKind kind, data::File& file) {
     bindLangFile(kind);
     G_LANGLOADED = 1;
-    ReadLangFile();
+    const bool read = ReadLangFile();
     file.CLOSE();
+    if (!read) return forgetLangFile();
     SaveLastFile();
     ui::POSTTO(G_FRAMEWINDOW, ui::EVENT_Accepted, kEditLangFileItem);
+}
+
+// What the file was when it was read: another program's write since then changes it.
+struct FileStamp {
+    bool exists = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    long long modified = 0; // nanoseconds
+    friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+
+FileStamp stampOf(const std::string& path) {
+    FileStamp s;
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return s;
+    s.exists = true;
+    s.device = st.st_dev;
+    s.inode = st.st_ino;
+    s.size = st.st_size;
+    s.modified = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+    return s;
+}
+
+FileStamp& stampWhenRead() {
+    static FileStamp s;
+    return s;
 }
 
 std::string translatedMasks() {
@@ -115,86 +147,71 @@ void OpenLangFile() {
     rtl::SETPATH(directory);
 }
 
-void ReadLangFile() {
+bool ReadLangFile() {
     LangQueue& queue = LangFileQueue();
     queue.FREE();
     G_LANGCHANGED = 0;
     bool typed = LangFileBinding().kind == KIND_Type;
     data::File& file = typed ? static_cast<data::File&>(TYP()) : static_cast<data::File&>(STR());
-    ProgressWindow progress("Reading Language Translation File", static_cast<long>(file.RECORDS()));
-    LangFileEntry& entry = LFQ();
-    queue.reserve(static_cast<std::size_t>(std::max<long long>(file.RECORDS(), 0)));
-    // A typed file's key is the queue's order, so the sort below finds it sorted.
-    if (typed)
-        file.SET(file.key(0));
-    else
-        file.SET();
-    for (;;) {
-        file.NEXT();
-        if (rtl::ERRORCODE() != 0) break;
-        progress.count();
-        if (typed) {
-            const TypRecord& r = TYP().rec;
-            entry.LOOKUP = r.LOOKUP;
-            entry.REPLACEMENT = r.REPLACEMENT;
-            entry.LUHOTKEY = r.LUHOTKEY;
-            entry.REPHOTKEY = r.REPHOTKEY;
-            entry.ENTRYTYPE = r.ENTRYTYPE;
-        } else {
-            const StrRecord& r = STR().rec;
-            entry.LOOKUP = r.SOURCE;
-            entry.REPLACEMENT = r.REPLACEMENT;
-            entry.LUHOTKEY.clear();
-            entry.REPHOTKEY.clear();
-            entry.ENTRYTYPE.clear();
+    // Taken before the first record: a write by another program while this reads counts.
+    stampWhenRead() = stampOf(rtl::nativePath(boundFileName()));
+    int code = 0;
+    {
+        ProgressWindow progress("Reading Language Translation File",
+                                static_cast<long>(file.RECORDS()));
+        LangFileEntry& entry = LFQ();
+        queue.reserve(static_cast<std::size_t>(std::max<long long>(file.RECORDS(), 0)));
+        // A typed file's key is the queue's order, so the sort below finds it sorted.
+        if (typed)
+            file.SET(file.key(0));
+        else
+            file.SET();
+        for (;;) {
+            file.NEXT();
+            if ((code = rtl::ERRORCODE()) != 0) break;
+            progress.count();
+            if (typed) {
+                const TypRecord& r = TYP().rec;
+                entry.LOOKUP = r.LOOKUP;
+                entry.REPLACEMENT = r.REPLACEMENT;
+                entry.LUHOTKEY = r.LUHOTKEY;
+                entry.REPHOTKEY = r.REPHOTKEY;
+                entry.ENTRYTYPE = r.ENTRYTYPE;
+            } else {
+                const StrRecord& r = STR().rec;
+                entry.LOOKUP = r.SOURCE;
+                entry.REPLACEMENT = r.REPLACEMENT;
+                entry.LUHOTKEY.clear();
+                entry.REPHOTKEY.clear();
+                entry.ENTRYTYPE.clear();
+            }
+            entry.ICON = iconOfEntryType(entry.ENTRYTYPE.view());
+            if (entry.ICON == 0) {
+                entry.ICON = ICON_String;
+                entry.ENTRYTYPE = "String";
+            }
+            queue.ADD();
         }
-        entry.ICON = iconOfEntryType(entry.ENTRYTYPE.view());
-        if (entry.ICON == 0) {
-            entry.ICON = ICON_String;
-            entry.ENTRYTYPE = "String";
-        }
-        queue.ADD();
+    }
+    if (code != rtl::NoRecErr) {
+        // A read that stops before the end (a damaged file) loads nothing: a part of the
+        // file saved later would take the place of the whole.
+        std::string failedFile = rtl::ERRORFILE();
+        queue.FREE();
+        rtl::setError(code, failedFile);
+        GlobalErrors.ThrowFile(abc::Msg_ReadFailed, boundFileName());
+        return false;
     }
     queue.SORT(byLookup());
+    return true;
 }
 
 namespace {
 
-// The new file beside the old one: same folder, a name of this process.
-std::string replacementName(const std::string& target) {
-    return target + ".vx" + std::to_string(::getpid()) + "~";
-}
-
-// Writes the queue into `path` (a new file); false with ERRORCODE set when a step failed.
-template <class Record>
-bool writeQueue(const data::Layout& layout, const std::string& path, ProgressWindow& progress,
-                void (*fill)(Record&, const LangFileEntry&)) {
-    data::RecordFile<Record> out(layout, data::fixedName(path));
-    out.CREATE();
-    if (rtl::ERRORCODE() != 0) return false;
-    out.OPEN(data::mode::ReadWrite | data::mode::DenyAll);
-    if (rtl::ERRORCODE() != 0) return false;
-    out.STREAM();
-    LangQueue& queue = LangFileQueue();
-    for (std::size_t i = 1; i <= queue.RECORDS(); ++i) {
-        queue.GET(i);
-        progress.count();
-        out.CLEAR();
-        fill(out.rec, queue.buffer);
-        out.ADD();
-        if (rtl::ERRORCODE() != 0) {
-            int code = rtl::ERRORCODE();
-            std::string file = rtl::ERRORFILE();
-            out.CLOSE();
-            rtl::setError(code, file);
-            return false;
-        }
-    }
-    out.FLUSH();
-    if (rtl::ERRORCODE() != 0) return false;
-    out.CLOSE();
-    return rtl::ERRORCODE() == 0;
-}
+// How long a save waits for another program's write to end before it says so.
+constexpr int kWriteLockWaitSeconds = 1;
+// Entries refused by the file's key that one message names.
+constexpr std::size_t kNamedRefusals = 20;
 
 void fillTyp(TypRecord& r, const LangFileEntry& e) {
     r.LOOKUP = e.LOOKUP;
@@ -214,6 +231,62 @@ void reportWriteError(std::string_view fixedText) {
                      rtl::ICON_EXCLAMATION);
 }
 
+void reportHeld(const std::string& name) {
+    messageWithValue("Another program has the language file open for writing. Your changes are "
+                     "kept: save again when it has closed the file.||File: ",
+                     name, "File Error", rtl::ICON_EXCLAMATION);
+}
+
+bool userAllowsReplacing(const std::string& name) {
+    return messageWithValue("The language file was changed by another program since it was "
+                            "read. Replace its contents with yours?||File: ",
+                            name, "File Changed", rtl::ICON_QUESTION,
+                            std::to_string(rtl::BUTTON_YES + rtl::BUTTON_NO),
+                            rtl::BUTTON_NO) == rtl::BUTTON_YES;
+}
+
+// The file open for writing with no other writer beside it (deny write), in a transaction
+// of its own; false (shown) when another program holds it open for writing or a step
+// failed. Nothing is held after false.
+bool openForWriting(data::File& file, const std::string& path, const std::string& name) {
+    if (rtl::isReadOnly(path)) {
+        rtl::setError(rtl::NoAccessErr, name);
+        reportWriteError("Error opening LangFile: ");
+        return false;
+    }
+    constexpr int kExclusiveWrite = data::mode::ReadWrite | data::mode::DenyWrite;
+    file.OPEN(kExclusiveWrite);
+    if (rtl::ERRORCODE() == rtl::IsOpenErr) {
+        file.CLOSE();
+        file.OPEN(kExclusiveWrite);
+    }
+    if (int code = rtl::ERRORCODE()) {
+        if (code == rtl::NoAccessErr)
+            reportHeld(name);
+        else
+            reportWriteError("Error opening LangFile: ");
+        return false;
+    }
+    data::LOGOUT(kWriteLockWaitSeconds, {&file});
+    if (int code = rtl::ERRORCODE()) {
+        file.CLOSE();
+        if (code == rtl::LogoutErr || code == rtl::IsLockedErr) {
+            reportHeld(name);
+        } else {
+            rtl::setError(code, name);
+            reportWriteError("Error opening LangFile: ");
+        }
+        return false;
+    }
+    return true;
+}
+
+std::string describe(const LangFileEntry& e, bool typed) {
+    std::string out(e.LOOKUP.clip());
+    if (typed) out += " (" + std::string(e.ENTRYTYPE.clip()) + ")";
+    return out;
+}
+
 } // namespace
 
 bool WriteLangFile() {
@@ -222,40 +295,72 @@ bool WriteLangFile() {
         rtl::MESSAGE("File is not assigned.", "File Error", rtl::ICON_EXCLAMATION);
         return false;
     }
-    bool typed = LangFileBinding().kind == KIND_Type;
-    std::string target = boundFileName();
-    // The file must be one this program may write: open it as the reader does.
-    data::File& bound = typed ? static_cast<data::File&>(TYP()) : static_cast<data::File&>(STR());
-    bound.CLOSE();
-    if (rtl::isReadOnly(target)) {
-        rtl::setError(rtl::NoAccessErr, target);
-    } else {
-        openShared(bound);
+    const bool typed = LangFileBinding().kind == KIND_Type;
+    const std::string target = boundFileName();
+    const std::string path = rtl::nativePath(target);
+    data::File& file = typed ? static_cast<data::File&>(TYP()) : static_cast<data::File&>(STR());
+    file.CLOSE();
+    for (;;) {
+        const FileStamp seen = stampOf(path);
+        if (seen.exists && !(seen == stampWhenRead()) && !userAllowsReplacing(target)) return false;
+        if (!seen.exists) {
+            // Moved or deleted since it was read: made again under its name.
+            file.CREATE();
+            if (rtl::ERRORCODE() != 0) reportWriteError("Error re-creating LangFile: ");
+        }
+        if (!openForWriting(file, path, target)) return false;
+        // Another program may have written while the user was asked: then ask again.
+        if (!seen.exists || stampOf(path) == seen) break;
+        data::ROLLBACK();
+        file.CLOSE();
     }
-    if (rtl::ERRORCODE() != 0) {
-        reportWriteError("Error opening LangFile: ");
-        return false;
-    }
-    bound.CLOSE();
-    std::string path = rtl::nativePath(target);
-    std::string temporary = replacementName(path);
-    bool written;
-    {
-        ProgressWindow progress("Writing Language Translation file",
-                                static_cast<long>(LangFileQueue().RECORDS()));
-        written = typed ? writeQueue<TypRecord>(typLayout(), temporary, progress, fillTyp)
-                        : writeQueue<StrRecord>(strLayout(), temporary, progress, fillStr);
-    }
-    if (written) written = rtl::REPLACE(temporary, path);
-    if (!written) {
-        int code = rtl::ERRORCODE();
-        std::string file = rtl::ERRORFILE();
-        rtl::REMOVE(temporary);
-        rtl::setError(code, file);
+    LangQueue& queue = LangFileQueue();
+    ProgressWindow progress("Writing Language Translation file",
+                            static_cast<long>(queue.RECORDS()));
+    auto fail = [&] {
+        const int code = rtl::ERRORCODE();
+        const std::string failedFile = rtl::ERRORFILE();
+        data::ROLLBACK();
+        file.CLOSE();
+        rtl::setError(code, failedFile);
         reportWriteError("Error appending LangFile: ");
         return false;
+    };
+    file.EMPTY();
+    if (rtl::ERRORCODE() != 0) return fail();
+    std::vector<std::string> refused;
+    std::string refusal;
+    for (std::size_t i = 1; i <= queue.RECORDS(); ++i) {
+        queue.GET(i);
+        progress.count();
+        file.CLEAR();
+        if (typed)
+            fillTyp(TYP().rec, queue.buffer);
+        else
+            fillStr(STR().rec, queue.buffer);
+        file.ADD();
+        if (rtl::ERRORCODE() == rtl::DupKeyErr) {
+            // The key holds an entry of this text already: this one alone is lost.
+            if (refusal.empty()) refusal = rtl::ERROR();
+            refused.push_back(describe(queue.buffer, typed));
+            continue;
+        }
+        if (rtl::ERRORCODE() != 0) return fail();
     }
+    data::COMMIT();
+    if (rtl::ERRORCODE() != 0) return fail();
+    file.CLOSE();
+    stampWhenRead() = stampOf(path);
     G_LANGCHANGED = 0;
+    if (!refused.empty()) {
+        std::string names = refusal;
+        for (std::size_t i = 0; i < refused.size() && i < kNamedRefusals; ++i)
+            names += "|" + refused[i];
+        if (refused.size() > kNamedRefusals)
+            names += "|" + tr("More entries not written:") + " " +
+                     std::to_string(refused.size() - kNamedRefusals);
+        messageWithValue("Error appending LangFile: ", names, "File Error", rtl::ICON_EXCLAMATION);
+    }
     return true;
 }
 

@@ -50,6 +50,14 @@ void bindLangFile(LangFileKind kind) {
     LangFileBinding().kind = kind;
 }
 
+void forgetLangFile() {
+    LangFileQueue().FREE();
+    G_TYPFILE.clear();
+    G_STRFILE.clear();
+    bindLangFile(KIND_None);
+    G_LANGLOADED = G_LANGEDITING = G_LANGCHANGED = 0;
+}
+
 namespace {
 
 struct TypeName {

@@ -51,6 +51,8 @@ LangFileBindingGroup& LangFileBinding();
 std::string boundFileName();
 // Binds the type file (G_TYPFILE) or the string file (G_STRFILE) to the queue.
 void bindLangFile(LangFileKind kind);
+// No file loaded: the queue freed, no file bound or named, the language-file flags clear.
+void forgetLangFile();
 
 // Type numbers of the queue (the program's own, not the engine's).
 enum LangIcon : LONG {

@@ -32,13 +32,19 @@ void UT_FilterWindow(long width, vx::rtl::String<20>& field);
 
 // The language file (langfile_io.cpp).
 void OpenLangFile();
-void ReadLangFile();
+// Fills LangFileQueue from the bound file, which is open; false, with the queue empty and
+// the read error shown, when the file could not be read to its end.
+bool ReadLangFile();
 // Replaces the bound file's contents with LangFileQueue; true when written (or when there
 // was nothing to write), false after a failure that was shown (the file is as it was and
 // G_LANGCHANGED stays set).
 bool WriteLangFile();
 // Adds the TRANSLATESTRING literals of a source file the user picks (frame thread).
 void ImportSourceStrings();
+
+// Has the frame enable its commands by the program's state now, not at its next timer event:
+// for a window on a thread of its own whose closing changes that state.
+void FrameFollowsState();
 
 // The translated fixed part of a message followed by its variable part, shown through the
 // engine's own MESSAGE so the whole (a path, a count) is not looked up as a new text.

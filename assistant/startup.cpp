@@ -26,6 +26,8 @@ constexpr int kZoneLangFile = 2;
 constexpr int kZoneDictionary = 3;
 constexpr int kZoneDate = 4;
 constexpr int kZoneTime = 5;
+// The program's own event (above the run-time's): the state the commands follow changed.
+constexpr int kEventStateChanged = 0x400;
 
 std::string withoutTrailingSlash(std::string path) {
     while (path.size() > 1 && path.back() == '/') path.pop_back();
@@ -269,8 +271,9 @@ void FrameManager::loadLastFile() {
     file.OPEN(kOpenShared);
     if (rtl::ERRORCODE() != 0) return;
     G_LANGLOADED = 1;
-    ReadLangFile();
+    const bool read = ReadLangFile();
     file.CLOSE();
+    if (!read) return forgetLangFile();
     ui::POSTTO(w_.id(), ui::EVENT_Accepted, editLang_);
 }
 
@@ -283,11 +286,7 @@ void FrameManager::closeLangFile() {
                          std::to_string(rtl::BUTTON_YES + rtl::BUTTON_NO), rtl::BUTTON_NO);
         if (answer == rtl::BUTTON_NO) return;
     }
-    LangFileQueue().FREE();
-    G_TYPFILE.clear();
-    G_STRFILE.clear();
-    bindLangFile(KIND_None);
-    G_LANGLOADED = G_LANGEDITING = G_LANGCHANGED = 0;
+    forgetLangFile();
 }
 
 void FrameManager::startEditor() {
@@ -371,6 +370,11 @@ int FrameManager::TakeAccepted() {
 void StartUp() {
     FrameManager frame;
     frame.Run();
+}
+
+void FrameFollowsState() {
+    // Any event runs the frame's enabling after it; this one does nothing else.
+    if (G_FRAMEWINDOW) ui::POSTTO(G_FRAMEWINDOW, kEventStateChanged);
 }
 
 long messageWithValue(std::string_view fixedText, std::string_view value, std::string_view caption,

@@ -132,5 +132,35 @@ TEST_F(AssistantTest, CommandsAreEnabledByState) {
     EXPECT_EQ(exitProgram(), 0);
 }
 
+// An editor's closing changes what the frame offers: the frame follows at once, not at its
+// next timer event.
+TEST_F(AssistantTest, ClosingAnEditorEnablesTheFramesCommandsAtOnce) {
+    std::string path = (workDir.parent_path() / "app.ltf").string();
+    writeTypeFile(path, {{"Open", ""}, {"Close", ""}});
+    std::string dict = (workDir.parent_path() / "d.ldf").string();
+    writeDictionary(dict, {});
+    putSetting("Dict File", dict);
+    start();
+    auto enabled = [&](const char* item) {
+        return driver.property(frame(), driver.control(frame(), item), ui::PROP_Disable) != "1";
+    };
+    openLanguageFile(path);
+    ui::WindowId e = editor();
+    driver.selectRow(e, driver.control(e, "?LIST"), 1);
+    driver.expectMessage(rtl::BUTTON_YES);
+    driver.press(e, driver.control(e, "&Delete"));
+    driver.close(e);
+    for (const char* item : {"&Save Language File", "&Close Language File",
+                             "&Import Strings from Source File", "&Edit Language File"})
+        EXPECT_TRUE(enabled(item)) << item;
+    pressMenu("&Edit Dictionary File");
+    EXPECT_FALSE(enabled("&New Dictionary File"));
+    driver.close(driver.window("EditDictFile"));
+    for (const char* item : {"&Edit Dictionary File", "&New Dictionary File"})
+        EXPECT_TRUE(enabled(item)) << item;
+    driver.expectMessage(rtl::BUTTON_NO); // the deletion is not kept
+    EXPECT_EQ(exitProgram(), 0);
+}
+
 } // namespace
 } // namespace vxta::test

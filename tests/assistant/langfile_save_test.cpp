@@ -1,0 +1,238 @@
+// Saving the language file as translators meet it: another program writing the same file,
+// a file moved away or reached through the user's own link, entries the file's key refuses,
+// and a file damaged on disk.
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <stdexcept>
+
+#include "assistant/assistant_fixture.h"
+#include "assistant/langfile_queue.h"
+#include "platform/data/statements.h"
+#include "tests/data/damaged_file.h"
+
+namespace vxta::test {
+namespace {
+
+const std::vector<Entry> kFive = {
+    {"Cancel", "Annuler"}, {"Close", "Fermer"},     {"Open", "Ouvrir"},
+    {"Print", ""},         {"Save", "Enregistrer"},
+};
+
+// Another program writing the language file as a project run does, in a process of its own:
+// the file opened read/write, deny none, its entries added in one batch that it writes at
+// its end.
+class RunWritingTheFile {
+public:
+    RunWritingTheFile(const std::string& path, int entries) {
+        if (pipe(toChild_) != 0 || pipe(fromChild_) != 0) throw std::runtime_error("pipe");
+        pid_ = fork();
+        if (pid_ == 0) {
+            ::close(toChild_[1]);
+            ::close(fromChild_[0]);
+            data::RecordFile<TypRecord> f(typLayout(), data::fixedName(path));
+            data::OPEN(f, data::mode::ReadWrite | data::mode::DenyNone);
+            int failed = rtl::ERRORCODE() != 0;
+            waitFor('a');
+            data::STREAM(f);
+            failed += rtl::ERRORCODE() != 0;
+            for (int i = 0; i < entries; ++i) {
+                f.CLEAR();
+                f.rec.LOOKUP = "Run entry " + std::to_string(i);
+                f.rec.ENTRYTYPE = "String";
+                data::ADD(f);
+                failed += rtl::ERRORCODE() != 0;
+            }
+            tell('k');
+            waitFor('f');
+            data::FLUSH(f);
+            failed += rtl::ERRORCODE() != 0;
+            data::CLOSE(f);
+            _exit(failed == 0 ? 0 : 1);
+        }
+        ::close(toChild_[0]);
+        ::close(fromChild_[1]);
+    }
+    ~RunWritingTheFile() {
+        if (pid_ > 0) finish();
+    }
+    // The run adds its entries; the batch stays open.
+    void addEntries() {
+        char c = 'a';
+        ASSERT_EQ(write(toChild_[1], &c, 1), 1);
+        ASSERT_EQ(read(fromChild_[0], &c, 1), 1);
+    }
+    // The run writes its batch and ends: its exit status, 0 when every step succeeded.
+    int finish() {
+        char c = 'f';
+        if (write(toChild_[1], &c, 1) != 1) return -1;
+        ::close(toChild_[1]);
+        ::close(fromChild_[0]);
+        int status = 0;
+        waitpid(pid_, &status, 0);
+        pid_ = 0;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+private:
+    void waitFor(char wanted) {
+        char c = 0;
+        while (c != wanted)
+            if (read(toChild_[0], &c, 1) != 1) _exit(2);
+    }
+    void tell(char c) {
+        if (write(fromChild_[1], &c, 1) != 1) _exit(2);
+    }
+    int toChild_[2] = {-1, -1};
+    int fromChild_[2] = {-1, -1};
+    pid_t pid_ = 0;
+};
+
+class LangFileSaveTest : public AssistantTest {
+protected:
+    std::string path = (workDir.parent_path() / "app.ltf").string();
+
+    // Changes the replacement of the editor's row `row` through its form.
+    void changeReplacement(int row, const std::string& text) {
+        ui::WindowId e = editor();
+        driver.selectRow(e, driver.control(e, "?LIST"), row);
+        driver.press(e, driver.control(e, "&Change"));
+        ui::WindowId form = driver.window("ChangeLangEntry");
+        driver.type(form, driver.control(form, "?LFQ:REPLACEMENT"), text);
+        driver.press(form, driver.control(form, "OK"));
+    }
+    void apply() { driver.press(editor(), driver.control(editor(), "&Apply")); }
+    std::string lastMessage() {
+        return driver.messages().empty() ? std::string() : driver.messages().back().text;
+    }
+};
+
+TEST_F(LangFileSaveTest, ASaveNeverReplacesEntriesAnotherProgramWritesWithoutAsking) {
+    writeTypeFile(path, kFive);
+    RunWritingTheFile run(path, 50);
+    start();
+    openLanguageFile(path);
+    changeReplacement(4, "Imprimer");
+    // The run holds the file open for writing: the save says so and keeps the change.
+    run.addEntries();
+    driver.expectMessage(rtl::BUTTON_OK);
+    apply();
+    ASSERT_EQ(driver.messages().size(), 1u);
+    EXPECT_NE(lastMessage().find("Another program has the language file open"), std::string::npos)
+        << lastMessage();
+    EXPECT_EQ(G_LANGCHANGED, 1);
+    EXPECT_EQ(run.finish(), 0);
+    EXPECT_EQ(readTypeFile(path).size(), 55u);
+    // The run's entries came after the file was read: replacing them needs the user's word.
+    driver.expectMessage(rtl::BUTTON_NO);
+    apply();
+    ASSERT_EQ(driver.messages().size(), 2u);
+    EXPECT_NE(lastMessage().find("changed by another program"), std::string::npos) << lastMessage();
+    EXPECT_EQ(readTypeFile(path).size(), 55u);
+    EXPECT_EQ(G_LANGCHANGED, 1);
+    driver.expectMessage(rtl::BUTTON_YES);
+    apply();
+    std::vector<Entry> expected = kFive;
+    expected[3].replacement = "Imprimer";
+    EXPECT_EQ(readTypeFile(path), expected);
+    EXPECT_EQ(G_LANGCHANGED, 0);
+    driver.close(editor());
+    EXPECT_EQ(exitProgram(), 0);
+}
+
+TEST_F(LangFileSaveTest, ASaveThroughTheUsersLinkWritesTheFileItNamesWithItsPermissions) {
+    const fs::path shared = workDir.parent_path() / "shared";
+    fs::create_directories(shared);
+    const std::string target = (shared / "app.ltf").string();
+    writeTypeFile(target, kFive);
+    ::chmod(target.c_str(), 0660);
+    const std::string link = (workDir.parent_path() / "mine.ltf").string();
+    fs::create_symlink(target, link);
+    start();
+    openLanguageFile(link);
+    changeReplacement(4, "Imprimer");
+    apply();
+    EXPECT_TRUE(driver.messages().empty()) << lastMessage();
+    EXPECT_TRUE(fs::is_symlink(link));
+    std::vector<Entry> expected = kFive;
+    expected[3].replacement = "Imprimer";
+    EXPECT_EQ(readTypeFile(target), expected);
+    struct stat st {};
+    ASSERT_EQ(::stat(target.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0660u);
+    driver.close(editor());
+    EXPECT_EQ(exitProgram(), 0);
+}
+
+TEST_F(LangFileSaveTest, AFileMovedAwayIsCreatedAgainAtItsName) {
+    writeTypeFile(path, kFive);
+    start();
+    openLanguageFile(path);
+    changeReplacement(4, "Imprimer");
+    fs::rename(path, path + ".moved");
+    apply();
+    EXPECT_TRUE(driver.messages().empty()) << lastMessage();
+    EXPECT_EQ(G_LANGCHANGED, 0);
+    std::vector<Entry> expected = kFive;
+    expected[3].replacement = "Imprimer";
+    EXPECT_EQ(readTypeFile(path), expected);
+    EXPECT_EQ(readTypeFile(path + ".moved"), kFive);
+    driver.close(editor());
+    EXPECT_EQ(exitProgram(), 0);
+}
+
+TEST_F(LangFileSaveTest, AnEntryTheKeyRefusesIsNamedAndTheRestIsWritten) {
+    // Both load as String: the second can no longer be stored.
+    writeTypeFile(path, {{"Hello", "Salut", "Bogus"}, {"Hello", "Bonjour"}, {"World", "Monde"}});
+    start();
+    openLanguageFile(path);
+    changeReplacement(3, "Univers");
+    driver.expectMessage(rtl::BUTTON_OK);
+    apply();
+    ASSERT_EQ(driver.messages().size(), 1u);
+    EXPECT_NE(lastMessage().find("Hello"), std::string::npos) << lastMessage();
+    EXPECT_EQ(readTypeFile(path), (std::vector<Entry>{{"Hello", "Salut"}, {"World", "Univers"}}));
+    EXPECT_EQ(G_LANGCHANGED, 0);
+    driver.close(editor());
+    EXPECT_EQ(exitProgram(), 0);
+}
+
+TEST_F(LangFileSaveTest, ADamagedFileIsReportedAndNothingOfItIsLoaded) {
+    {
+        // Written in one batch: a commit a record would take the disk's time 600 times.
+        data::RecordFile<TypRecord> f(typLayout(), data::fixedName(path));
+        f.CREATE();
+        f.OPEN();
+        f.STREAM();
+        for (int i = 0; i < 600; ++i) {
+            f.CLEAR();
+            f.rec.LOOKUP = "Text number " + std::to_string(1000 + i) + std::string(60, '.');
+            f.rec.REPLACEMENT = i % 3 ? "Texte " + std::to_string(i) : "";
+            f.rec.ENTRYTYPE = "String";
+            f.ADD();
+        }
+        f.FLUSH();
+        f.CLOSE();
+        ASSERT_EQ(rtl::ERRORCODE(), 0) << rtl::ERROR();
+    }
+    vx::data::test::Bytes bytes = vx::data::test::readBytes(path);
+    ASSERT_GT(vx::data::test::lowerRecordNumbers(bytes), 0u);
+    vx::data::test::writeBytes(path, bytes);
+    const std::string before = fileBytes(path);
+    start();
+    driver.expectFileDialog(path);
+    driver.expectMessage(rtl::BUTTON_OK);
+    pressMenu("&Open Language File");
+    ASSERT_EQ(driver.messages().size(), 1u);
+    EXPECT_NE(lastMessage().find(rtl::defaultErrorText(rtl::BadFileErr)), std::string::npos)
+        << lastMessage();
+    EXPECT_EQ(driver.findWindow("EditLangFile"), nullptr);
+    EXPECT_EQ(zone(2), "No Language File Loaded");
+    EXPECT_EQ(LangFileQueue().RECORDS(), 0u);
+    EXPECT_EQ(exitProgram(), 0);
+    EXPECT_EQ(fileBytes(path), before);
+}
+
+} // namespace
+} // namespace vxta::test
