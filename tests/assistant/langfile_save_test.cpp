@@ -137,7 +137,19 @@ TEST_F(LangFileSaveTest, ASaveNeverReplacesEntriesAnotherProgramWritesWithoutAsk
     expected[3].replacement = "Imprimer";
     EXPECT_EQ(readTypeFile(path), expected);
     EXPECT_EQ(G_LANGCHANGED, 0);
+    // A run after the user's own save: its entries are not replaced without asking either.
+    {
+        RunWritingTheFile again(path, 20);
+        again.addEntries();
+        EXPECT_EQ(again.finish(), 0);
+    }
+    changeReplacement(1, "Annuler!");
+    driver.expectMessage(rtl::BUTTON_NO);
+    apply();
+    EXPECT_NE(lastMessage().find("changed by another program"), std::string::npos) << lastMessage();
+    EXPECT_EQ(readTypeFile(path).size(), 25u);
     driver.close(editor());
+    driver.expectMessage(rtl::BUTTON_NO); // the change is not kept
     EXPECT_EQ(exitProgram(), 0);
 }
 
