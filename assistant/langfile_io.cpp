@@ -261,7 +261,8 @@ bool openForWriting(data::File& file, const std::string& path, const std::string
         file.OPEN(kExclusiveWrite);
     }
     if (int code = rtl::ERRORCODE()) {
-        if (code == rtl::NoAccessErr)
+        // Refused by the share modes, or by the other program's lock while it commits.
+        if (code == rtl::NoAccessErr || code == rtl::IsLockedErr)
             reportHeld(name);
         else
             reportWriteError("Error opening LangFile: ");
