@@ -204,9 +204,11 @@ void VXCTLCT::RESETPROCEDURE(std::string_view procedure, OptionalText language) 
     PROCNAME = GETPROCNAME(procedure);
     ProcEntry* proc = findProc(PROCNAME);
     if (!proc || proc->USED == 0) return INITPROCEDURE(PROCNAME, PROCLANG);
-    // A reset reloads; it is no registration, so the entry still goes with its window.
     proc_ = proc;
     LOADPROPQ(PROCNAME, PROCLANG);
+    // A reset holds the entry as a registration does: what the caller edits through it (the
+    // property editor) stays while the procedure's other windows close.
+    ++proc->USED;
 }
 
 void VXCTLCT::RESETPROCEDURE(ui::Window& window, std::string_view procedure,
@@ -228,6 +230,14 @@ void VXCTLCT::KILLPROCEDURE(OptionalText procedure, OptionalText language) {
     }
     PROCQ.erase(it);
     if (!proc_ && !PROCQ.empty()) proc_ = &PROCQ.begin()->second;
+}
+
+VXCTLCT::ProcEntry* VXCTLCT::procedureEntry(std::string_view procedure) {
+    return findProc(procedure);
+}
+
+VXCTLCT::LangEntry* VXCTLCT::languageEntry(ProcEntry& proc, std::string_view language) {
+    return findLang(proc, language);
 }
 
 BYTE VXCTLCT::GETPROCQ() {
@@ -371,10 +381,9 @@ void VXCTLCT::SAVEDEFAULTS() {
     data::File& file = controlFile();
     data::STREAM(file);
     for (const DefaultEntry& d : proc_->DEFAULTQ) {
-        // Positions and widths are the window's own layout, not texts to translate.
-        if (d.PROPERTY == ui::PROP_Xpos || d.PROPERTY == ui::PROP_Width ||
-            d.PROPERTY == ui::PROPLIST_Width)
-            continue;
+        // A control's position and width are the window's own layout; a list column's width
+        // is kept with its header and picture.
+        if (d.PROPERTY == ui::PROP_Xpos || d.PROPERTY == ui::PROP_Width) continue;
         auto equate = proc_->EQUATEQ.find(d.FEQ);
         if (equate == proc_->EQUATEQ.end()) continue;
         file.CLEAR();

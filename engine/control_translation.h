@@ -142,6 +142,10 @@ public:
     // language entry of the current thread.
     ProcEntry* currentProc() { return proc_; }
     LangEntry* currentLang() { return lang_; }
+    // A procedure's entry (null when none) and its language entry of the calling thread
+    // (made when missing), leaving the current entries as they are.
+    ProcEntry* procedureEntry(std::string_view procedure);
+    LangEntry* languageEntry(ProcEntry& proc, std::string_view language);
     // The control file as bound (built-in or the caller's).
     data::File& controlFile() { return ctlFile_ ? *ctlFile_ : threadControlFile(); }
     data::Key& controlKey();

@@ -63,13 +63,9 @@ BYTE VXINITPICCT::TAKECOMPLETED() {
         VXTRN->FREE();
         VXTRN->LOAD();
     }
-    if (VXPIC) {
-        // A picture object that holds no locale yet is set up for the chosen one.
-        if (VXPIC->INITIALIZED)
-            VXPIC->SETLOCALE(chosen.LOCALEID, 0);
-        else
-            VXPIC->INIT(chosen.LOCALEID, VXPIC->IG.ENTRYFLAGS, 0);
-    }
+    // The locale only: a picture object the application never set up stays so (its owner
+    // sets it up, with the flags it wants).
+    if (VXPIC) VXPIC->SETLOCALE(chosen.LOCALEID, 0);
     return 0;
 }
 

@@ -283,6 +283,9 @@ void QZLOOKUPCT::TAKECHARACTER() {
     const int key = ui::KEYCODE();
     if (key == ui::BSKey) {
         if (SPACES > 0) --SPACES;
+        // Before the end the key took only the selected completion: the caret goes back over
+        // the letter typed last as well.
+        if (!ATEND) --CURSORPOS;
         if (CURSORPOS > 1) LOCATOR = prefix(LOCATOR, static_cast<std::size_t>(CURSORPOS - 1));
     } else if (key == ui::DeleteKey && MIDWORD) {
         LOCATOR = prefix(LOCATOR, static_cast<std::size_t>(CURSORPOS - 1));
@@ -293,7 +296,8 @@ void QZLOOKUPCT::TAKECHARACTER() {
     const std::size_t typed = static_cast<std::size_t>(CURSORPOS - 1);
     const std::string wanted = upper(prefix(rtl::clipped(LOCATOR), typed));
     bool matched = false;
-    if (readFrom(prefix(LOCATOR, typed))) {
+    // Nothing left typed (Backspace over the first letter): the record at what the entry held.
+    if (readFrom(typed > 0 ? prefix(LOCATOR, typed) : LOCATOR)) {
         const std::string found = lookupValue();
         matched = rtl::clipped(wanted).empty() || upper(prefix(found, typed)) == wanted;
     }

@@ -150,8 +150,8 @@ void VXCTLEDITCT::FORMATLIST() {
 
 void VXCTLEDITCT::fillRows(ui::Window& window) {
     EDITQ->FREE();
-    VXCTLCT::ProcEntry* proc = CTLC ? CTLC->currentProc() : nullptr;
-    VXCTLCT::LangEntry* lang = CTLC ? CTLC->currentLang() : nullptr;
+    VXCTLCT::ProcEntry* proc = editedProc();
+    VXCTLCT::LangEntry* lang = editedLang();
     if (!proc) return;
     const RowQueue::Order order{rtl::ascending(&Row::EQUATENAME), rtl::ascending(&Row::INDEX),
                                 rtl::ascending(&Row::PROPERTY)};
@@ -199,7 +199,7 @@ void VXCTLEDITCT::fillRows(ui::Window& window) {
 }
 
 const VXCTLCT::DefaultEntry* VXCTLEDITCT::sourceOf(const Row& row) const {
-    VXCTLCT::ProcEntry* proc = CTLC ? CTLC->currentProc() : nullptr;
+    VXCTLCT::ProcEntry* proc = editedProc();
     if (!proc) return nullptr;
     for (const auto& d : proc->DEFAULTQ)
         if (d.FEQ == row.FEQ && d.PROPERTY == row.PROPERTY && d.INDEX == row.INDEX) return &d;
@@ -289,7 +289,7 @@ void VXCTLEDITCT::GETFROMDICTIONARY(LONG listControl) {
     const auto row = ui::getProperty(listControl, ui::PROP_Selected).integer();
     if (row < 1 || static_cast<std::size_t>(row) > EDITQ->RECORDS()) return;
     EDITQ->GET(static_cast<std::size_t>(row));
-    VXCTLCT::LangEntry* lang = CTLC ? CTLC->currentLang() : nullptr;
+    VXCTLCT::LangEntry* lang = editedLang();
     GETFROMDICTIONARY(lang ? std::string_view(lang->LANGUAGE) : std::string_view());
 }
 

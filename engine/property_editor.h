@@ -7,12 +7,18 @@
 // window at once. It works through the window's VXCTLCT (control_translation.h).
 //
 // "_NO REPLACEMENT_" marks a row without a value in the list only: a value the user cleared
-// is written as a blank replacement, so the application shows the string engine's text
-// again. "0" clears a value only on a position or width row. Saving writes every changed row,
-// also those the current choices hide.
+// (a blank or "0") is written as a blank replacement, so the application shows the string
+// engine's text again. Saving writes every changed row, also those the current choices hide,
+// to the procedure and language the editor was opened on, whatever windows opened or closed
+// meanwhile; a save that fails says so and keeps the edits.
+//
+// Editors opened at once on windows of different threads each keep their own rows, choices
+// and dictionary: the fields below are those of the editor running now, and each editor takes
+// its own back when its thread runs again.
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -113,15 +119,29 @@ protected:
     void refreshButtons(Session& s);
     void showSource(Session& s);
     void beginEdit(Session& s);
-    void acceptEdit(Session& s);
-    void endEdit(Session& s);
-    void save(Session& s, ULONG user);
+    // `toList`: the focus goes back to the list (not when another row's edit follows).
+    void acceptEdit(Session& s, bool toList = true);
+    void endEdit(Session& s, bool toList = true);
+    // False when the changes could not be written (the user was told; the rows keep them).
+    bool save(Session& s);
+    // Closing: with unsaved changes, the exit question first; false when the editor stays.
+    bool mayClose(Session& s);
     void syncFull(Session& s);
     bool openDictionary();
     void closeDictionary();
     const VXCTLCT::DefaultEntry* sourceOf(const Row& row) const;
+    // The entries of the procedure being edited (of the calling thread's editor), else the
+    // translator's current ones.
+    VXCTLCT::ProcEntry* editedProc() const;
+    VXCTLCT::LangEntry* editedLang() const;
+    // The calling thread's editor takes its state back into the fields (after a wait in
+    // which another thread's editor may have run).
+    void claim();
+    void park(Session& s);
+    void unpark(Session& s);
 
-    Session* session_ = nullptr;
+    Session* session_ = nullptr;       // the editor whose state the fields hold
+    std::map<int, Session*> sessions_; // the open editors, by thread
     const VXCTLCT::DefaultEntry* currentSource_ = nullptr;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/property_editor.h"
+#include "platform/abc/error_class.h"
 #include "platform/data/statements.h"
 #include "platform/rtl/error.h"
 #include "platform/rtl/system.h"
@@ -138,6 +139,9 @@ void registerWindows() {
 
 struct VXCTLEDITCT::Session {
     ui::Window* edited = nullptr;
+    std::string procedure; // the edited window's procedure and language
+    std::string language;
+    ULONG user = 0;
     ui::Window window;
     RowQueue full;
     int display = 0;
@@ -145,8 +149,19 @@ struct VXCTLEDITCT::Session {
     std::string saved;
     rtl::String<255> text;
     std::int32_t number = 0;
+    std::int32_t low = 0; // the spin's lower bound
     BYTE result = 0;
-    int editing = 0; // the edit control in use, 0 none
+    bool discard = false; // the user chose to close without saving
+    int editing = 0;      // the edit control in use, 0 none
+    std::size_t editRow = 0;
+    // The editor's fields while another thread's editor holds them.
+    std::unique_ptr<RowQueue> EDITQ;
+    BYTE CHANGED = 0;
+    BYTE DICTOPEN = 0;
+    BYTE FILTERON = 0;
+    std::string FILTER;
+    LONG LISTFEQ = 0;
+    const VXCTLCT::DefaultEntry* currentSource = nullptr;
     int list = 0, display_ = 0, replacementOption = 0, lookup = 0, sync = 0, saveDefaults = 0,
         saveChanges = 0, exit = 0, selectDict = 0, filter = 0, editText = 0, editSpin = 0;
 };
@@ -168,6 +183,49 @@ bool matchesFilter(const VXCTLEDITCT::Row& row, const std::string& filter) {
 }
 
 } // namespace
+
+VXCTLCT::ProcEntry* VXCTLEDITCT::editedProc() const {
+    if (!CTLC) return nullptr;
+    auto it = sessions_.find(ui::THREAD());
+    if (it == sessions_.end()) return CTLC->currentProc();
+    return CTLC->procedureEntry(it->second->procedure);
+}
+
+VXCTLCT::LangEntry* VXCTLEDITCT::editedLang() const {
+    if (!CTLC) return nullptr;
+    auto it = sessions_.find(ui::THREAD());
+    if (it == sessions_.end()) return CTLC->currentLang();
+    VXCTLCT::ProcEntry* proc = CTLC->procedureEntry(it->second->procedure);
+    return proc ? CTLC->languageEntry(*proc, it->second->language) : nullptr;
+}
+
+void VXCTLEDITCT::park(Session& s) {
+    s.EDITQ = std::move(EDITQ);
+    s.CHANGED = CHANGED;
+    s.DICTOPEN = DICTOPEN;
+    s.FILTERON = FILTERON;
+    s.FILTER = FILTER;
+    s.LISTFEQ = LISTFEQ;
+    s.currentSource = currentSource_;
+}
+
+void VXCTLEDITCT::unpark(Session& s) {
+    EDITQ = std::move(s.EDITQ);
+    CHANGED = s.CHANGED;
+    DICTOPEN = s.DICTOPEN;
+    FILTERON = s.FILTERON;
+    FILTER = s.FILTER;
+    LISTFEQ = s.LISTFEQ;
+    currentSource_ = s.currentSource;
+}
+
+void VXCTLEDITCT::claim() {
+    auto it = sessions_.find(ui::THREAD());
+    if (it == sessions_.end() || it->second == session_) return;
+    if (session_) park(*session_);
+    unpark(*it->second);
+    session_ = it->second;
+}
 
 bool VXCTLEDITCT::passes(const Session& s, const Row& row) const {
     if (s.display != 0 && s.display != row.ICON) return false;
@@ -233,6 +291,7 @@ void VXCTLEDITCT::beginEdit(Session& s) {
     EDITQ->GET(static_cast<std::size_t>(row));
     currentSource_ = sourceOf(EDITQ->buffer);
     const Row& r = EDITQ->buffer;
+    s.editRow = static_cast<std::size_t>(row);
     s.saved = r.REPLACEMENT.str();
     const bool location = r.PROPERTY == ui::PROP_Xpos || r.PROPERTY == ui::PROP_Width ||
                           r.PROPERTY == ui::PROPLIST_Width;
@@ -244,6 +303,7 @@ void VXCTLEDITCT::beginEdit(Session& s) {
             currentSource_ ? static_cast<std::int32_t>(rtl::Value(currentSource_->SOURCE).number())
                            : 0;
         if (s.number == 0) s.number = source;
+        s.low = source;
         w.setProperty(s.editSpin, ui::PROP_RangeLow, source);
         s.editing = s.editSpin;
     } else {
@@ -257,15 +317,19 @@ void VXCTLEDITCT::beginEdit(Session& s) {
     w.SELECT(s.editing);
 }
 
-void VXCTLEDITCT::acceptEdit(Session& s) {
+void VXCTLEDITCT::acceptEdit(Session& s, bool toList) {
     if (!s.editing) return;
     ui::Window& w = s.window;
     w.UPDATE(s.editing);
+    // The row in edit, whatever row an event between fetched.
+    EDITQ->GET(s.editRow);
     Row& r = EDITQ->buffer;
     const bool location = s.editing == s.editSpin;
+    // The spin holds its lower bound, whatever was typed into it.
+    if (location && s.number < s.low) s.number = s.low;
     std::string value = location ? std::to_string(s.number) : std::string(s.text.clip());
-    // A cleared value, and 0 for a position or width, leave the row without a value.
-    if (rtl::clipped(value).empty() || (location && value == "0"))
+    // A cleared value, or "0", leaves the row without a value.
+    if (rtl::clipped(value).empty() || rtl::trimmed(value) == "0")
         value = std::string(kNoReplacement);
     if (value != rtl::clipped(s.saved)) {
         r.REPLACEMENT = value;
@@ -274,12 +338,12 @@ void VXCTLEDITCT::acceptEdit(Session& s) {
     }
     FORMATLIST();
     EDITQ->PUT();
-    endEdit(s);
+    endEdit(s, toList);
     refreshButtons(s);
     w.DISPLAY(s.list);
 }
 
-void VXCTLEDITCT::endEdit(Session& s) {
+void VXCTLEDITCT::endEdit(Session& s, bool toList) {
     ui::Window& w = s.window;
     w.setProperty(s.list, ui::PROP_Edit, 0, kValueColumn);
     s.text = "";
@@ -290,15 +354,25 @@ void VXCTLEDITCT::endEdit(Session& s) {
     w.HIDE(s.editing);
     s.editing = 0;
     // Back to the list (only after an edit: selecting the list ends any edit again).
-    w.SELECT(s.list);
+    if (toList) w.SELECT(s.list);
 }
 
-void VXCTLEDITCT::save(Session& s, ULONG user) {
+bool VXCTLEDITCT::save(Session& s) {
     s.display = 0;
     rebuild(s); // the full list now holds every change, also those the choices hide
-    VXCTLCT::ProcEntry* proc = CTLC->currentProc();
-    VXCTLCT::LangEntry* lang = CTLC->currentLang();
-    if (!proc || !lang || CTLC->openControlFile() != 0) return;
+    auto failed = [this](const std::string& why) {
+        rtl::MESSAGE(CTLC->TRANSLATESTRING("The changes could not be saved.") + "||" + why,
+                     CTLC->TRANSLATESTRING("Replacements Not Saved"), rtl::ICON_EXCLAMATION,
+                     std::to_string(rtl::BUTTON_OK));
+        claim();
+        return false;
+    };
+    // The entries of the window edited, of this thread, not whatever the translator holds
+    // as current after other windows opened or closed.
+    VXCTLCT::ProcEntry* proc = editedProc();
+    VXCTLCT::LangEntry* lang = editedLang();
+    if (!proc || !lang) return failed(CTLC->TRANSLATESTRING("The window is no longer registered."));
+    if (CTLC->openControlFile() != 0) return failed(rtl::ERROR());
     data::File& file = CTLC->controlFile();
     for (std::size_t i = 1; i <= s.full.RECORDS(); ++i) {
         s.full.GET(i);
@@ -308,8 +382,8 @@ void VXCTLEDITCT::save(Session& s, ULONG user) {
         const std::string value =
             row.REPLACEMENT.clip() == kNoReplacement ? std::string() : row.REPLACEMENT.str();
         VXCTLCT::ControlRecord key{
-            lang->LANGUAGE, proc->PROCNAME, row.EQUATENAME.str(), "", static_cast<LONG>(user),
-            row.PROPERTY,   row.INDEX};
+            s.language,   proc->PROCNAME, row.EQUATENAME.str(), "", static_cast<LONG>(s.user),
+            row.PROPERTY, row.INDEX};
         file.CLEAR();
         CTLC->writeControlRecord(key);
         data::GET(file, CTLC->controlKey());
@@ -323,8 +397,21 @@ void VXCTLEDITCT::save(Session& s, ULONG user) {
             CTLC->writeControlRecord(key);
             data::PUT(file);
         }
+        if (rtl::ERRORCODE() != 0) {
+            const std::string why = rtl::ERROR();
+            rebuild(s); // the rows written are no longer marked changed
+            return failed(why);
+        }
         row.CHANGED = 0;
         s.full.PUT();
+        // The editor's rows too: they are the full list's, filtered.
+        EDITQ->buffer = s.full.buffer;
+        EDITQ->GET(rowOrder());
+        if (rtl::ERRORCODE() == 0) {
+            EDITQ->buffer.CHANGED = 0;
+            FORMATLIST();
+            EDITQ->PUT();
+        }
         lang->PROPQ[{rtl::UPPER(row.EQUATENAME.clip()), row.PROPERTY, row.INDEX}] =
             std::string(rtl::clipped(value));
     }
@@ -335,16 +422,53 @@ void VXCTLEDITCT::save(Session& s, ULONG user) {
         if (d.INDEX != 0 || (d.FEQ != 0 && !edited.exists(d.FEQ))) continue;
         edited.setProperty(d.FEQ, d.PROPERTY, d.SOURCE);
     }
-    CTLC->TRANSLATE(edited);
+    // Translated as the procedure edited: the error object names the procedure that ran
+    // last, which may be another window's.
+    const std::string previous =
+        CTLC->ERRORC ? CTLC->ERRORC->SetProcedureName(s.procedure) : std::string();
+    CTLC->TRANSLATE(s.language, edited);
+    if (CTLC->ERRORC) CTLC->ERRORC->SetProcedureName(previous);
+    return true;
+}
+
+bool VXCTLEDITCT::mayClose(Session& s) {
+    if (s.result != 1 && CHANGED == 1 && !s.discard) {
+        const int answer = rtl::MESSAGE(
+            "Would you like to save changes made?", "Replacements Changed!", rtl::ICON_APPLICATION,
+            std::to_string(rtl::BUTTON_YES + rtl::BUTTON_NO + rtl::BUTTON_CANCEL), rtl::BUTTON_NO);
+        claim();
+        if (answer == rtl::BUTTON_YES)
+            s.result = CHANGED;
+        else if (answer == rtl::BUTTON_NO)
+            s.discard = true;
+        else
+            return false;
+    }
+    if (s.result == 1 && !save(s)) {
+        s.result = 0;
+        return false;
+    }
+    return true;
 }
 
 BYTE VXCTLEDITCT::EDITPROPS(ui::Window& window, std::string_view language, ULONG user, ULONG) {
-    if (!CTLC || !EDITQ) return 0;
+    if (!CTLC || sessions_.count(ui::THREAD())) return 0;
     registerWindows();
     Session s;
     s.edited = &window;
+    s.user = user;
+    // Another thread's editor keeps its state; this one starts afresh.
+    if (session_) park(*session_);
+    if (!EDITQ) EDITQ = std::make_unique<RowQueue>();
+    DICTOPEN = 0;
+    FILTER.clear();
+    FILTERON = 0;
+    currentSource_ = nullptr;
     session_ = &s;
+    sessions_[ui::THREAD()] = &s;
     CTLC->RESETPROCEDURE("", languageCode(language));
+    s.procedure = CTLC->PROCNAME;
+    s.language = CTLC->PROCLANG;
     CHANGED = 0;
     fillRows(window);
     syncFull(s);
@@ -379,10 +503,12 @@ BYTE VXCTLEDITCT::EDITPROPS(ui::Window& window, std::string_view language, ULONG
     showSource(s);
 
     while (ui::ACCEPT()) {
+        claim();
         const int event = ui::EVENT();
         const int field = ui::FIELD();
         if (event == ui::EVENT_CloseWindow) {
-            if (s.result == 1) save(s, user);
+            // Escape and the window's close button are the editor's exit too.
+            if (!mayClose(s)) ui::CYCLE();
             continue;
         }
         if (field == s.list) {
@@ -396,16 +522,28 @@ BYTE VXCTLEDITCT::EDITPROPS(ui::Window& window, std::string_view language, ULONG
             continue;
         }
         if (field != 0 && (field == s.editText || field == s.editSpin) && s.editing == field) {
-            if (event == ui::EVENT_Accepted ||
-                (event == ui::EVENT_AlertKey && ui::KEYCODE() == ui::EnterKey)) {
+            const auto selected = w.property(s.list, ui::PROP_Selected).integer();
+            if (event == ui::EVENT_AlertKey && ui::KEYCODE() == ui::EnterKey) {
                 acceptEdit(s);
+            } else if (event == ui::EVENT_Accepted) {
+                // Left for another row (the display accepts an entry it leaves): not taken.
+                if (selected == static_cast<long long>(s.editRow))
+                    acceptEdit(s);
+                else
+                    endEdit(s);
             } else if (event == ui::EVENT_AlertKey &&
                        (ui::KEYCODE() == ui::UpKey || ui::KEYCODE() == ui::DownKey)) {
-                const int key = ui::KEYCODE();
-                acceptEdit(s);
-                // The row above or below, at once in edit.
-                ui::PRESSKEY(key);
-                ui::PRESSKEY(ui::EnterKey);
+                const bool down = ui::KEYCODE() == ui::DownKey;
+                const std::size_t row = s.editRow;
+                acceptEdit(s, false);
+                // The row above or below, selected and at once in edit.
+                const std::size_t next =
+                    down ? std::min(row + 1, EDITQ->RECORDS()) : std::max<std::size_t>(row - 1, 1);
+                if (next >= 1 && next <= EDITQ->RECORDS()) {
+                    w.setProperty(s.list, ui::PROP_Selected, static_cast<double>(next));
+                    showSource(s);
+                    beginEdit(s);
+                }
             }
             continue;
         }
@@ -423,49 +561,43 @@ BYTE VXCTLEDITCT::EDITPROPS(ui::Window& window, std::string_view language, ULONG
                 FILTERON = 0;
                 rebuild(s);
             } else if (GETFILTER() == 1) {
+                claim();
                 FILTERON = 1;
                 rebuild(s);
             }
             refreshButtons(s);
         } else if (field == s.selectDict) {
             SELECTDICTFILE();
+            claim();
             refreshButtons(s);
         } else if (field == s.lookup) {
             GETFROMDICTIONARY(s.list);
             refreshButtons(s);
             w.DISPLAY(s.list);
         } else if (field == s.sync) {
-            VXCTLCT::LangEntry* lang = CTLC->currentLang();
-            SYNCDICTFILE(lang ? std::string_view(lang->LANGUAGE) : std::string_view());
+            SYNCDICTFILE(s.language);
+            claim();
             refreshButtons(s);
             w.DISPLAY(s.list);
         } else if (field == s.saveDefaults) {
-            CTLC->SAVEDEFAULTS();
+            // The defaults of the window edited, whatever window the translator last took up.
+            CTLC->PROCNAME = s.procedure;
+            CTLC->PROCLANG = s.language;
+            if (CTLC->GETPROCQ() == 0) CTLC->SAVEDEFAULTS();
             refreshButtons(s);
         } else if (field == s.saveChanges) {
             s.result = CHANGED;
             ui::POST(ui::EVENT_CloseWindow);
         } else if (field == s.exit) {
-            if (CHANGED != 1) {
-                ui::POST(ui::EVENT_CloseWindow);
-                continue;
-            }
-            const int answer =
-                rtl::MESSAGE("Would you like to save changes made?", "Replacements Changed!",
-                             rtl::ICON_APPLICATION,
-                             std::to_string(rtl::BUTTON_YES + rtl::BUTTON_NO + rtl::BUTTON_CANCEL),
-                             rtl::BUTTON_NO);
-            if (answer == rtl::BUTTON_YES) {
-                s.result = CHANGED;
-                ui::POST(ui::EVENT_CloseWindow);
-            } else if (answer == rtl::BUTTON_NO) {
-                ui::POST(ui::EVENT_CloseWindow);
-            }
+            // The exit question, when there are changes, comes with the close.
+            ui::POST(ui::EVENT_CloseWindow);
         }
     }
+    claim();
     w.CLOSE();
     EDITQ->FREE();
     closeDictionary();
+    sessions_.erase(ui::THREAD());
     session_ = nullptr;
     return s.result;
 }
@@ -488,6 +620,7 @@ BYTE VXCTLEDITCT::GETFILTER() {
         }
     }
     w.CLOSE();
+    claim();
     FILTER = filter.str();
     return result;
 }
@@ -509,7 +642,10 @@ void VXCTLEDITCT::SYNCDICTFILE(std::string_view language) {
         EDITQ->GET(i);
         ++progress;
         w.DISPLAY(bar);
-        if (progress % 10 == 0) ui::YIELD();
+        if (progress % 10 == 0) {
+            ui::YIELD();
+            claim();
+        }
         if (GETFROMDICTIONARY(code) == 0) ADDTODICTIONARY(EDITQ->buffer.REPLACEMENT.clip(), code);
     }
     data::FLUSH(dictionary());
@@ -523,9 +659,10 @@ void VXCTLEDITCT::SELECTDICTFILE() {
                               CTLC->TRANSLATESTRING("TopSpeed Files") + "|*.tps|" +
                               CTLC->TRANSLATESTRING("All Files") + "|*.*";
     // A cancelled choice keeps the dictionary's name.
-    if (!ui::FILEDIALOG(CTLC->TRANSLATESTRING("Select Dictionary File"), path, masks, 18) ||
-        rtl::clipped(path).empty())
-        return;
+    const bool chosen =
+        ui::FILEDIALOG(CTLC->TRANSLATESTRING("Select Dictionary File"), path, masks, 18);
+    claim();
+    if (!chosen || rtl::clipped(path).empty()) return;
     DICTPATH = path;
     auto& file = dictionary();
     data::OPEN(file, data::mode::ReadWrite | data::mode::DenyNone);

@@ -379,6 +379,55 @@ void TestDriver::key(WindowId window, int control, int keyCode) {
         sendAndSettle(input::Key{window, control, keyCode});
 }
 
+void TestDriver::editKey(WindowId window, int control, int keyCode) {
+    if (!reachable(window, control, "edit")) return;
+    std::string text(rtl::clipped(this->text(window, control)));
+    const int length = static_cast<int>(text.size());
+    auto at = [&](int property, int fallback) {
+        const std::string v = this->property(window, control, property);
+        return v.empty() ? fallback : static_cast<int>(rtl::textToNumber(v));
+    };
+    // 1-based, as the model holds them: a selection runs from start to end, a bare caret
+    // has end = start - 1.
+    int start = std::clamp(at(PROP_SelStart, length + 1), 1, length + 1);
+    int end = std::clamp(at(PROP_SelEnd, start - 1), start - 1, length);
+    const bool selected = end >= start;
+    int caret = start;
+    switch (keyCode) {
+    case BSKey:
+    case DeleteKey:
+        if (selected) {
+            text.erase(static_cast<std::size_t>(start - 1),
+                       static_cast<std::size_t>(end - start + 1));
+        } else if (keyCode == BSKey && start > 1) {
+            text.erase(static_cast<std::size_t>(start - 2), 1);
+            caret = start - 1;
+        } else if (keyCode == DeleteKey && start <= length) {
+            text.erase(static_cast<std::size_t>(start - 1), 1);
+        }
+        break;
+    case HomeKey:
+        caret = 1;
+        break;
+    case EndKey:
+        caret = length + 1;
+        break;
+    case LeftKey:
+        caret = selected ? start : std::max(1, start - 1);
+        break;
+    case RightKey:
+        caret = selected ? end + 1 : std::min(length + 1, start + 1);
+        break;
+    default:
+        fail("editKey: not an editing key: " + std::to_string(keyCode));
+        return;
+    }
+    echo(window, control, PROP_ScreenText, text);
+    echo(window, control, PROP_SelStart, std::to_string(caret));
+    echo(window, control, PROP_SelEnd, std::to_string(caret - 1));
+    sendAndSettle(input::EditText{window, control, text, caret, caret - 1, keyCode});
+}
+
 void TestDriver::pressMouse(WindowId window, int control, int row, int column, int zone,
                             int keyCode) {
     if (reachable(window, control, "press the mouse on"))

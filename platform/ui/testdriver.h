@@ -75,6 +75,10 @@ public:
     std::size_t rowTotal(WindowId window, int control) const;
     void chooseTab(WindowId window, int sheet, int tab);
     void key(WindowId window, int control, int keyCode);
+    // A key that edits an entry as a line edit does (Backspace, Delete, Home, End, Left,
+    // Right): the text, caret and selection change as the user sees them, then the entry
+    // reports it with the key, as it reports a typed character.
+    void editKey(WindowId window, int control, int keyCode);
     // A mouse button pressed on a list (keyCode MouseLeft, MouseRight, MouseLeft2, ...) at a
     // row and column (1-based) in a zone (LISTZONE_...); a double click is a press and then
     // a double press, as a display reports it.

@@ -205,9 +205,12 @@ TEST_F(ControlTranslationTest, TheFirstTranslationRecordsEachTextOnceAndNoNumber
         "enu UpdateProject 0 ?LIST 32259 2 Rows",
         "enu UpdateProject 0 ?LIST 32261 1 @s20", // and the pictures
         "enu UpdateProject 0 ?LIST 32261 2 @n7",
+        "enu UpdateProject 0 ?LIST 32260 1 80", // the column widths
+        "enu UpdateProject 0 ?LIST 32260 2 40",
         "enu UpdateProject 0 ?KINDS 31877 0 60L~Kind~@s10@",
         "enu UpdateProject 0 ?KINDS 32259 1 Kind",
         "enu UpdateProject 0 ?KINDS 32261 1 @s10",
+        "enu UpdateProject 0 ?KINDS 32260 1 60",
         "enu UpdateProject 0 ?SAVE 31744 0 Save",
         "enu UpdateProject 0 ?SAVE 31904 0 Save the record",
     };
@@ -328,8 +331,8 @@ TEST_F(ControlTranslationTest, AProcedureStaysRegisteredUntilKilledAsOftenAsInit
         registerControls(ctl, w);
         ctl.INITPROCEDURE(kProc);
         ctl.INITPROCEDURE("UPDATEPROJECT"); // names compare without regard to case
-        ctl.RESETPROCEDURE(kProc);          // a reset is no registration
-        ctl.RESETPROCEDURE(kProc);
+        ctl.RESETPROCEDURE(kProc);          // a reset counts as a registration too
+        ctl.KILLPROCEDURE(kProc);
         ctl.KILLPROCEDURE(kProc);
         ASSERT_EQ(ctl.PROCQ.size(), 1u);
         EXPECT_EQ(ctl.PROCQ.begin()->second.USED, 1);

@@ -88,7 +88,8 @@ TEST_F(LocaleChooserTest, ChoosingTheSecondRowLoadsItsFileAndSetsItsLocale) {
         driver.join();
         EXPECT_EQ(outcome.result, 0) << how;
         EXPECT_EQ(outcome.translated, "Enregistrer") << how;
-        EXPECT_EQ(outcome.picInitialised, 1) << "a picture object never set up is set up";
+        EXPECT_EQ(outcome.picInitialised, 0)
+            << "a picture object never set up takes the locale and stays not set up";
         EXPECT_EQ(outcome.lcid, 0x040Cu) << how;
     }
 }

@@ -150,6 +150,28 @@ TEST_F(LookupTest, TypingCompletesFromTheFileAndSelectsTheCompletion) {
     EXPECT_EQ(rtl::CLIP(form.city.str()), "Bravo");
 }
 
+TEST_F(LookupTest, BackspaceTakesTheCompletionThenEachTypedLetter) {
+    startForm(std::nullopt);
+    driver.focus(id, entryControl);
+    driver.type(id, entryControl, "b", false);
+    ASSERT_EQ(shown(), "Beta");
+    driver.editKey(id, entryControl, EndKey);
+    // Each Backspace moves the end of what counts as typed one letter back; the rest of the
+    // name stays shown, selected, until nothing is typed and the entry is emptied.
+    struct Step {
+        const char* shown;
+        const char* selStart;
+    };
+    for (const Step& step : {Step{"Beta", "4"}, Step{"Beta", "3"}, Step{"Beta", "2"},
+                             Step{"Beta", "1"}, Step{"", "1"}}) {
+        driver.editKey(id, entryControl, BSKey);
+        EXPECT_EQ(shown(), step.shown) << "after Backspace to " << step.selStart;
+        EXPECT_EQ(selStart(), step.selStart);
+    }
+    finish();
+    EXPECT_EQ(rtl::CLIP(form.city.str()), "");
+}
+
 TEST_F(LookupTest, FlagsDecideWhatAFailedMatchDoes) {
     struct Case {
         rtl::ULONG flags;

@@ -209,6 +209,78 @@ TEST_F(PropertyEditorTest, ExitAfterAChangeAsksCancelKeepsNoDropsYesSaves) {
     EXPECT_EQ(saved[0].value, "Sichern");
 }
 
+TEST_F(PropertyEditorTest, ClosingWithChangedRowsAsksTheExitQuestionEvenInAnOpenEdit) {
+    start();
+    openEditor();
+    edit("?SAVE", "Sichern");
+    // Escape (the window's close) inside an open in-place edit.
+    driver.doubleClick(editor, list, rowOf("?FILE"), 4);
+    driver.type(editor, driver.control(editor, "?EditText"), "Akte", false);
+    driver.expectMessage(rtl::BUTTON_CANCEL, "Would you like to save changes made?");
+    driver.close(editor);
+    ASSERT_NE(driver.findWindow("VXCTLEDITCT"), nullptr) << "Cancel: the editor stays";
+    EXPECT_EQ(valueOf("?SAVE"), "Sichern") << "the change is kept";
+    driver.expectMessage(rtl::BUTTON_YES);
+    driver.close(editor);
+    EXPECT_EQ(driver.findWindow("VXCTLEDITCT"), nullptr);
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(driver.text(form, driver.control(form, "?SAVE")), "Sichern");
+    // Without a change the editor closes without asking.
+    openEditor();
+    driver.close(editor);
+    EXPECT_EQ(driver.findWindow("VXCTLEDITCT"), nullptr);
+    driver.close(form);
+    driver.join();
+    ASSERT_NE(savedFor("?SAVE"), nullptr);
+    EXPECT_EQ(savedFor("?SAVE")->value, "Sichern");
+    EXPECT_EQ(savedFor("?FILE"), nullptr) << "the open edit was not accepted";
+}
+
+TEST_F(PropertyEditorTest, InPlaceEditsMoveWithUpAndDownAndKeepTheirRules) {
+    start();
+    openEditor();
+    const int editText = driver.control(editor, "?EditText");
+    // Down accepts the value and opens the edit of the row below at once.
+    const int first = rowOf("");              // the window's title
+    ASSERT_EQ(rowOf(kLongEquate), first + 1); // a text row below it
+    driver.doubleClick(editor, list, first, 4);
+    driver.type(editor, editText, "Formular", false);
+    driver.key(editor, editText, DownKey);
+    EXPECT_EQ(valueOf(""), "Formular");
+    EXPECT_EQ(driver.property(editor, list, PROP_Selected), std::to_string(first + 1));
+    EXPECT_NE(driver.property(editor, editText, PROP_Hide), "1") << "the next row is in edit";
+    EXPECT_EQ(driver.focus(editor), editText);
+    // Up accepts and goes back to the row above, in edit.
+    driver.type(editor, editText, "Summe", false);
+    driver.key(editor, editText, UpKey);
+    EXPECT_EQ(valueOf(kLongEquate), "Summe");
+    EXPECT_EQ(driver.property(editor, list, PROP_Selected), std::to_string(first));
+    EXPECT_EQ(driver.focus(editor), editText);
+    // "0" in a text row clears it, as a blank does.
+    driver.type(editor, editText, "0", false);
+    driver.key(editor, editText, EnterKey);
+    EXPECT_EQ(valueOf(""), "_NO REPLACEMENT_");
+    EXPECT_EQ(driver.rows(editor, list)[first - 1][5], std::to_string(0x008000)) << "changed";
+    // A value left by choosing another row is not taken.
+    driver.doubleClick(editor, list, first + 1, 4);
+    driver.type(editor, editText, "Ordner", false);
+    driver.selectRow(editor, list, rowOf("?SAVE"));
+    EXPECT_EQ(valueOf(kLongEquate), "Summe");
+    // A width below its source's is held at the source's (the spin's lower bound).
+    driver.doubleClick(editor, list, rowOf("?SAVE", "Width"), 4);
+    driver.type(editor, driver.control(editor, "?EditSpin"), "25", false);
+    driver.key(editor, driver.control(editor, "?EditSpin"), EnterKey);
+    EXPECT_EQ(valueOf("?SAVE", "Width"), "40");
+    driver.doubleClick(editor, list, rowOf("?SAVE", "Width"), 4);
+    driver.type(editor, driver.control(editor, "?EditSpin"), "55", false);
+    driver.key(editor, driver.control(editor, "?EditSpin"), EnterKey);
+    EXPECT_EQ(valueOf("?SAVE", "Width"), "55");
+    driver.expectMessage(rtl::BUTTON_NO);
+    driver.press(editor, driver.control(editor, "?Exit"));
+    driver.close(form);
+    driver.join();
+}
+
 TEST_F(PropertyEditorTest, DictionaryLookupMovesTheHotKeyAndSynchronisingTeachesItWithTheDate) {
     driver.setClock(rtl::DATE(12, 17, 2026), 1);
     start();

@@ -109,6 +109,8 @@ void translatedMain() {
     const std::string folder = rtl::workFolder();
     writeLanguageFiles(folder);
     Translation t;
+    // Pictures follow the locale chosen below; until then the program's own.
+    t.pic.INIT(0x0409, 0, 0);
     t.ctl.INIT("enu", "enu", &t.errors, nullptr, nullptr, t.pic, 0);
     t.editor.INIT(t.ctl);
 
