@@ -119,8 +119,9 @@ protected:
     void refreshButtons(Session& s);
     void showSource(Session& s);
     void beginEdit(Session& s);
-    // `toList`: the focus goes back to the list (not when another row's edit follows).
-    void acceptEdit(Session& s, bool toList = true);
+    // `toList`: the focus goes back to the list (not when another row's edit follows);
+    // `end`: the edit ends (else the value is taken and the edit stays open).
+    void acceptEdit(Session& s, bool toList = true, bool end = true);
     void endEdit(Session& s, bool toList = true);
     // False when the changes could not be written (the user was told; the rows keep them).
     bool save(Session& s);

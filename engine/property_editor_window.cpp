@@ -1,6 +1,7 @@
 // VXCTLEDITCT's windows: the editor with its choices, in-place editing and the save and exit
 // flow; the filter window; the progress window of the dictionary synchronisation.
 #include <algorithm>
+#include <optional>
 
 #include "engine/property_editor.h"
 #include "platform/abc/error_class.h"
@@ -154,6 +155,10 @@ struct VXCTLEDITCT::Session {
     bool discard = false; // the user chose to close without saving
     int editing = 0;      // the edit control in use, 0 none
     std::size_t editRow = 0;
+    // A value taken while its edit stays open (the display accepts an entry before the key
+    // or click that follows): the row as it was, to restore when the user chose another row.
+    std::optional<Row> takenFrom;
+    BYTE changedBefore = 0;
     // The editor's fields while another thread's editor holds them.
     std::unique_ptr<RowQueue> EDITQ;
     BYTE CHANGED = 0;
@@ -317,13 +322,17 @@ void VXCTLEDITCT::beginEdit(Session& s) {
     w.SELECT(s.editing);
 }
 
-void VXCTLEDITCT::acceptEdit(Session& s, bool toList) {
+void VXCTLEDITCT::acceptEdit(Session& s, bool toList, bool end) {
     if (!s.editing) return;
     ui::Window& w = s.window;
     w.UPDATE(s.editing);
     // The row in edit, whatever row an event between fetched.
     EDITQ->GET(s.editRow);
     Row& r = EDITQ->buffer;
+    if (!end) {
+        s.takenFrom = r;
+        s.changedBefore = CHANGED;
+    }
     const bool location = s.editing == s.editSpin;
     // The spin holds its lower bound, whatever was typed into it.
     if (location && s.number < s.low) s.number = s.low;
@@ -338,7 +347,7 @@ void VXCTLEDITCT::acceptEdit(Session& s, bool toList) {
     }
     FORMATLIST();
     EDITQ->PUT();
-    endEdit(s, toList);
+    if (end) endEdit(s, toList);
     refreshButtons(s);
     w.DISPLAY(s.list);
 }
@@ -506,6 +515,19 @@ BYTE VXCTLEDITCT::EDITPROPS(ui::Window& window, std::string_view language, ULONG
         claim();
         const int event = ui::EVENT();
         const int field = ui::FIELD();
+        // A value taken while its edit stayed open is given back when the next thing the user
+        // did was to choose another row.
+        if (s.takenFrom) {
+            const auto selected = w.property(s.list, ui::PROP_Selected).integer();
+            if (field == s.list && selected != static_cast<long long>(s.editRow)) {
+                EDITQ->GET(s.editRow);
+                EDITQ->buffer = *s.takenFrom;
+                EDITQ->PUT();
+                CHANGED = s.changedBefore;
+                refreshButtons(s);
+            }
+            if (field != s.editText && field != s.editSpin) s.takenFrom.reset();
+        }
         if (event == ui::EVENT_CloseWindow) {
             // Escape and the window's close button are the editor's exit too.
             if (!mayClose(s)) ui::CYCLE();
@@ -525,10 +547,13 @@ BYTE VXCTLEDITCT::EDITPROPS(ui::Window& window, std::string_view language, ULONG
             const auto selected = w.property(s.list, ui::PROP_Selected).integer();
             if (event == ui::EVENT_AlertKey && ui::KEYCODE() == ui::EnterKey) {
                 acceptEdit(s);
+                s.takenFrom.reset();
             } else if (event == ui::EVENT_Accepted) {
-                // Left for another row (the display accepts an entry it leaves): not taken.
+                // The display accepts an entry before whatever the user does next (a key of
+                // the edit, a click on another row or control): the value is taken and the
+                // edit stays open for that key; another row chosen gives it back (above).
                 if (selected == static_cast<long long>(s.editRow))
-                    acceptEdit(s);
+                    acceptEdit(s, true, false);
                 else
                     endEdit(s);
             } else if (event == ui::EVENT_AlertKey &&
@@ -536,6 +561,7 @@ BYTE VXCTLEDITCT::EDITPROPS(ui::Window& window, std::string_view language, ULONG
                 const bool down = ui::KEYCODE() == ui::DownKey;
                 const std::size_t row = s.editRow;
                 acceptEdit(s, false);
+                s.takenFrom.reset();
                 // The row above or below, selected and at once in edit.
                 const std::size_t next =
                     down ? std::min(row + 1, EDITQ->RECORDS()) : std::max<std::size_t>(row - 1, 1);

@@ -118,7 +118,9 @@ protected:
         const int row = rowOf(equate);
         ASSERT_NE(row, 0) << equate;
         driver.doubleClick(editor, list, row, 4);
-        driver.type(editor, driver.control(editor, "?EditText"), value);
+        const int text = driver.control(editor, "?EditText");
+        driver.type(editor, text, value, false);
+        driver.key(editor, text, EnterKey);
     }
     const Saved* savedFor(std::string_view equate) const {
         for (const auto& s : saved)

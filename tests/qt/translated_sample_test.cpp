@@ -3,10 +3,12 @@
 // (F2), a value changed there and shown in the form at once; screenshots of each.
 #include <QAbstractButton>
 #include <QMdiArea>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
 #include <QTableView>
 #include <QTest>
+#include <QToolButton>
 #include <cstdlib>
 #include <filesystem>
 
@@ -128,6 +130,75 @@ TEST_F(TranslatedSampleTest, ChooserThenGermanWindowsAndTheEditorOnTheForm) {
     EXPECT_EQ(form->property(form->control("?NAMEPROMPT"), PROP_Text), "&Artikel:");
     EXPECT_TRUE(form->topWidget()->grab().save(test::screenshotPath("xl-form-edited.png")));
     click(form, "Abbrechen");
+}
+
+// The editor as the user drives it with the keyboard and the mouse: Down in an in-place edit
+// takes the value and edits the row below at once; Escape with a change asks first.
+TEST_F(TranslatedSampleTest, TheEditorTakesKeysAsTheUserGivesThem) {
+    WindowView* chooser = window("VXINITPICCT");
+    ASSERT_NE(chooser, nullptr);
+    auto* languages = qobject_cast<QTableView*>(widget(chooser, "?List"));
+    ASSERT_NE(languages, nullptr);
+    const QRect german = languages->visualRect(languages->model()->index(1, 0));
+    test::systemDoubleClick(languages->viewport(), german.center());
+    settle();
+    WindowView* frame = window("Beispielprogramm");
+    ASSERT_NE(frame, nullptr);
+    QToolButton* browseButton = nullptr;
+    for (QToolButton* b : frame->frame()->findChildren<QToolButton*>())
+        if (b->text() == QStringLiteral("Bl\u00e4ttern")) browseButton = b;
+    ASSERT_NE(browseButton, nullptr);
+    test::systemClick(browseButton);
+    settle();
+    WindowView* browse = window("BrowseItems");
+    ASSERT_NE(browse, nullptr);
+    auto* items = qobject_cast<QTableView*>(widget(browse, "?LIST"));
+    ASSERT_NE(items, nullptr);
+    test::systemClick(items->viewport(), items->visualRect(items->model()->index(0, 0)).center());
+    settle();
+    ASSERT_TRUE(test::systemKey(Qt::Key_F2));
+    settle();
+    WindowView* editor = window("VXCTLEDITCT");
+    ASSERT_NE(editor, nullptr);
+    auto* rows = qobject_cast<QTableView*>(widget(editor, "?List"));
+    ASSERT_NE(rows, nullptr);
+    auto rowOf = [&](const QString& equate) {
+        for (int r = 0; r < rows->model()->rowCount(); ++r)
+            if (rows->model()->data(rows->model()->index(r, 0)).toString() == equate) return r;
+        return -1;
+    };
+    const int change = rowOf(QStringLiteral("?CHANGE"));
+    ASSERT_GE(change, 0);
+    ASSERT_EQ(rowOf(QStringLiteral("?CLOSE")), change + 1);
+    test::systemDoubleClick(rows->viewport(),
+                            rows->visualRect(rows->model()->index(change, 3)).center());
+    settle();
+    QWidget* editText = widget(editor, "?EditText");
+    ASSERT_NE(editText, nullptr);
+    ASSERT_TRUE(editText->isVisible());
+    test::systemType(QStringLiteral("Bearbeiten"));
+    ASSERT_TRUE(test::systemKey(Qt::Key_Down));
+    settle();
+    EXPECT_EQ(rows->model()->data(rows->model()->index(change, 3)).toString(),
+              QStringLiteral("Bearbeiten"));
+    EXPECT_EQ(editor->property(editor->control("?List"), PROP_Selected), std::to_string(change + 2))
+        << "the row below is selected";
+    EXPECT_TRUE(editText->isVisible()) << "and in edit";
+    EXPECT_TRUE(editText->hasFocus());
+    // Escape in the open edit: the exit question, as the Exit button asks it.
+    ASSERT_TRUE(test::systemKey(Qt::Key_Escape));
+    ASSERT_TRUE(waitFor([&] { return qobject_cast<QMessageBox*>(display.pendingRequest()); }));
+    auto* box = qobject_cast<QMessageBox*>(display.pendingRequest());
+    EXPECT_EQ(box->text(), QStringLiteral("Would you like to save changes made?"));
+    QAbstractButton* yes = nullptr;
+    for (QAbstractButton* b : box->buttons())
+        if (b->text() == QStringLiteral("&Yes")) yes = b;
+    ASSERT_NE(yes, nullptr);
+    test::systemClick(yes);
+    settle();
+    EXPECT_EQ(display.findWindow("VXCTLEDITCT"), nullptr);
+    EXPECT_EQ(browse->property(browse->control("?CHANGE"), PROP_Text), "Bearbeiten")
+        << "Yes saved and the browse shows it";
 }
 
 } // namespace
