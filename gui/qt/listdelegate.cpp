@@ -1,6 +1,7 @@
 #include "gui/qt/listdelegate.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QPainter>
 
 #include "gui/qt/dialogunits.h"
@@ -13,8 +14,17 @@ int ListDelegate::indentPixels(const QModelIndex& index, const QFont& font) {
     return units > 0 ? DialogUnits(font).toPixelsX(units) : 0;
 }
 
-void ListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+void ListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& given,
                          const QModelIndex& index) const {
+    QStyleOptionViewItem option(given);
+    if (option.state & QStyle::State_Selected) {
+        // A highlighted row keeps the colours its colour fields give for the highlight
+        // (a changed row stays green), not the style's.
+        if (QVariant fill = index.data(ListModel::SelectedBackgroundRole); fill.isValid())
+            option.palette.setColor(QPalette::Highlight, fill.value<QColor>());
+        if (QVariant text = index.data(ListModel::SelectedForegroundRole); text.isValid())
+            option.palette.setColor(QPalette::HighlightedText, text.value<QColor>());
+    }
     int indent = indentPixels(index, option.font);
     if (indent == 0) {
         QStyledItemDelegate::paint(painter, option, index);

@@ -135,6 +135,13 @@ QVariant ListModel::data(const QModelIndex& index, int role) const {
         if (c.colourField)
             if (auto colour = colourOf(field(row, *c.colourField + 1))) return *colour;
         return {};
+    case SelectedForegroundRole:
+    case SelectedBackgroundRole:
+        if (c.colourField) {
+            const std::size_t offset = role == SelectedForegroundRole ? 2 : 3;
+            if (auto colour = colourOf(field(row, *c.colourField + offset))) return *colour;
+        }
+        return {};
     case Qt::DecorationRole:
         if (c.iconField) {
             const std::string& icon = field(row, *c.iconField);

@@ -22,6 +22,9 @@ class ListModel : public QAbstractTableModel {
 public:
     // A cell's indent in dialog units ("(n)" of its column), for the list's delegate.
     static constexpr int IndentRole = Qt::UserRole + 1;
+    // A cell's colours while its row is highlighted (the third and fourth colour fields).
+    static constexpr int SelectedForegroundRole = Qt::UserRole + 2;
+    static constexpr int SelectedBackgroundRole = Qt::UserRole + 3;
     // Dialog units a tree column's text moves in for each level below the root.
     static constexpr int TreeStep = 6;
 

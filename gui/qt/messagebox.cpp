@@ -1,6 +1,8 @@
 #include "gui/qt/messagebox.h"
 
+#include <QApplication>
 #include <QPushButton>
+#include <QStyle>
 
 #include "gui/qt/style.h"
 #include "gui/qt/text.h"
@@ -42,7 +44,13 @@ QMessageBox* createMessageBox(const ui::change::MessageRequested& request, QWidg
     box->setTextFormat(Qt::PlainText);
     box->setWindowTitle(toQt(rtl::clipped(request.caption)));
     box->setText(linesToQt(rtl::clipped(request.text)));
-    if (int id = standardIconId(request.icon)) {
+    if (int id = standardIconId(request.icon); id == 32512 || id == 32517) {
+        // The application's icon and the system's logo have no icon of a message box here:
+        // the program's own icon stands for both, the desktop's when it has none.
+        QIcon icon = QApplication::windowIcon();
+        if (icon.isNull()) icon = box->style()->standardIcon(QStyle::SP_DesktopIcon);
+        box->setIconPixmap(icon.pixmap(32));
+    } else if (id) {
         box->setIcon(iconOfId(id));
     } else if (QIcon icon = iconOf(request.icon); !icon.isNull()) {
         box->setIconPixmap(icon.pixmap(32));

@@ -12,6 +12,7 @@
 #include "gui/qt/filedialog.h"
 #include "gui/qt/framewindow.h"
 #include "gui/qt/messagebox.h"
+#include "gui/qt/printsetup.h"
 #include "gui/qt/reportpainter.h"
 #include "gui/qt/reportpreview.h"
 #include "gui/qt/text.h"
@@ -115,12 +116,6 @@ QWidget* requestParent(const QtDisplay& display) {
     return frame ? frame->topWidget() : nullptr;
 }
 
-// One printer for the process: the set-up chosen in the printer set-up is what printing uses.
-QPrinter& sharedPrinter() {
-    static QPrinter* printer = new QPrinter(QPrinter::HighResolution);
-    return *printer;
-}
-
 } // namespace
 
 bool QtDisplay::userActivation(ui::WindowId id) {
@@ -217,16 +212,10 @@ void QtDisplay::showFileDialog(const change::FileDialogRequested& request) {
 
 void QtDisplay::showPrinterSetup(const change::PrinterSetupRequested& request) {
     RequestId id = request.id;
-    auto* dialog = new QPrintDialog(&sharedPrinter(), requestParent(*this));
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setWindowModality(Qt::ApplicationModal);
-    if (!rtl::clipped(request.title).empty())
-        dialog->setWindowTitle(toQt(rtl::clipped(request.title)));
-    auto once = std::make_shared<bool>(false);
-    QObject::connect(dialog, &QDialog::finished, dialog, [id, once](int result) {
-        if (std::exchange(*once, true)) return;
-        sendInput(input::AnswerPrinterSetup{id, result == QDialog::Accepted});
-    });
+    QPrintDialog* dialog =
+        createPrinterSetup(toQt(rtl::clipped(request.title)), requestParent(*this), [id](bool ok) {
+            sendInput(input::AnswerPrinterSetup{id, ok});
+        });
     track(dialog);
     dialog->show();
 }

@@ -17,11 +17,13 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStatusTipEvent>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -33,15 +35,19 @@
 
 #include "gui/qt/controlwidgets.h"
 #include "gui/qt/dialogunits.h"
+#include "gui/qt/entry_length.h"
 #include "gui/qt/framewindow.h"
 #include "gui/qt/groupheader.h"
 #include "gui/qt/keys.h"
 #include "gui/qt/listdelegate.h"
 #include "gui/qt/listmodel.h"
+#include "gui/qt/printsetup.h"
 #include "gui/qt/qtdisplay.h"
 #include "gui/qt/sheetwidget.h"
+#include "gui/qt/statusbar.h"
 #include "gui/qt/style.h"
 #include "gui/qt/text.h"
+#include "platform/rtl/picture.h"
 #include "platform/rtl/text.h"
 #include "platform/ui/keycodes.h"
 #include "platform/ui/properties.h"
@@ -84,34 +90,6 @@ QString plainText(const QString& text) {
         out += text[i];
     }
     return out;
-}
-
-// The characters a picture shows ("@s20" 20, "@n5" 5, "@n-10.2" 10), 0 when not known.
-int pictureWidth(std::string_view picture) {
-    picture = rtl::trimmed(picture);
-    if (!picture.empty() && picture.front() == '@') picture.remove_prefix(1);
-    if (picture.empty()) return 0;
-    char kind = static_cast<char>(std::tolower(static_cast<unsigned char>(picture.front())));
-    std::size_t at = 1;
-    while (at < picture.size() && !std::isdigit(static_cast<unsigned char>(picture[at]))) ++at;
-    int digits = 0;
-    while (at < picture.size() && std::isdigit(static_cast<unsigned char>(picture[at])))
-        digits = digits * 10 + (picture[at++] - '0');
-    switch (kind) {
-    case 's':
-    case 'n':
-    case 'e':
-        return digits;
-    case 'd':
-        return 10;
-    case 't':
-        return 8;
-    case 'p':
-    case 'k':
-        return static_cast<int>(picture.size()) - 2;
-    default:
-        return 0;
-    }
 }
 
 } // namespace
@@ -448,14 +426,8 @@ QWidget* WindowView::createBodyWidget(const ControlSnapshot& c, Parts& parts, QW
                                                     : QFrame::NoFrame);
         return frame;
     }
-    case CREATE_Entry: {
-        auto* edit = new QLineEdit(parent);
-        if (int width = pictureWidth(controlProperty(c, PROP_Text));
-            width > 0 && std::tolower(static_cast<unsigned char>(
-                             rtl::trimmed(controlProperty(c, PROP_Text)).back())) != 'p')
-            edit->setMaxLength(std::max(width, 1));
-        return edit;
-    }
+    case CREATE_Entry:
+        return new QLineEdit(parent); // its length follows its picture (applyText)
     case CREATE_Spin: {
         auto* spin = new PictureSpinBox(parent);
         return spin;
@@ -679,6 +651,7 @@ void WindowView::applyWindowProperty(int prop, int index) {
         break;
     case PROP_StatusText:
         if (frame_) frame_->setStatusText(index, toQt(property(0, PROP_StatusText, index)));
+        if (statusBar_) statusBar_->setZoneText(index, toQt(property(0, PROP_StatusText, index)));
         break;
     case PROP_Timer:
         applyTimer();
@@ -702,9 +675,12 @@ void WindowView::applyWindowProperty(int prop, int index) {
     }
 }
 
+// Any window that declares status zones shows them: a frame in its own status bar, every
+// other window in one under its body.
 void WindowView::applyStatusZones() {
-    if (!frame_) return;
-    DialogUnits du(frame_->font());
+    DialogUnits du(frame_       ? frame_->font()
+                   : container_ ? container_->font()
+                                : QApplication::font());
     std::vector<int> widths;
     for (int zone = 1;; ++zone) {
         auto it = window_.properties.find({PROP_Status, zone});
@@ -712,9 +688,23 @@ void WindowView::applyStatusZones() {
         double width = rtl::textToNumber(it->second);
         widths.push_back(width < 0 ? -1 : du.toPixelsX(width));
     }
-    frame_->setStatusZones(widths);
+    if (frame_) {
+        frame_->setStatusZones(widths);
+        for (int zone = 1; zone <= static_cast<int>(widths.size()); ++zone)
+            frame_->setStatusText(zone, toQt(property(0, PROP_StatusText, zone)));
+        return;
+    }
+    if (!statusBar_ && !widths.empty() && container_) {
+        auto* layout = qobject_cast<QVBoxLayout*>(container_->layout());
+        if (!layout) return;
+        statusBar_ = new StatusBar(container_);
+        layout->addWidget(statusBar_);
+    }
+    if (!statusBar_) return;
+    statusBar_->setZones(widths);
+    statusBar_->setVisible(!widths.empty());
     for (int zone = 1; zone <= static_cast<int>(widths.size()); ++zone)
-        frame_->setStatusText(zone, toQt(property(0, PROP_StatusText, zone)));
+        statusBar_->setZoneText(zone, toQt(property(0, PROP_StatusText, zone)));
 }
 
 void WindowView::applyTimer() {
@@ -771,6 +761,11 @@ void WindowView::applyText(const ControlSnapshot& c) {
         box->setTitle(text);
     } else if (auto* spin = qobject_cast<PictureSpinBox*>(w)) {
         spin->setPicture(std::string(rtl::trimmed(controlProperty(c, PROP_Text))));
+    } else if (auto* edit = qobject_cast<QLineEdit*>(w); edit && c.type == CREATE_Entry) {
+        // A program may change the picture while the window is open (a translated window
+        // takes its locale's pictures): the length follows it.
+        int length = entryLength(controlProperty(c, PROP_Text));
+        edit->setMaxLength(length > 0 ? length : 32767);
     }
 }
 
@@ -905,8 +900,10 @@ void WindowView::applyControlProperty(ControlSnapshot& c, int prop, int index) {
     switch (prop) {
     case PROP_Text:
         applyText(c);
-        if (c.type == CREATE_Prompt || c.type == CREATE_String || c.type == CREATE_Button ||
-            c.type == CREATE_Check || c.type == CREATE_Radio)
+        if (area(c) == AREA_ToolBar)
+            fitToolBar(); // a longer text may no longer fit its row
+        else if (c.type == CREATE_Prompt || c.type == CREATE_String || c.type == CREATE_Button ||
+                 c.type == CREATE_Check || c.type == CREATE_Radio)
             layoutBody();
         break;
     case PROP_ScreenText:
@@ -1112,7 +1109,7 @@ void WindowView::layoutBody() {
         return rtl::textToNumber(v);
     };
     auto defaultSize = [&](const ControlSnapshot& c) -> QSizeF {
-        int chars = pictureWidth(controlProperty(c, PROP_Text));
+        int chars = rtl::pictureWidth(controlProperty(c, PROP_Text));
         double field = std::clamp(chars * 4.0 + 10, 40.0, 200.0);
         switch (c.type) {
         case CREATE_Button:
@@ -1327,7 +1324,10 @@ void WindowView::placeEditors() {
             int editor = static_cast<int>(rtl::textToNumber(value));
             QWidget* w = widget(editor);
             if (!w || row < 1) continue;
-            QRect cell = view->visualRect(view->model()->index(row - 1, key.second - 1));
+            // Only the part of the cell the list shows: a column wider than the list would
+            // put the edit past its edge.
+            QRect cell = view->visualRect(view->model()->index(row - 1, key.second - 1))
+                             .intersected(view->viewport()->rect());
             if (!cell.isValid()) continue;
             QPoint at = view->viewport()->mapTo(body_, cell.topLeft());
             w->setGeometry(QRect(at, cell.size()));
@@ -1405,6 +1405,7 @@ void WindowView::show() {
     QWidget* top = topWidget();
     if (!top) return;
     QuietBlock placing(placing_);
+    fitToolBar();
     placeWindow();
     bool maximise = rtl::Value(property(0, PROP_Maximize)).truth();
     bool resizable = rtl::Value(property(0, PROP_Resize)).truth();
@@ -1606,7 +1607,9 @@ bool WindowView::performStandard(const ControlSnapshot& c) {
         return true;
     }
     case STD_PrintSetup:
-        return false; // the program asks for the printer set-up itself (PRINTERDIALOG)
+        // The platform's own action: the program hears nothing of it.
+        createPrinterSetup({}, topWidget(), {})->show();
+        return true;
     default:
         return true; // help: this system has no help file viewer
     }
@@ -1782,6 +1785,11 @@ bool WindowView::eventFilter(QObject* watched, QEvent* event) {
             return false;
         case QEvent::KeyPress:
             return handleKey(0, static_cast<QKeyEvent*>(event));
+        case QEvent::StatusTip:
+            // Toolbar tips of a window with zones of its own, which nothing else shows.
+            if (!statusBar_) return false;
+            statusBar_->showPassingMessage(static_cast<QStatusTipEvent*>(event)->tip());
+            return true;
         case QEvent::WindowActivate:
             if (!quiet_ && display_.userActivation(id())) send(input::Activate{id()});
             return false;
@@ -1810,8 +1818,14 @@ bool WindowView::eventFilter(QObject* watched, QEvent* event) {
             window_.focus = control;
             send(input::Focus{id(), control});
         }
-        if (const ControlSnapshot* c = snapshotOf(control))
-            display_.showMessage(toQt(rtl::clipped(controlProperty(*c, PROP_Msg))));
+        if (const ControlSnapshot* c = snapshotOf(control)) {
+            QString message = toQt(rtl::clipped(controlProperty(*c, PROP_Msg)));
+            // A window with zones of its own shows its controls' messages there.
+            if (statusBar_)
+                statusBar_->showPassingMessage(message);
+            else
+                display_.showMessage(message);
+        }
         return false;
     case QEvent::FocusOut: {
         auto* focus = static_cast<QFocusEvent*>(event);

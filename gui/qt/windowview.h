@@ -33,6 +33,7 @@ namespace vx::qt {
 class FrameWindow;
 class ListModel;
 class QtDisplay;
+class StatusBar;
 
 class WindowView : public QObject {
     Q_OBJECT
@@ -114,6 +115,7 @@ private:
     void applyTimer();
     void refreshStates();
     void layoutBody();
+    void fitToolBar();
     void placeWindow();
     void placeEditors();
     // Where the user moved the window to, in the model's terms (see input::Move).
@@ -149,6 +151,8 @@ private:
     QWidget* body_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
     QToolBar* toolBar_ = nullptr;
+    std::vector<QToolBar*> toolBarRows_; // where a toolbar wider than the window goes on
+    StatusBar* statusBar_ = nullptr;     // a window's own zones (a frame keeps its own)
     QTimer timer_;
     bool closing_ = false;
     int placing_ = 0; // >0 while the view places its window itself: not the user's move
