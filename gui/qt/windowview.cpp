@@ -486,6 +486,8 @@ QWidget* WindowView::createBodyWidget(const ControlSnapshot& c, Parts& parts, QW
         tag(view->horizontalHeader()->viewport(), c.number);
         QObject::connect(view->verticalScrollBar(), &QScrollBar::valueChanged, view,
                          [this, number = c.number] { reportShownRows(number); });
+        QObject::connect(view->verticalScrollBar(), &QScrollBar::actionTriggered, view,
+                         [this, number = c.number] { scrollBarMoved(number); });
         return view;
     }
     case CREATE_Combo:
@@ -678,9 +680,10 @@ void WindowView::applyWindowProperty(int prop, int index) {
 // Any window that declares status zones shows them: a frame in its own status bar, every
 // other window in one under its body.
 void WindowView::applyStatusZones() {
-    DialogUnits du(frame_       ? frame_->font()
-                   : container_ ? container_->font()
-                                : QApplication::font());
+    QFont font = QApplication::font();
+    if (QWidget* holder = frame_ ? static_cast<QWidget*>(frame_) : container_.data())
+        font = holder->font();
+    DialogUnits du(font);
     std::vector<int> widths;
     for (int zone = 1;; ++zone) {
         auto it = window_.properties.find({PROP_Status, zone});
@@ -1664,6 +1667,7 @@ bool WindowView::handleKey(int control, QKeyEvent* event) {
         return true;
     }
     const ControlSnapshot* c = control ? snapshotOf(control) : nullptr;
+    if (c && c->type == CREATE_List && moveToListEnd(control, event)) return true;
     int base = code & 0xFF;
     bool plain = (code & ~0xFF) == 0;
     if (base == EnterKey && plain && (!c || c->type != CREATE_Text)) {

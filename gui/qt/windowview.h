@@ -125,6 +125,11 @@ private:
     void send(const ui::Input& input);
     // A long list scrolled or resized: asks for the page of the rows it now shows.
     void reportShownRows(int control);
+    // Home and End (with or without Ctrl) on a list go to its first and last row; a list its
+    // program pages asks the program for them when it holds only a page. True: handled.
+    bool moveToListEnd(int control, QKeyEvent* event);
+    // The user moved a paged list's scroll bar to its top or bottom.
+    void scrollBarMoved(int control);
     void accept(int control);
     void editText(int control);
     void commitEdits(int except = 0);

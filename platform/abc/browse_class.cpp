@@ -136,29 +136,23 @@ bool BrowseClass::loadAround(long long anchor, std::size_t before) {
 void BrowseClass::loadLast() {
     FileManager& manager = Primary().Me();
     const std::size_t wanted = LoadedRows();
-    if (rangeValues().empty()) {
-        // No range: the view read backwards from its end.
-        std::vector<LoadedRow> rows;
-        bool start = false;
-        if (ViewManager::Reset() == Benign) {
-            while (rows.size() < wanted) {
-                if (Previous() != Benign) {
-                    start = true;
-                    break;
-                }
-                rows.push_back({Position(), manager.SaveBuffer()});
+    // Backwards from the view's end (a range's end found by its key, not read up to).
+    std::vector<LoadedRow> rows;
+    bool start = false;
+    if (ResetToEnd() == Benign) {
+        while (rows.size() < wanted) {
+            if (Previous() != Benign) {
+                start = true;
+                break;
             }
+            rows.push_back({Position(), manager.SaveBuffer()});
         }
-        rtl::clearError();
-        std::reverse(rows.begin(), rows.end());
-        fillQueue(rows);
-        atStart_ = start || rows.empty();
-        atEnd_ = true;
-        return;
     }
-    // A range reads forwards only: on from the last row held to the range's end.
-    long long last = walk(RowPosition(RecordsInList()), LLONG_MAX);
-    if (!last || !loadAround(last, wanted - 1)) loadAround(0, 0);
+    rtl::clearError();
+    std::reverse(rows.begin(), rows.end());
+    fillQueue(rows);
+    atStart_ = start || rows.empty();
+    atEnd_ = true;
 }
 
 long long BrowseClass::walk(long long from, long long delta) {
@@ -187,7 +181,18 @@ void BrowseClass::highlight(long long position, std::size_t fallback) {
         listShown_ = true;
         window_->window().DISPLAY(ListControl);
         SetCurrentChoice(row);
+        showScrollPosition();
     }
+}
+
+// The display learns whether rows lie beyond those held, so that its keys and scroll bar
+// ask for the first and last pages instead of stopping at the rows it was given.
+void BrowseClass::showScrollPosition() {
+    ui::Window& w = window_->window();
+    if (atStart_ && atEnd_)
+        w.setProperty(ListControl, ui::PROP_VScrollPos, "");
+    else
+        w.setProperty(ListControl, ui::PROP_VScrollPos, atStart_ ? 0 : atEnd_ ? 100 : 50);
 }
 
 void BrowseClass::ResetQueue(bool) {

@@ -127,6 +127,7 @@ private:
     // Reads around the highlight when it reached the first or last row held and more lie
     // beyond.
     void keepNeighboursLoaded();
+    void showScrollPosition();
     void showPopup();
     void enableButtons();
     LocatorClass* currentLocator() const;

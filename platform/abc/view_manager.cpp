@@ -177,6 +177,66 @@ int ViewManager::Reset() {
     return ERRORCODE() ? Notify : Benign;
 }
 
+void ViewManager::setHighestAfterRange() const {
+    const data::Key* key = currentKey();
+    if (!key) return;
+    const auto& declaration = key->declaration();
+    const auto& components = declaration.components;
+    const std::size_t ranged = orders_[static_cast<std::size_t>(order_ - 1)].range.size();
+    // The byte that sorts last in the key's order: 255 for exact keys; for keys without case
+    // the one whose upper case sorts last.
+    unsigned char highest = 255;
+    if (declaration.flags.caseInsensitive)
+        for (int c = 255; c >= 1; --c)
+            if (rtl::compareKeyText(std::string(1, static_cast<char>(c)),
+                                    std::string(1, static_cast<char>(highest)), true) > 0)
+                highest = static_cast<unsigned char>(c);
+    for (std::size_t i = ranged; i < components.size(); ++i) {
+        const auto& field = file().layout().fields()[components[i]];
+        switch (field.type) {
+        case data::FieldType::STRING:
+        case data::FieldType::CSTRING:
+            // A CSTRING keeps a byte for its terminator.
+            file().setField(
+                components[i],
+                rtl::Value(std::string(field.type == data::FieldType::CSTRING ? field.size - 1
+                                                                              : field.size,
+                                       static_cast<char>(highest))));
+            break;
+        case data::FieldType::BYTE:
+            file().setField(components[i], rtl::Value(255.0));
+            break;
+        case data::FieldType::SHORT:
+            file().setField(components[i], rtl::Value(32767.0));
+            break;
+        case data::FieldType::USHORT:
+            file().setField(components[i], rtl::Value(65535.0));
+            break;
+        case data::FieldType::LONG:
+            file().setField(components[i], rtl::Value(2147483647.0));
+            break;
+        case data::FieldType::ULONG:
+            file().setField(components[i], rtl::Value(4294967295.0));
+            break;
+        }
+    }
+}
+
+int ViewManager::ResetToEnd() {
+    if (Open() != Benign) return Notify;
+    deletedCurrent_ = false;
+    if (order_ != 0 && !orders_[static_cast<std::size_t>(order_ - 1)].range.empty() &&
+        rangeLeadsKey()) {
+        file().CLEAR();
+        setRangeInBuffer();
+        setHighestAfterRange();
+        view_->SETFromBuffer();
+    } else {
+        view_->SET();
+    }
+    return ERRORCODE() ? Notify : Benign;
+}
+
 int ViewManager::step(bool forward) {
     if (!view_ || !view_->isOpen()) return Notify;
     for (;;) {

@@ -62,6 +62,10 @@ public:
     virtual int Open();
     virtual void Close();
     virtual int Reset();
+    // Restarts at the view's end: Previous reads its last row first. Within a range that
+    // leads the key it starts just past the range's last key value, so that neither the rows
+    // of the range nor those after it are read to get there.
+    int ResetToEnd();
     virtual int Next();
     virtual int Previous();
     virtual int Reposition(long long position);
@@ -92,6 +96,8 @@ private:
         std::vector<RangeField> range;
     };
     void setRangeInBuffer() const;
+    // The key's fields after the range at the highest values they sort by.
+    void setHighestAfterRange() const;
     int step(bool forward);
 
     RelationManager* primary_ = nullptr;

@@ -65,6 +65,14 @@ struct ShowRows {
     std::size_t first = 1;
     std::size_t count = 0;
 };
+// The user scrolled a list its program pages (PROP_VScrollPos) past the rows it holds: to its
+// first or last row (EVENT_ScrollTop, EVENT_ScrollBottom), a row or a page on (EVENT_ScrollUp,
+// EVENT_ScrollDown, EVENT_PageUp, EVENT_PageDown). The program moves the highlight.
+struct Scroll {
+    WindowId window = 0;
+    int control = 0;
+    int event = 0;
+};
 // The focus moved to a control.
 struct Focus {
     WindowId window = 0;
@@ -129,9 +137,9 @@ namespace vx::ui {
 
 using Input =
     std::variant<input::Accept, input::EditText, input::SelectRow, input::ChooseTab, input::Key,
-                 input::ShowRows, input::MousePress, input::Focus, input::CloseWindow,
-                 input::Resize, input::Move, input::TimerTick, input::AnswerMessage,
-                 input::AnswerFileDialog, input::AnswerPrinterSetup, input::AnswerPopup,
-                 input::AnswerReport, input::ResendWindows, input::Activate>;
+                 input::ShowRows, input::Scroll, input::MousePress, input::Focus,
+                 input::CloseWindow, input::Resize, input::Move, input::TimerTick,
+                 input::AnswerMessage, input::AnswerFileDialog, input::AnswerPrinterSetup,
+                 input::AnswerPopup, input::AnswerReport, input::ResendWindows, input::Activate>;
 
 } // namespace vx::ui

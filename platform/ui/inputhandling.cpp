@@ -208,6 +208,12 @@ void Runtime::apply(const Input& in) {
                 c->viewFirst = i.first;
                 c->viewCount = i.count;
                 showControlRows(*w, *c);
+            } else if constexpr (std::is_same_v<T, input::Scroll>) {
+                ControlModel* c = usableControl(i.control);
+                if (!c || c->type != CREATE_List || i.event < EVENT_ScrollUp ||
+                    i.event > EVENT_ScrollBottom)
+                    return;
+                event(i.event, c->number);
             } else if constexpr (std::is_same_v<T, input::ChooseTab>) {
                 ControlModel* sheet = usableControl(i.sheet);
                 ControlModel* tab = w->control(i.tab);

@@ -43,6 +43,11 @@ enum Property : int {
     PROP_Selected = 0x7C8F, // lists: the highlighted row, 1-based, 0 none
     PROP_SelEnd = 0x7C90,
     PROP_Tip = 0x7CA0,
+    // list: where the rows its program holds stand in the whole list, which the program
+    // pages itself: 0 they begin it, 100 they end it, between: neither; blank when the list
+    // holds every row. Keys and a scroll bar that reach past the rows held ask the program
+    // for the first or last row (input::Scroll).
+    PROP_VScrollPos = 0x7C2B,
     // Windows.
     PROP_Status = 0x7D00,     // index n: width of status-bar zone n (-1 takes the rest)
     PROP_StatusText = 0x7D01, // index n: text of status-bar zone n

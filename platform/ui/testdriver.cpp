@@ -428,6 +428,10 @@ void TestDriver::editKey(WindowId window, int control, int keyCode) {
     sendAndSettle(input::EditText{window, control, text, caret, caret - 1, keyCode});
 }
 
+void TestDriver::scroll(WindowId window, int control, int event) {
+    if (reachable(window, control, "scroll")) sendAndSettle(input::Scroll{window, control, event});
+}
+
 void TestDriver::pressMouse(WindowId window, int control, int row, int column, int zone,
                             int keyCode) {
     if (reachable(window, control, "press the mouse on"))

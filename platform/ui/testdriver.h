@@ -79,6 +79,9 @@ public:
     // Right): the text, caret and selection change as the user sees them, then the entry
     // reports it with the key, as it reports a typed character.
     void editKey(WindowId window, int control, int keyCode);
+    // A list its program pages scrolled past the rows it holds (EVENT_ScrollTop, ...), as a
+    // display reports the keys and the scroll bar that reach its ends.
+    void scroll(WindowId window, int control, int event);
     // A mouse button pressed on a list (keyCode MouseLeft, MouseRight, MouseLeft2, ...) at a
     // row and column (1-based) in a zone (LISTZONE_...); a double click is a press and then
     // a double press, as a display reports it.

@@ -1,5 +1,6 @@
-// A browse over 100,000 records as the user meets it: the window opening with its list, and
-// a page down through the toolbar, each until the program waits for the user again.
+// A browse over 100,000 records as the user meets it: the window opening with its list, a page
+// down through the toolbar, and the jump to the last record and back to the first, each until
+// the program waits for the user again.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -88,6 +89,24 @@ void BM_BrowsePageDown(benchmark::State& state) {
     driver.join();
 }
 BENCHMARK(BM_BrowsePageDown)->Unit(benchmark::kMillisecond)->Iterations(50);
+
+// The last record and then the first, as Ctrl+End and Ctrl+Home (or the toolbar's Bottom and
+// Top) ask for them: each reads the page at that end, never the records between.
+void BM_BrowseBottomAndTop(benchmark::State& state) {
+    workload();
+    ui::TestDriver driver;
+    globals().request = 0;
+    driver.start(BrowseProjects);
+    const ui::WindowId browse = driver.window("Browse Projects");
+    if (!browse) return state.SkipWithError("the browse did not open");
+    for (auto _ : state) {
+        driver.press(browse, Toolbar_Bottom);
+        driver.press(browse, Toolbar_Top);
+    }
+    driver.press(browse, driver.control(browse, "?CLOSE"));
+    driver.join();
+}
+BENCHMARK(BM_BrowseBottomAndTop)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace
 } // namespace vx::abc::sample

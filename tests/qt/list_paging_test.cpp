@@ -1,0 +1,118 @@
+// A browse over more records than its list holds at once, on the Qt display with input through
+// the window system: Ctrl+End and End, Ctrl+Home and Home, and the scroll bar's thumb dragged
+// to either end reach the first and last record.
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTableView>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "gui/qt/listmodel.h"
+#include "platform/data/statements.h"
+#include "qttest.h"
+#include "sample/sample_program.h"
+
+namespace vx::qt {
+namespace {
+
+namespace sample = vx::abc::sample;
+constexpr int kProjects = 2000;
+
+std::string nameOf(int n) {
+    char name[16];
+    std::snprintf(name, sizeof name, "P%06d", n);
+    return name;
+}
+
+class ListPagingTest : public test::QtDisplayTest {
+protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "vxpaging-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder_ = pattern;
+        sample::globals().projectFile = (folder_ / "projects.tps").string();
+        sample::globals().itemFile = (folder_ / "items.tps").string();
+        sample::registerSampleResources();
+        sample::initManagers();
+        auto& p = sample::projectFile();
+        data::CREATE(p);
+        data::OPEN(p, 0x42);
+        data::STREAM(p);
+        for (int i = 0; i < kProjects; ++i) {
+            p.CLEAR();
+            p.rec.ID = i + 1;
+            p.rec.NAME = nameOf((i * 7) % kProjects);
+            data::ADD(p);
+        }
+        data::FLUSH(p);
+        data::CLOSE(p);
+        data::CREATE(sample::itemFile());
+    }
+    void TearDown() override {
+        stop();
+        sample::killManagers();
+        std::error_code ec;
+        std::filesystem::remove_all(folder_, ec);
+    }
+    // The name on the highlighted row.
+    std::string highlighted(QTableView* list) {
+        auto* model = qobject_cast<ListModel*>(list->model());
+        return std::string(rtl::trimmed(model->cellText(list->currentIndex().row(), 1)));
+    }
+    QRect thumb(QScrollBar* bar) {
+        QStyleOptionSlider option;
+        option.initFrom(bar);
+        option.subControls = QStyle::SC_All;
+        option.orientation = bar->orientation();
+        option.minimum = bar->minimum();
+        option.maximum = bar->maximum();
+        option.sliderPosition = bar->sliderPosition();
+        option.sliderValue = bar->value();
+        option.singleStep = bar->singleStep();
+        option.pageStep = bar->pageStep();
+        return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option,
+                                            QStyle::SC_ScrollBarSlider, bar);
+    }
+    std::filesystem::path folder_;
+};
+
+TEST_F(ListPagingTest, KeysAndTheThumbReachTheFirstAndLastRecord) {
+    start(sample::BrowseProjects);
+    WindowView* browse = window("Browse Projects");
+    ASSERT_NE(browse, nullptr);
+    auto* list = qobject_cast<QTableView*>(widget(browse, "?LIST"));
+    ASSERT_NE(list, nullptr);
+    test::systemClick(list->viewport(), list->visualRect(list->model()->index(0, 1)).center());
+    settle();
+    const std::string first = nameOf(0);
+    const std::string last = nameOf(kProjects - 1);
+    ASSERT_EQ(highlighted(list), first);
+
+    struct Move {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const std::string& reaches;
+    };
+    for (const Move& move : {Move{Qt::Key_End, Qt::ControlModifier, last},
+                             Move{Qt::Key_Home, Qt::ControlModifier, first},
+                             Move{Qt::Key_End, {}, last}, Move{Qt::Key_Home, {}, first}}) {
+        SCOPED_TRACE(move.reaches);
+        ASSERT_TRUE(test::systemKey(move.key, move.modifiers));
+        settle();
+        EXPECT_EQ(highlighted(list), move.reaches);
+    }
+
+    QScrollBar* bar = list->verticalScrollBar();
+    ASSERT_TRUE(bar->isVisible());
+    test::systemDrag(bar, thumb(bar).center(), QPoint(bar->width() / 2, bar->height() - 1));
+    settle();
+    EXPECT_EQ(highlighted(list), last);
+    test::systemDrag(bar, thumb(bar).center(), QPoint(bar->width() / 2, 0));
+    settle();
+    EXPECT_EQ(highlighted(list), first);
+}
+
+} // namespace
+} // namespace vx::qt
