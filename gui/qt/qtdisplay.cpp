@@ -27,6 +27,7 @@ using namespace vx::ui;
 QtDisplay::QtDisplay() = default;
 
 QtDisplay::~QtDisplay() {
+    if (filtering_ && qApp) qApp->removeEventFilter(this);
     for (const auto& request : requests_)
         if (request) delete request.data();
     // Children before the frame that holds them.
@@ -92,6 +93,45 @@ WindowView* QtDisplay::frame() const {
     return nullptr;
 }
 
+WindowView* QtDisplay::windowOf(QWidget* widget) const {
+    for (QWidget* at = widget; at; at = at->parentWidget()) {
+        if (QVariant id = at->property(kWindowProperty); id.isValid())
+            return window(id.value<qulonglong>());
+        if (at->isWindow()) return nullptr;
+    }
+    return nullptr;
+}
+
+bool QtDisplay::isInert(const WindowView& view) const {
+    auto it = std::find_if(windows_.begin(), windows_.end(),
+                           [&](const auto& w) { return w.get() == &view; });
+    return it != windows_.end() && std::any_of(std::next(it), windows_.end(), [&](const auto& w) {
+               return w->thread() == view.thread();
+           });
+}
+
+bool QtDisplay::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::ContextMenu:
+        break;
+    default:
+        return false;
+    }
+    auto* widget = qobject_cast<QWidget*>(watched);
+    WindowView* view = widget ? windowOf(widget) : nullptr;
+    if (!view || !isInert(*view)) return false;
+    // Taken here, a key is no shortcut of the window either.
+    if (event->type() == QEvent::ShortcutOverride) event->accept();
+    return true;
+}
+
 QWidget* QtDisplay::pendingRequest() const {
     for (auto it = requests_.rbegin(); it != requests_.rend(); ++it)
         if (QWidget* request = it->data(); request && request->isVisible()) return request;
@@ -137,6 +177,7 @@ void QtDisplay::handle(Change& change) {
             } else if constexpr (std::is_same_v<T, change::WindowOpened>) {
                 // A window sent again (resendWindows) is built afresh.
                 std::erase_if(windows_, [&](const auto& w) { return w->id() == c.window.id; });
+                if (!std::exchange(filtering_, true)) qApp->installEventFilter(this);
                 windows_.push_back(std::make_unique<WindowView>(*this, std::move(c.window)));
                 windows_.back()->show();
                 windowShown(windows_.back()->id());
@@ -146,8 +187,27 @@ void QtDisplay::handle(Change& change) {
                 if (it == windows_.end()) return;
                 if (awaitedActivation_ == c.window) awaitedActivation_ = 0;
                 (*it)->closeFromModel();
+                const int thread = (*it)->thread();
+                const bool wasTop = std::none_of(std::next(it), windows_.end(), [&](const auto& w) {
+                    return w->thread() == thread;
+                });
+                // Where the user was: a window closed behind the user's back leaves the user
+                // where they are.
+                QWidget* top = (*it)->topWidget();
+                const bool userWasThere =
+                    !QApplication::activeWindow() || (top && top->isActiveWindow());
                 std::unique_ptr<WindowView> closing = std::move(*it);
                 windows_.erase(it);
+                // The window below it on its thread takes input again, and the user is back
+                // in it, as in the owner of a closed dialog.
+                if (wasTop && userWasThere && !closing->isFrame()) {
+                    WindowView* below = nullptr;
+                    for (auto& w : windows_)
+                        if (w->thread() == thread) below = w.get();
+                    closing.reset();
+                    if (below) below->activate();
+                    return;
+                }
                 // A frame's MDI children lose their widgets with the frame's: their views go
                 // first, so a change still on its way for one of them finds no view.
                 if (closing->isFrame()) {

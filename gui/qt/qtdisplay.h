@@ -44,6 +44,12 @@ public:
     WindowView* findWindow(std::string_view key) const;
     // The application frame that holds MDI children, nullptr when none is open.
     WindowView* frame() const;
+    // The window a widget belongs to (the innermost: an MDI child before its frame); nullptr
+    // for a widget of no window (a message box, a menu).
+    WindowView* windowOf(QWidget* widget) const;
+    // A window below a later window of its own thread takes no input: that thread runs the
+    // later one.
+    bool isInert(const WindowView& view) const;
     // The message box, file dialog, printer set-up, pop-up menu, report preview or print
     // dialog waiting for the user.
     QWidget* pendingRequest() const;
@@ -60,8 +66,13 @@ public:
     // File dialogs use Qt's own dialog instead of the desktop's (tests; no portal here).
     void setNativeFileDialogs(bool native) { nativeFileDialogs_ = native; }
 
+protected:
+    // Input for an inert window goes nowhere.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     ui::WindowId awaitedActivation_ = 0;
+    bool filtering_ = false;
     void schedule();
     void handle(ui::Change& change);
     void showMessageBox(const ui::change::MessageRequested& request);

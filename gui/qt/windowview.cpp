@@ -30,6 +30,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 
@@ -124,10 +125,6 @@ std::string WindowView::property(int control, int prop, int index) const {
 
 bool WindowView::isFrame() const {
     return window_.type == CREATE_Application;
-}
-
-bool WindowView::isModal() const {
-    return rtl::Value(property(0, PROP_Modal)).truth();
 }
 
 QWidget* WindowView::topWidget() const {
@@ -228,11 +225,22 @@ void WindowView::build() {
 }
 
 void WindowView::buildContainer() {
+    // Over a modal window of its own thread a window is modal too: that thread's input goes
+    // to the newest window, and the one below waits for it (the property editor over a form).
+    modal_ = rtl::Value(property(0, PROP_Modal)).truth();
+    const auto earlier = display_.windows();
+    for (auto it = earlier.rbegin(); it != earlier.rend(); ++it)
+        if ((*it)->thread() == thread()) {
+            modal_ = modal_ || (*it)->isModal();
+            break;
+        }
+    const QVariant tagged = QVariant::fromValue<qulonglong>(id());
     if (isFrame()) {
         frame_ = new FrameWindow();
         frame_->onClose = [this] { send(input::CloseWindow{id()}); };
         frame_->setAttribute(Qt::WA_DeleteOnClose, false);
         frame_->installEventFilter(this);
+        frame_->setProperty(kWindowProperty, tagged);
         // Body controls of a frame stand on a strip above the MDI area; most frames have none.
         body_ = new QWidget(frame_);
         body_->hide();
@@ -244,6 +252,7 @@ void WindowView::buildContainer() {
     bool mdi = rtl::Value(property(0, PROP_MDI)).truth() && frameView;
     container_ = new QWidget(mdi ? nullptr : (frameView ? frameView->topWidget() : nullptr),
                              mdi ? Qt::Widget : (frameView ? Qt::Window | Qt::Dialog : Qt::Window));
+    container_->setProperty(kWindowProperty, tagged);
     (void)parent;
     auto* layout = new QVBoxLayout(container_);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -277,6 +286,7 @@ void WindowView::buildContainer() {
         subWindowWidget_ = subWindow_.data();
         subWindow_->setAttribute(Qt::WA_DeleteOnClose, false);
         subWindow_->installEventFilter(this);
+        subWindow_->setProperty(kWindowProperty, tagged);
     } else {
         container_->installEventFilter(this);
         if (isModal()) container_->setWindowModality(Qt::ApplicationModal);
@@ -1369,21 +1379,52 @@ void WindowView::placeWindow() {
             sub->move((area->width() - sub->width()) / 2, (area->height() - sub->height()) / 2);
         else if (x || y)
             sub->move(du.toPixelsX(x.value_or(0)), du.toPixelsY(y.value_or(0)));
+        // Its title bar stays inside the frame's area, where the user can reach it.
+        if (area)
+            sub->move(std::clamp(sub->x(), 0, std::max(0, area->width() - sub->width())),
+                      std::clamp(sub->y(), 0, std::max(0, area->height() - sub->height())));
         return;
     }
     QWidget* anchor = top->parentWidget() ? top->parentWidget()->window() : nullptr;
-    QRect over =
-        anchor ? anchor->geometry()
-               : (top->screen() ? top->screen()->availableGeometry() : QRect(0, 0, 1024, 768));
+    QRect over = anchor ? anchor->geometry() : desktop();
     if (centre || (!x && !y && anchor)) {
         top->move(over.x() + (over.width() - top->width()) / 2,
                   over.y() + (over.height() - top->height()) / 2);
     } else if (x || y) {
         top->move(over.x() + du.toPixelsX(x.value_or(0)), over.y() + du.toPixelsY(y.value_or(0)));
     }
+    keepOnScreen();
 }
 
-void WindowView::reportMove() {
+QRect WindowView::desktop() const {
+    QWidget* top = topWidget();
+    QWidget* anchor = top->parentWidget() ? top->parentWidget()->window() : nullptr;
+    QScreen* screen = anchor && anchor->screen() ? anchor->screen() : top->screen();
+    return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+// A window opens wholly on the screen: one larger than the screen's free area is made
+// smaller when it can be, and one that sticks out is moved in, title bar first.
+void WindowView::keepOnScreen() {
+    QWidget* top = topWidget();
+    if (frame_ || subWindow_ || top->isMaximized()) return;
+    const QRect desk = desktop();
+    // The window system's frame around the window, once it is known.
+    const QMargins decoration =
+        top->windowHandle() ? top->windowHandle()->frameMargins() : QMargins();
+    if (rtl::Value(property(0, PROP_Resize)).truth()) {
+        const QSize fitted = top->size()
+                                 .boundedTo(desk.size().shrunkBy(decoration))
+                                 .expandedTo(top->minimumSizeHint());
+        if (fitted != top->size()) top->resize(fitted);
+    }
+    const QSize outer = top->size().grownBy(decoration);
+    top->move(
+        std::clamp(top->x(), desk.left(), std::max(desk.left(), desk.right() + 1 - outer.width())),
+        std::clamp(top->y(), desk.top(), std::max(desk.top(), desk.bottom() + 1 - outer.height())));
+}
+
+void WindowView::reportMove(bool placed) {
     QWidget* top = topWidget();
     DialogUnits du(body_ ? body_->font() : QApplication::font());
     QPoint at = top->pos();
@@ -1401,7 +1442,19 @@ void WindowView::reportMove() {
         return;
     window_.properties[{PROP_Xpos, 0}] = std::to_string(x);
     window_.properties[{PROP_Ypos, 0}] = std::to_string(y);
-    send(input::Move{id(), x, y});
+    send(input::Move{id(), x, y, placed});
+}
+
+void WindowView::activate() {
+    QWidget* top = topWidget();
+    if (!top || !top->isVisible()) return;
+    if (QMdiSubWindow* sub = subWindow_.data()) {
+        if (sub->mdiArea()) sub->mdiArea()->setActiveSubWindow(sub);
+        top = sub->window();
+    }
+    top->raise();
+    top->activateWindow();
+    if (window_.focus) focusChanged(window_.focus);
 }
 
 void WindowView::show() {
@@ -1424,10 +1477,18 @@ void WindowView::show() {
         int height = top->sizeHint().expandedTo(top->minimumSizeHint()).height();
         if (top->height() < height) top->resize(top->width(), height);
     }
+    // Shown, the window's frame is known and its full height too.
+    keepOnScreen();
     top->raise();
     top->activateWindow();
     if (!subWindow_ && !frame_ && isModal()) top->setFocus();
     if (window_.focus) focusChanged(window_.focus);
+    // Where the display had to put a window the model placed elsewhere (off the screen)
+    // is where it really is. A centred window keeps no place of its own.
+    bool centred = rtl::Value(property(0, PROP_Center)).truth() ||
+                   (rtl::trimmed(property(0, PROP_Xpos)).empty() &&
+                    rtl::trimmed(property(0, PROP_Ypos)).empty());
+    if (!frame_ && !centred) reportMove(true);
 }
 
 // --- Changes of controls ---
@@ -1785,7 +1846,10 @@ bool WindowView::eventFilter(QObject* watched, QEvent* event) {
             }
             return false;
         case QEvent::Move:
-            if (!placing_ && top && top->isVisible()) reportMove();
+            // Before the window shows on the screen, the window system is still placing it.
+            if (!placing_ && top && top->isVisible())
+                reportMove(!subWindow_ &&
+                           !(top->windowHandle() && top->windowHandle()->isExposed()));
             return false;
         case QEvent::KeyPress:
             return handleKey(0, static_cast<QKeyEvent*>(event));

@@ -35,6 +35,9 @@ class ListModel;
 class QtDisplay;
 class StatusBar;
 
+// On a window's own widgets (the frame, a window, an MDI sub-window): the window's id.
+inline constexpr const char* kWindowProperty = "vxWindow";
+
 class WindowView : public QObject {
     Q_OBJECT
 public:
@@ -42,12 +45,19 @@ public:
     ~WindowView() override;
 
     ui::WindowId id() const { return window_.id; }
+    // The platform thread that opened the window.
+    int thread() const { return window_.thread; }
     const ui::WindowSnapshot& mirror() const { return window_; }
     std::string property(int control, int property, int index = 0) const;
     bool isFrame() const;
     // An MDI child of the frame: its widgets go with the frame's.
     bool isMdiChild() const { return !subWindowWidget_.isNull(); }
-    bool isModal() const;
+    // Modal: a modal dialog, or a window opened on a thread whose top window was modal (it
+    // takes input above that one).
+    bool isModal() const { return modal_; }
+    // The window becomes the one the user works in (a window given back when the window
+    // above it on its thread closed).
+    void activate();
 
     // The widget on the desktop (the frame, the MDI sub-window or the window itself), the
     // widget the body controls stand on, and the frame's own parts.
@@ -117,9 +127,13 @@ private:
     void layoutBody();
     void fitToolBar();
     void placeWindow();
+    // The free area of the screen the window opens on.
+    QRect desktop() const;
+    void keepOnScreen();
     void placeEditors();
-    // Where the user moved the window to, in the model's terms (see input::Move).
-    void reportMove();
+    // Where the window stands, in the model's terms (see input::Move): moved by the user,
+    // or `placed` there by the display (onto the screen).
+    void reportMove(bool placed);
 
     // Input.
     void send(const ui::Input& input);
@@ -160,6 +174,7 @@ private:
     StatusBar* statusBar_ = nullptr;     // a window's own zones (a frame keeps its own)
     QTimer timer_;
     bool closing_ = false;
+    bool modal_ = false;
     int placing_ = 0; // >0 while the view places its window itself: not the user's move
     int quiet_ = 0;   // >0 while the view changes widgets itself: no input goes back
     int lastKey_ = 0; // the key behind the text change being reported

@@ -67,9 +67,14 @@ void IniClass::Fetch(std::string_view procedure, ui::Window& window) {
 }
 
 bool IniClass::Update(std::string_view procedure, ui::Window& window) {
+    // A window still centred was never moved: it has no place of its own to keep, and opens
+    // centred again (its design X and Y are no place on the screen).
+    const bool centred = window.property(0, ui::PROP_Center).truth();
     bool ok = true;
-    for (const auto& k : kPositionKeys)
+    for (const auto& k : kPositionKeys) {
+        if (centred && (k.property == ui::PROP_Xpos || k.property == ui::PROP_Ypos)) continue;
         ok = Update(procedure, k.key, window.property(0, k.property).text()) && ok;
+    }
     return ok;
 }
 

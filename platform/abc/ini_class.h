@@ -32,6 +32,7 @@ public:
     // each restored only whole and usable (numbers; a size above zero); a restored position
     // replaces centring.
     virtual void Fetch(std::string_view procedure, ui::Window& window);
+    // Keeps the window's size, and its position unless it is still centred (never moved).
     virtual bool Update(std::string_view procedure, ui::Window& window);
 
 private:

@@ -1,6 +1,7 @@
 #include "platform/abc/window_resizer.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "platform/abc/levels.h"
 #include "platform/ui/events.h"
@@ -13,8 +14,12 @@ namespace vx::abc {
 void WindowResizeClass::Init(ui::Window& window, int strategy, bool setMinSize) {
     window_ = &window;
     strategy_ = strategy;
-    designWidth_ = window.property(0, ui::PROP_Width).integer();
-    designHeight_ = window.property(0, ui::PROP_Height).integer();
+    // The controls stand where the window's design puts them, also when the window was given
+    // another size before (restored from an INI file): the rules are measured from the design.
+    std::tie(designWidth_, designHeight_) = window.designSize();
+    // A design that declares no size is measured from the size the window has now.
+    if (designWidth_ <= 0) designWidth_ = window.property(0, ui::PROP_Width).integer();
+    if (designHeight_ <= 0) designHeight_ = window.property(0, ui::PROP_Height).integer();
     design_.clear();
     rules_.clear();
     parentDefaults_ = false;
@@ -28,6 +33,10 @@ void WindowResizeClass::Init(ui::Window& window, int strategy, bool setMinSize) 
         design_[c] = p;
     }
     if (setMinSize) SetMinSize(static_cast<int>(designWidth_), static_cast<int>(designHeight_));
+    // A window opened at another size than its design's: its controls follow the rules, as
+    // when the user resizes it, at its first event (once the procedure has set the rules).
+    pending_ = window.property(0, ui::PROP_Width).integer() != designWidth_ ||
+               window.property(0, ui::PROP_Height).integer() != designHeight_;
 }
 
 void WindowResizeClass::SetMinSize(int width, int height) {
@@ -47,6 +56,7 @@ void WindowResizeClass::SetParentDefaults() {
 }
 
 void WindowResizeClass::Kill() {
+    pending_ = false;
     design_.clear();
     rules_.clear();
     window_ = nullptr;
@@ -94,6 +104,7 @@ WindowResizeClass::Place WindowResizeClass::placed(int control, long long width,
 
 void WindowResizeClass::Resize() {
     if (!window_) return;
+    pending_ = false;
     long long width = window_->property(0, ui::PROP_Width).integer();
     long long height = window_->property(0, ui::PROP_Height).integer();
     if (width < minWidth_ || height < minHeight_) {
@@ -114,7 +125,7 @@ void WindowResizeClass::Resize() {
 }
 
 int WindowResizeClass::TakeEvent() {
-    if (ui::EVENT() == ui::EVENT_Sized && window_) Resize();
+    if ((pending_ || ui::EVENT() == ui::EVENT_Sized) && window_) Resize();
     return Benign;
 }
 

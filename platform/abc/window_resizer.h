@@ -37,7 +37,9 @@ enum ResizeStrategy : int {
 
 class WindowResizeClass : public WindowComponent {
 public:
-    // Takes the window's design: its size and every control's place.
+    // Takes the window's design: its design size and every control's place. A window that
+    // already has another size (restored) has its controls placed for it by the rules at
+    // its first event.
     virtual void Init(ui::Window& window, int strategy = AppStrategy_Resize,
                       bool setMinSize = true);
     void SetMinSize(int width, int height);
@@ -69,6 +71,7 @@ private:
     std::map<int, Place> design_;
     std::map<int, int> rules_;
     bool parentDefaults_ = false;
+    bool pending_ = false; // the window's size is not yet the one its controls are placed for
 };
 
 } // namespace vx::abc

@@ -89,11 +89,14 @@ struct Resize {
     int height = 0;
 };
 // The user moved the window: where its top-left corner now stands (dialog units, from the
-// frame's client area for a child window, else from the screen's).
+// frame's client area for a child window, else from the screen's). With `placed` the display
+// put it there itself (onto the screen, away from where the model asked): the model takes
+// the place, but nobody moved the window.
 struct Move {
     WindowId window = 0;
     int x = 0;
     int y = 0;
+    bool placed = false;
 };
 // The window's timer ran out.
 struct TimerTick {

@@ -71,7 +71,24 @@ std::optional<int> navigatedRow(const ControlModel& list, int keyCode) {
     }
 }
 
+// What the user does to a window, as against what the window system does to it (its place,
+// size, the rows it shows, its timer).
+bool isUserInput(const Input& in) {
+    return std::visit(
+        [](const auto& i) {
+            using T = std::decay_t<decltype(i)>;
+            return !(std::is_same_v<T, input::ShowRows> || std::is_same_v<T, input::Resize> ||
+                     std::is_same_v<T, input::Move> || std::is_same_v<T, input::TimerTick>);
+        },
+        in);
+}
+
 } // namespace
+
+bool isTopOfThread(const WindowModel& w) {
+    PlatformThread* t = Runtime::instance().thread(w.thread);
+    return !t || t->windows.empty() || t->windows.back() == &w;
+}
 
 void pressKey(WindowModel& w, int control, int keyCode, bool moveListHighlight) {
     ControlModel* c = nullptr;
@@ -135,6 +152,10 @@ void Runtime::apply(const Input& in) {
         in);
     WindowModel* w = openWindow(windowId);
     if (!w) return; // the window closed meanwhile
+    // While a later window of its thread runs, a window is inert, as a modal window's owner
+    // is: what the user gives it is dropped, never kept for when it is on top again. Its
+    // place, size and rows still follow the display.
+    if (isUserInput(in) && !isTopOfThread(*w)) return;
     // The display says when the user turns to another window (a click into it, switching).
     if (std::holds_alternative<input::Activate>(in)) {
         activate(*w);
@@ -237,9 +258,12 @@ void Runtime::apply(const Input& in) {
                 event(EVENT_Sized, 0);
             } else if constexpr (std::is_same_v<T, input::Move>) {
                 // The display already shows the window there: the model takes it silently,
-                // so a program can keep the place the user chose (an INI file).
+                // so a program can keep the place where the window really is (an INI file).
                 w->properties[{PROP_Xpos, 0}] = i.x;
                 w->properties[{PROP_Ypos, 0}] = i.y;
+                if (i.placed) return;
+                // Moved by the user, a centred window is centred no longer.
+                if (w->get(PROP_Center).truth()) storeProperty(*w, 0, PROP_Center, 0);
                 event(EVENT_Moved, 0);
             } else if constexpr (std::is_same_v<T, input::TimerTick>) {
                 if (w->get(PROP_Timer).integer() > 0) event(EVENT_Timer, 0);

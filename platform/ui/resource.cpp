@@ -6,6 +6,8 @@
 
 #include "platform/rtl/path.h"
 #include "platform/rtl/text.h"
+#include "platform/ui/properties.h"
+#include "platform/ui/windowmodel.h"
 
 namespace vx::ui {
 
@@ -152,6 +154,8 @@ Window WindowSpec::build() const {
         for (const auto& c : toolbar_) buildControl(w, c, positive, 1, 0, AREA_ToolBar);
     }
     for (const auto& c : body_) buildControl(w, c, positive, 1, 0, AREA_Body);
+    w.model()->designSize =
+        std::pair{w.property(0, PROP_Width).integer(), w.property(0, PROP_Height).integer()};
     return w;
 }
 

@@ -313,6 +313,12 @@ const std::string& Window::name() const {
     return model_ ? model_->name : none;
 }
 
+std::pair<long long, long long> Window::designSize() const {
+    if (!model_) return {0, 0};
+    if (model_->designSize) return *model_->designSize;
+    return {model_->get(PROP_Width).integer(), model_->get(PROP_Height).integer()};
+}
+
 void Window::OPEN(std::string_view procedure) {
     PlatformThread& self = requireRunLock();
     if (!model_ || model_->open) return;

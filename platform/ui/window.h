@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/rtl/rowsource.h"
@@ -35,6 +36,10 @@ public:
     explicit operator bool() const { return model_ != nullptr; }
     WindowId id() const;
     const std::string& name() const;
+    // The width and height (dialog units) the window was designed with: as its resource
+    // declares them, whatever size it was given since (a size restored from an INI file);
+    // for a window made without a resource, its present size.
+    std::pair<long long, long long> designSize() const;
 
     // OPEN: shows the window on the calling thread, which owns it from now on, and queues
     // its open-window event. `procedure` names the window procedure (test drivers find

@@ -56,6 +56,8 @@ struct WindowModel {
     int focus = 0;
     int nextNumber = 1;
     int nextNegative = -1;
+    // The size its resource declares, before a program or a restored size changed it.
+    std::optional<std::pair<long long, long long>> designSize;
 
     ControlModel* control(int number) {
         for (auto& c : controls)
@@ -97,5 +99,7 @@ void pressKey(WindowModel& window, int control, int keyCode, bool moveListHighli
 void pressMouse(WindowModel& window, const input::MousePress& press);
 // The picture of an entry-like control as FORMAT wants it ("s20" -> "@s20").
 std::string pictureOf(const ControlModel& control);
+// False while a later window of the same thread is open: the window is inert.
+bool isTopOfThread(const WindowModel& window);
 
 } // namespace vx::ui

@@ -207,5 +207,48 @@ TEST_F(ThreadsTest, TheVirtualClockDrivesTimers) {
     driver.join();
 }
 
+// Input that reaches an earlier window of a thread while a later one runs (sent before the
+// display knew of the later one, or by a display that lets it through) is dropped: the
+// earlier window is inert, and nothing is replayed when it is on top again. What the window
+// system does to it (its size, its place) is still taken.
+TEST_F(ThreadsTest, AnEarlierWindowOfTheThreadTakesNoInputWhileALaterOneRuns) {
+    std::vector<std::string> events;
+    driver.start([&] {
+        Window browse = window("P1$BROWSE", "Browse")
+                            .at(0, 0, 200, 100)
+                            .resize()
+                            .controls({button("&Insert").equate("?INSERT"),
+                                       entry("@s10").equate("?NAME")})
+                            .build();
+        browse.OPEN();
+        while (ACCEPT()) {
+            if (EVENT() == EVENT_Sized) events.push_back("sized");
+            if (EVENT() != EVENT_Accepted) continue;
+            events.push_back("insert");
+            Window form = window("P1$FORM", "Form").controls({button("OK").equate("?OK")}).build();
+            form.OPEN();
+            while (ACCEPT())
+                if (EVENT() == EVENT_Accepted) BREAK();
+            form.CLOSE();
+        }
+    });
+    WindowId browse = driver.window("Browse");
+    driver.press(browse, driver.control(browse, "?INSERT"));
+    ASSERT_NE(driver.findWindow("Form"), nullptr);
+    driver.press(browse, driver.control(browse, "?INSERT"));
+    driver.key(browse, driver.control(browse, "?INSERT"), EnterKey);
+    driver.close(browse);
+    driver.resize(browse, 300, 150);
+    driver.press("Form", "?OK");
+    EXPECT_EQ(driver.findWindow("Form"), nullptr);
+    EXPECT_EQ(events, (std::vector<std::string>{"insert", "sized"}));
+    ASSERT_NE(driver.findWindow("Browse"), nullptr) << "its close box was replayed";
+    driver.press(browse, driver.control(browse, "?INSERT"));
+    EXPECT_NE(driver.findWindow("Form"), nullptr) << "on top again, it takes input";
+    driver.press("Form", "?OK");
+    driver.close(browse);
+    driver.join();
+}
+
 } // namespace
 } // namespace vx::ui
