@@ -1383,6 +1383,7 @@ void WindowView::placeWindow() {
         if (area)
             sub->move(std::clamp(sub->x(), 0, std::max(0, area->width() - sub->width())),
                       std::clamp(sub->y(), 0, std::max(0, area->height() - sub->height())));
+        shownAt_ = sub->pos();
         return;
     }
     QWidget* anchor = top->parentWidget() ? top->parentWidget()->window() : nullptr;
@@ -1394,6 +1395,7 @@ void WindowView::placeWindow() {
         top->move(over.x() + du.toPixelsX(x.value_or(0)), over.y() + du.toPixelsY(y.value_or(0)));
     }
     keepOnScreen();
+    shownAt_ = top->pos();
 }
 
 QRect WindowView::desktop() const {
@@ -1445,6 +1447,31 @@ void WindowView::reportMove(bool placed) {
     send(input::Move{id(), x, y, placed});
 }
 
+// A move the window system made while it showed the window (before it was exposed, or by
+// the width of its own frame) is its placement, not the user's move.
+void WindowView::windowMoved() {
+    QWidget* top = topWidget();
+    const QPoint now = top->pos();
+    if (now == shownAt_) return;
+    const QPoint by = now - shownAt_;
+    bool placement = false;
+    if (subWindow_.isNull()) {
+        QWindow* handle = top->windowHandle();
+        const QMargins frame = handle ? handle->frameMargins() : QMargins();
+        placement = !(handle && handle->isExposed()) || by == QPoint(frame.left(), frame.top()) ||
+                    by == -QPoint(frame.left(), frame.top());
+    }
+    shownAt_ = now;
+    if (placement && centred()) return;
+    reportMove(placement);
+}
+
+bool WindowView::centred() const {
+    return rtl::Value(property(0, PROP_Center)).truth() ||
+           (rtl::trimmed(property(0, PROP_Xpos)).empty() &&
+            rtl::trimmed(property(0, PROP_Ypos)).empty());
+}
+
 void WindowView::activate() {
     QWidget* top = topWidget();
     if (!top || !top->isVisible()) return;
@@ -1485,10 +1512,8 @@ void WindowView::show() {
     if (window_.focus) focusChanged(window_.focus);
     // Where the display had to put a window the model placed elsewhere (off the screen)
     // is where it really is. A centred window keeps no place of its own.
-    bool centred = rtl::Value(property(0, PROP_Center)).truth() ||
-                   (rtl::trimmed(property(0, PROP_Xpos)).empty() &&
-                    rtl::trimmed(property(0, PROP_Ypos)).empty());
-    if (!frame_ && !centred) reportMove(true);
+    shownAt_ = top->pos();
+    if (!frame_ && !centred()) reportMove(true);
 }
 
 // --- Changes of controls ---
@@ -1846,10 +1871,7 @@ bool WindowView::eventFilter(QObject* watched, QEvent* event) {
             }
             return false;
         case QEvent::Move:
-            // Before the window shows on the screen, the window system is still placing it.
-            if (!placing_ && top && top->isVisible())
-                reportMove(!subWindow_ &&
-                           !(top->windowHandle() && top->windowHandle()->isExposed()));
+            if (!placing_ && top && top->isVisible()) windowMoved();
             return false;
         case QEvent::KeyPress:
             return handleKey(0, static_cast<QKeyEvent*>(event));

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <QRectF>
 #include <QTimer>
@@ -134,6 +135,9 @@ private:
     // Where the window stands, in the model's terms (see input::Move): moved by the user,
     // or `placed` there by the display (onto the screen).
     void reportMove(bool placed);
+    void windowMoved();
+    // Centred by the display: asked for, or placed nowhere.
+    bool centred() const;
 
     // Input.
     void send(const ui::Input& input);
@@ -175,6 +179,7 @@ private:
     QTimer timer_;
     bool closing_ = false;
     bool modal_ = false;
+    QPoint shownAt_;  // where the window stood when the display last placed or reported it
     int placing_ = 0; // >0 while the view places its window itself: not the user's move
     int quiet_ = 0;   // >0 while the view changes widgets itself: no input goes back
     int lastKey_ = 0; // the key behind the text change being reported
