@@ -7,6 +7,9 @@
 // without regard to case). A name is true when it is not blank and not zero.
 // Bindings belong to the calling thread, as record buffers do. A bound variable is read by
 // reference each time an expression runs; it must outlive its binding (UNBIND or POPBIND).
+// Binding a name that is bound hides the earlier binding until the new one is unbound:
+// windows on one thread nest, and a window called from another may bind the names its
+// caller bound ("Loc:Filter") and give them back when it closes.
 // A getter bound with BIND(name, function) must not itself BIND, UNBIND, PUSHBIND or
 // POPBIND. Every name of an expression is looked up before it runs: one that is not bound
 // fails the whole evaluation (801), even where AND or OR would not have read it.

@@ -1,7 +1,8 @@
 // BIND, UNBIND, PUSHBIND, POPBIND.
 //
 // Each name gets a process-wide id the first time it is bound; a thread's set of bindings
-// is a vector indexed by that id, so evaluating a name is one index, not a search.
+// is a vector indexed by that id, so evaluating a name is one index, not a search. A name
+// bound again while bound keeps the earlier binding underneath, for UNBIND to bring back.
 #include "platform/rtl/expression_binding.h"
 
 #include <mutex>
@@ -32,7 +33,12 @@ int internNameId(const std::string& key) {
     return it->second;
 }
 
-using BindingSet = std::vector<Binding>;
+// The binding in force, and those it hides, latest last.
+struct Slot {
+    Binding top;
+    std::vector<Binding> hidden;
+};
+using BindingSet = std::vector<Slot>;
 
 // The thread's current set is the last; PUSHBIND saves by starting a new one.
 std::vector<BindingSet>& bindingSets() {
@@ -46,7 +52,9 @@ void bind(std::string_view name, Binding binding) {
     const auto id = static_cast<std::size_t>(internNameId(key));
     BindingSet& set = bindingSets().back();
     if (set.size() <= id) set.resize(id + 1);
-    set[id] = std::move(binding);
+    Slot& slot = set[id];
+    if (slot.top.bound()) slot.hidden.push_back(std::move(slot.top));
+    slot.top = std::move(binding);
 }
 
 } // namespace
@@ -69,8 +77,8 @@ const Binding* findBinding(int id) {
     if (id < 0) return nullptr;
     const BindingSet& set = bindingSets().back();
     const auto index = static_cast<std::size_t>(id);
-    if (index >= set.size() || !set[index].bound()) return nullptr;
-    return &set[index];
+    if (index >= set.size() || !set[index].top.bound()) return nullptr;
+    return &set[index].top;
 }
 
 } // namespace expr
@@ -102,7 +110,14 @@ void UNBIND(std::string_view name) {
     const int id = expr::findNameId(expr::nameKey(name));
     if (id < 0) return;
     auto& set = expr::bindingSets().back();
-    if (static_cast<std::size_t>(id) < set.size()) set[static_cast<std::size_t>(id)] = {};
+    if (static_cast<std::size_t>(id) >= set.size()) return;
+    expr::Slot& slot = set[static_cast<std::size_t>(id)];
+    if (slot.hidden.empty()) {
+        slot.top = {};
+        return;
+    }
+    slot.top = std::move(slot.hidden.back());
+    slot.hidden.pop_back();
 }
 
 void PUSHBIND() {

@@ -362,7 +362,9 @@ TEST_F(ExpressionTest, BindUnbindPushPop) {
     POPBIND();
     EXPECT_EQ(e.evaluate().text(), "two       !");
 
-    UNBIND(" loc:value ");
+    UNBIND(" loc:value "); // the binding it hid is back
+    EXPECT_EQ(e.evaluate().text(), "uno       !");
+    UNBIND("Loc:Value");
     setError(NoError);
     e.evaluate();
     EXPECT_EQ(ERRORCODE(), UnknownNameErr);
@@ -376,6 +378,27 @@ TEST_F(ExpressionTest, BindUnbindPushPop) {
     std::string text = "7";
     BIND("Late:Count", text);
     EXPECT_EQ(later.evaluate().text(), "14");
+}
+
+// A window called on its caller's thread binds the names its caller bound for itself; when it
+// closes, the caller's own bindings are in force again.
+TEST_F(ExpressionTest, AWindowsBindingsGiveBackTheCallersWhenUnbound) {
+    String<20> callerFilter("beta");
+    BIND("Loc:Filter", callerFilter);
+    Expression e = Expression::compile("INSTRING(UPPER(CLIP(Loc:Filter)),'ALPHABETA',1,1)");
+    EXPECT_EQ(e.evaluate().text(), "6");
+    {
+        String<20> calledFilter("alp");
+        BIND("LOC:FILTER", calledFilter);
+        EXPECT_EQ(e.evaluate().text(), "1");
+        UNBIND("Loc:Filter");
+    }
+    setError(NoError);
+    EXPECT_EQ(e.evaluate().text(), "6");
+    EXPECT_EQ(ERRORCODE(), NoError);
+    UNBIND("Loc:Filter");
+    e.evaluate();
+    EXPECT_EQ(ERRORCODE(), UnknownNameErr);
 }
 
 TEST_F(ExpressionTest, BindingsBelongToTheirThread) {
