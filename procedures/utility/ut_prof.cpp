@@ -1,5 +1,8 @@
 // UT:ProF: the form on one project (its name, its language file and how the project run
 // treats them), for the project browse's add, edit and delete and before each project run.
+#include <string>
+
+#include "platform/rtl/system.h"
 #include "platform/ui/events.h"
 #include "platform/ui/properties.h"
 #include "platform/ui/resource.h"
@@ -56,19 +59,30 @@ protected:
         extractPictures_ = (rec.FLAGS & kExtractPictures) ? 1 : 0;
         return abc::Benign;
     }
+    // The title stays "Project Name and Processing"; what the request does stands at the foot.
     void AfterOpen() override {
-        if (Request != abc::DeleteRecord) w_.setProperty(0, ui::PROP_Text, actionText());
         w_.setProperty(control("?ACTIONMESSAGE"), ui::PROP_Text, actionText().substr(0, 40));
         Reset(false);
     }
 
 private:
     void chooseFile(BYTE create) {
-        if (UT_SelectFile(1, std::span<char>(G_LANGFILE.data(), G_LANGFILE.size), create,
-                          &G_LANGFILEISOPEN)) {
-            PROJECTS().rec.RESOURCEFILENAME = G_LANGFILE.clip().substr(0, 64);
-            Reset(true);
+        if (!UT_SelectFile(1, std::span<char>(G_LANGFILE.data(), G_LANGFILE.size), create,
+                           &G_LANGFILEISOPEN))
+            return;
+        auto& fileName = PROJECTS().rec.RESOURCEFILENAME;
+        const std::string chosen(G_LANGFILE.clip());
+        if (chosen.size() > fileName.size) {
+            // Cut, the name would point at another file or at none.
+            VXTrn.MESSAGE(VXTrn.MERGE("The path %1 is longer than the %2 characters a project "
+                                      "holds; choose a shorter one.",
+                                      chosen, std::to_string(fileName.size)),
+                          VXTrn.TRANSLATESTRING("Project Name and Processing"),
+                          rtl::ICON_EXCLAMATION, std::to_string(rtl::BUTTON_OK));
+            return;
         }
+        fileName = chosen;
+        Reset(true);
     }
     BYTE extractPictures_ = 0;
     int selectButton_ = 0, newButton_ = 0;

@@ -211,6 +211,53 @@ TEST_F(ProBTest, TheProjectRunAndItsFormAreForTheHighlightedProject) {
     EXPECT_FALSE(fs::exists(file("Alpha.ltf")));
 }
 
+// The form's title names it; what the request does stands at its foot. A chosen language file
+// whose path the project cannot hold whole is refused, never stored cut.
+TEST_F(ProBTest, TheProjectFormKeepsItsTitleAndRefusesALanguageFileItCannotHoldWhole) {
+    const std::string folder = file(std::string(40, 'd'));
+    fs::create_directories(folder);
+    const std::string tooLong = folder + "/" + std::string(30, 'n') + ".ltf"; // over 64
+    const std::string fits = file("Fits.ltf");
+    writeLanguageFile(tooLong, {"Hello"});
+    writeLanguageFile(fits, {"Hello"});
+    ASSERT_GT(tooLong.size(), 64u);
+    ASSERT_LE(fits.size(), 64u);
+    addProject("Alpha", fits);
+    openBrowse();
+
+    press(browse, "?INSERT");
+    ui::WindowId form = driver.window("UT:ProF");
+    ASSERT_NE(form, 0u);
+    EXPECT_EQ(property(form, "", ui::PROP_Text), "Project Name and Processing");
+    EXPECT_EQ(text(form, "?ACTIONMESSAGE"), "Record Will Be Added");
+
+    driver.type(form, driver.control(form, "?PRO:PROJECT"), "Beta");
+    driver.expectFileDialog(tooLong);
+    driver.expectMessage(rtl::BUTTON_OK);
+    press(form, "?BUTTON3");
+    ASSERT_EQ(driver.messages().size(), 1u);
+    EXPECT_NE(driver.messages()[0].text.find(tooLong), std::string::npos)
+        << driver.messages()[0].text;
+    EXPECT_NE(driver.messages()[0].text.find("64"), std::string::npos) << driver.messages()[0].text;
+    EXPECT_EQ(text(form, "?PRO:RESOURCEFILENAME"), "") << "nothing cut is taken";
+
+    driver.expectFileDialog(fits);
+    press(form, "?BUTTON3");
+    EXPECT_EQ(text(form, "?PRO:RESOURCEFILENAME"), fits);
+    press(form, "?OK");
+    EXPECT_EQ(driver.findWindow("UT:ProF"), nullptr);
+
+    highlight("Beta");
+    press(browse, "?CHANGE");
+    form = driver.window("UT:ProF");
+    ASSERT_NE(form, 0u);
+    EXPECT_EQ(property(form, "", ui::PROP_Text), "Project Name and Processing");
+    EXPECT_EQ(text(form, "?ACTIONMESSAGE"), "Record Will Be Changed");
+    press(form, "?CANCEL");
+    closeBrowse();
+    EXPECT_EQ(driver.messages().size(), 1u);
+}
+
 TEST_F(ProBTest, CopyMakesANewFileFromTheHighlightedProjectsLanguageFile) {
     G_LTFEXT = "ltf";
     writeLanguageFile(file("Alpha.ltf"), {"Alpha text"});
