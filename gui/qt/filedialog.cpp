@@ -49,8 +49,9 @@ QFileDialog* createFileDialog(const ui::change::FileDialogRequested& request, QW
         if (info.isDir()) {
             dialog->setDirectory(info.absoluteFilePath());
         } else {
-            if (!info.path().isEmpty() && info.path() != QStringLiteral(".") && info.dir().exists())
-                dialog->setDirectory(info.absolutePath());
+            // A name without a folder lies in the current folder; left to itself, the dialog
+            // would start in the folder its last use showed.
+            dialog->setDirectory(info.dir().exists() ? info.absolutePath() : QDir::currentPath());
             dialog->selectFile(info.fileName());
         }
     } else {
