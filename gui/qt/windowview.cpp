@@ -78,6 +78,13 @@ bool isEntryLike(int type) {
     return textIsPicture(type) || type == CREATE_Text;
 }
 
+// Controls that show something and do nothing when clicked.
+bool takesNoClick(int type) {
+    return type == CREATE_String || type == CREATE_SString || type == CREATE_Prompt ||
+           type == CREATE_Image || type == CREATE_Panel || type == CREATE_Box ||
+           type == CREATE_Ellipse || type == CREATE_Line || type == CREATE_Group;
+}
+
 bool isContainer(int type) {
     return type == CREATE_Group || type == CREATE_Option || type == CREATE_Tab ||
            type == CREATE_Panel || type == CREATE_Region;
@@ -1786,15 +1793,31 @@ bool WindowView::handleKey(int control, QKeyEvent* event) {
     return false;
 }
 
+// The last declared usable region under a point of the screen; 0 when none.
+int WindowView::regionAt(QPoint global) const {
+    for (auto c = window_.controls.rbegin(); c != window_.controls.rend(); ++c) {
+        if (c->type != CREATE_Region || !usable(c->number)) continue;
+        QWidget* w = widget(c->number);
+        if (w && w->isVisible() && w->rect().contains(w->mapFromGlobal(global))) return c->number;
+    }
+    return 0;
+}
+
 bool WindowView::handleMouse(int control, QObject* watched, QMouseEvent* event, bool doubleClick) {
     int code = mouseCodeOf(event->button(), doubleClick, event->modifiers());
     if (code == 0 || !usable(control)) return false;
     const ControlSnapshot* c = snapshotOf(control);
-    // A region is accepted by a click on it.
-    if (!doubleClick && event->button() == Qt::LeftButton && c && c->type == CREATE_Region) {
-        commitEdits();
-        send(input::Accept{id(), control});
-        return true;
+    // A region is accepted by a click on it, also where a text, a picture or a panel stands
+    // over it: the display keeps regions behind the controls they lie under, and those take
+    // no click of their own.
+    if (!doubleClick && event->button() == Qt::LeftButton && c) {
+        int region = c->type == CREATE_Region ? control : 0;
+        if (!region && takesNoClick(c->type)) region = regionAt(event->globalPosition().toPoint());
+        if (region) {
+            commitEdits();
+            send(input::Accept{id(), region});
+            return true;
+        }
     }
     if (auto* view = qobject_cast<QTableView*>(widget(control)); view && c->type == CREATE_List)
         return pressList(control, *view, watched, event, code);

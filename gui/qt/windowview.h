@@ -158,6 +158,7 @@ private:
     int cancelButton() const;
     bool handleKey(int control, QKeyEvent* event);
     bool handleMouse(int control, QObject* watched, QMouseEvent* event, bool doubleClick);
+    int regionAt(QPoint global) const;
     bool pressList(int control, QTableView& view, QObject* watched, QMouseEvent* event, int code);
     int controlOf(QObject* object) const;
     void tag(QObject* object, int control);
