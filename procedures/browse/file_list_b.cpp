@@ -68,6 +68,11 @@ struct FileListRow {
     }
 };
 
+bool focusChange(int event) {
+    return event == ui::EVENT_Selected || event == ui::EVENT_GainFocus ||
+           event == ui::EVENT_LoseFocus;
+}
+
 void showTag(FileListRow& row, bool tagged) {
     row.tag = tagged ? "*" : "";
     row.tagIcon = tagged ? kTaggedIcon : kUntaggedIcon;
@@ -107,12 +112,13 @@ public:
     using ProcedureBrowse::Run;
 
     int TakeEvent() override {
-        // The event right after a right click on the list is the pop-up menu's choice.
-        const bool popupChoice = popupArmed_ && ui::EVENT() == ui::EVENT_Accepted;
-        popupArmed_ = false;
-        viaPopup_ = popupChoice;
-        const bool rightOnList = ui::EVENT() == ui::EVENT_AlertKey &&
-                                 ui::FIELD() == list_.ListControl &&
+        // The first command accepted after a right click on the list is the pop-up menu's
+        // choice. A focus change (the window activated by that click) may come in between;
+        // any other event means the menu was left without a choice.
+        const int event = ui::EVENT();
+        viaPopup_ = popupArmed_ && event == ui::EVENT_Accepted;
+        if (!focusChange(event)) popupArmed_ = false;
+        const bool rightOnList = event == ui::EVENT_AlertKey && ui::FIELD() == list_.ListControl &&
                                  ui::KEYCODE() == ui::MouseRight;
         int level = ProcedureBrowse::TakeEvent();
         if (rightOnList) popupArmed_ = true;
