@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/data/statements.h"
+#include "platform/rtl/codepage.h"
 #include "platform/rtl/error.h"
 #include "platform/rtl/folders.h"
 #include "platform/rtl/path.h"
@@ -19,6 +20,11 @@ namespace {
 namespace data = vx::data;
 using namespace vxsmf;
 
+// The terminal speaks UTF-8; the suite's texts (project names, paths) are in the code page.
+std::string shown(std::string_view codePageText) {
+    return rtl::codePage().toUtf8(codePageText);
+}
+
 // The project of that name (names compare without regard to case) as the current PROJECTS
 // record; false when there is none.
 bool findProject(std::string_view name, std::ostream& err) {
@@ -30,7 +36,7 @@ bool findProject(std::string_view name, std::ostream& err) {
     const bool wasOpen = projects.isOpen();
     if (!wasOpen) data::OPEN(projects, data::mode::ReadOnly | data::mode::DenyNone);
     if (rtl::ERRORCODE() != 0) {
-        err << "vxsm: " << rtl::ERROR() << " (" << G_PROJECTS.clip() << ")\n";
+        err << "vxsm: " << shown(rtl::ERROR()) << " (" << G_PROJECTS.clip() << ")\n";
         return false;
     }
     projects.CLEAR();
@@ -38,7 +44,7 @@ bool findProject(std::string_view name, std::ostream& err) {
     data::GET(projects, projects.key(vx::suitedata::PRO_KPROJECT));
     const bool found = rtl::ERRORCODE() == 0 && !name.empty();
     if (!wasOpen) data::CLOSE(projects);
-    if (!found) err << "vxsm: there is no project named \"" << name << "\"\n";
+    if (!found) err << "vxsm: there is no project named \"" << shown(name) << "\"\n";
     return found;
 }
 
@@ -49,19 +55,36 @@ int runProjectBatch(std::string_view project, std::ostream& out, std::ostream& e
     vxsmu::UT_GetPreferences();
     vxsmu::UT_SetFilePaths();
     if (!findProject(project, err)) return 2;
-    out << "Project " << PROJECTS().rec.PROJECT.clip() << " into "
-        << PROJECTS().rec.RESOURCEFILENAME.clip() << "\n";
-    const vxsmp::ProjectRunOutcome outcome = vxsmp::runProjectWithoutWindows(
-        [&out](std::size_t row, std::size_t rows, const std::string& file) {
-            out << "[" << row << "/" << rows << "] " << file << "\n";
-        });
-    if (!outcome.error.empty()) err << "vxsm: " << outcome.error << "\n";
-    for (const auto& file : outcome.unreadable) err << "vxsm: not read, skipped: " << file << "\n";
+    out << "Project " << shown(PROJECTS().rec.PROJECT.clip()) << " into "
+        << shown(PROJECTS().rec.RESOURCEFILENAME.clip()) << "\n";
+    // A line a row as it goes: the files imported numbered, every other row named with the
+    // reason it is not imported.
+    const auto observer = [&out, &err](const vxsmp::RunEvent& e) {
+        using Kind = vxsmp::RunEvent::Kind;
+        const std::string file = e.file.empty() ? "row " + std::to_string(e.row) : shown(e.file);
+        switch (e.kind) {
+        case Kind::Waiting:
+            out << "Waiting for " << file << ": another program is writing it\n" << std::flush;
+            break;
+        case Kind::Importing:
+            out << "[" << e.row << "/" << e.rows << "] " << file << "\n" << std::flush;
+            break;
+        case Kind::Skipped:
+            out << "skipped: " << file << " (" << shown(e.reason) << ")\n";
+            break;
+        case Kind::Unreadable:
+            err << "vxsm: not read, skipped: " << file << ": " << shown(e.reason) << "\n";
+            break;
+        }
+    };
+    const vxsmp::ProjectRunOutcome outcome = vxsmp::runProjectWithoutWindows(observer);
+    if (!outcome.error.empty()) err << "vxsm: " << shown(outcome.error) << "\n";
     if (outcome.failed > 0)
         err << "vxsm: " << outcome.failed
-            << " entries could not be stored: " << outcome.firstFailure << "\n";
+            << " entries could not be stored: " << shown(outcome.firstFailure) << "\n";
     out << outcome.imported << " files imported, " << outcome.lines << " lines read, "
         << outcome.stored << " entries added\n";
+    // The working folder's name is the system's own, already in its encoding.
     out << "Logs: " << rtl::inWorkFolder("VXSM.LOG") << ", " << rtl::inWorkFolder("QZSM.LOG")
         << ", " << rtl::inWorkFolder("QZSMLog.txt") << "\n";
     return outcome.ok() ? 0 : 1;
@@ -84,7 +107,8 @@ int runCommandLine(int argc, char** argv, bool& handled) {
                       << ". Set VX_WORK_DIR to a folder you can write.\n";
             return 1;
         }
-        return runProjectBatch(argv[i + 1], std::cout, std::cerr);
+        // The name as typed (UTF-8) in the code page the projects are stored in.
+        return runProjectBatch(rtl::codePage().fromUtf8(argv[i + 1]), std::cout, std::cerr);
     }
     return 0;
 }

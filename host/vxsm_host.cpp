@@ -25,7 +25,8 @@ using namespace vxsmf;
 constexpr std::string_view kResourceModule = "vxsm001";
 constexpr std::string_view kFrame = "P1$APPFRAME";
 constexpr int kStackSize = 25000;
-constexpr BYTE kEngineFlags = 1 | 4; // load the file; take hot keys apart
+// Load the file; collect the texts it lacks and add them to it; take hot keys apart.
+constexpr BYTE kEngineFlags = 1 | 2 | 4;
 
 // The program's hooks: every message, stop and halt text goes through VXTrn.
 int messageHook(const rtl::MessageRequest& r) {
@@ -38,16 +39,22 @@ void haltHook(int code, const std::optional<std::string>& text) {
     VXTrn.THALT(code, text);
 }
 
+// The texts the windows showed that the interface-language file lacks go into that file, so
+// that a translator can translate them in vxta.
+void writeOutMissingTexts() {
+    VXTrn.EXPORTTOFILE();
+    VXTrn.FREE();
+}
+
 // The interface language into VXTrn, with its hooks; only once every procedure library is
-// loaded, since each load empties VXTrn.
+// loaded, since each load empties VXTrn. A file that is not there yet is made, empty, and
+// collects the texts of the windows: the language chosen then shows as designed until those
+// texts are translated.
 void loadInterfaceLanguage() {
-    // A language file that is not there is not created: the windows stay as designed.
-    if (rtl::EXISTS(G_VXSMLF.clip())) {
-        VXTrn.SETFLAGS(kEngineFlags);
-        VXTrn.SETFILE(G_VXSMLF.clip());
-        VXTrn.FREE();
-        VXTrn.LOAD();
-    }
+    writeOutMissingTexts();
+    VXTrn.SETFLAGS(kEngineFlags);
+    VXTrn.SETFILE(G_VXSMLF.clip());
+    VXTrn.LOAD();
     VXTrn.INITHOOKS(messageHook, stopHook, haltHook);
     VXTrn.SETHOOKS(0);
 }
@@ -122,6 +129,7 @@ int hostMain() {
         loadInterfaceLanguage();
         frame();
     } while (G_RESTART);
+    writeOutMissingTexts();
     vxsmu::UT_Logoff();
     return 0;
 }

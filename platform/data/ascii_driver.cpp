@@ -20,8 +20,8 @@ int AsciiDriver::readLine(long long offset, long long& end) {
         if (buffer_.empty()) break;
         auto nl = buffer_.find('\n');
         std::size_t take = nl == std::string::npos ? buffer_.size() : nl;
-        // Only what the field can hold (and a CR after it) is kept; the rest is skipped.
-        std::size_t limit = layout_.fields()[0].size + 1;
+        // The whole line up to the bound (and a CR after it); the rest is skipped.
+        const std::size_t limit = kLongestLine + 1;
         if (line.size() < limit) line.append(buffer_, 0, std::min(take, limit - line.size()));
         at += static_cast<long long>(take);
         if (nl != std::string::npos) {
@@ -34,7 +34,9 @@ int AsciiDriver::readLine(long long offset, long long& end) {
     if (ended && length > 0 && static_cast<std::size_t>(length) == line.size() &&
         line.back() == '\r')
         line.pop_back();
-    layout_.setText(record_, 0, line);
+    if (line.size() > kLongestLine) line.resize(kLongestLine);
+    line_ = std::move(line);
+    layout_.setText(record_, 0, line_);
     current_ = offset + 1;
     currentSize_ = static_cast<std::size_t>(at - offset);
     end = at;

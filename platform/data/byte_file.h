@@ -31,6 +31,7 @@ public:
     int empty() override;
     int stream() override;
     int flush() override;
+    bool inBatch() const override { return streaming_; }
     int build() override { return 0; }
     int lock(int seconds) override { return share_.lockFile(seconds); }
     int unlock() override {

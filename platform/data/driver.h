@@ -29,6 +29,9 @@ public:
     // Adds a record holding `line` whole, however long, without the record buffer (text
     // files: one line); other drivers do not support it.
     virtual int addLine(std::string_view) { return FunctionNotSupportedErr; }
+    // The record last read whole, however much wider than the record buffer (text files: the
+    // line without its end); empty for drivers whose records are only the buffer.
+    virtual std::string_view lineRead() const { return {}; }
     virtual int put() = 0;
     virtual int erase() = 0;
 
@@ -49,6 +52,10 @@ public:
     virtual int empty() = 0;
     virtual int stream() = 0;
     virtual int flush() = 0;
+    // True while a batch begun by STREAM is going: its writes are not in the file until FLUSH.
+    // False once it was dropped (a write of it failed), so that its writer can tell what it
+    // lost.
+    virtual bool inBatch() const { return false; }
     virtual int build() = 0;
     virtual int lock(int seconds) = 0;
     virtual int unlock() = 0;

@@ -207,6 +207,14 @@ void File::RESET(const Key& key, long long position) {
     if (requireKeyOf(key)) report(driver_->resetKey(key.index(), position));
 }
 
+bool File::inBatch() const {
+    return open_ && driver_ && driver_->inBatch();
+}
+
+std::string_view File::lineRead() const {
+    return open_ && driver_ ? driver_->lineRead() : std::string_view();
+}
+
 void File::NEXT() {
     if (requireOpen()) report(driver_->next());
 }

@@ -109,12 +109,18 @@ public:
     void RESET(long long position) { SET(position); }
     void NEXT();
     void PREVIOUS();
+    // The record last read whole, wider than the record buffer where the driver keeps more
+    // (text files: the whole line); empty otherwise.
+    std::string_view lineRead() const;
     long long POSITION() const;
     long long POINTER() const { return POSITION(); }
     long long RECORDS();
     void EMPTY();
     void STREAM();
     void FLUSH();
+    // True while the batch STREAM began is going; false before STREAM, after FLUSH, and once a
+    // failed write dropped the batch (what it held is then not in the file).
+    bool inBatch() const;
     void BUILD();
     std::string SEND(std::string_view command);
     void LOCK(int seconds = 0);

@@ -39,6 +39,7 @@ constexpr const char* kMetaSql = "CREATE TABLE vx_meta(k TEXT PRIMARY KEY, v TEX
 constexpr std::size_t kFirstPageRows = 16;
 constexpr std::size_t kLargestPageRows = 512;
 constexpr auto kStreamLockCheckInterval = std::chrono::milliseconds(1);
+constexpr auto kWriteTurnWait = std::chrono::milliseconds(kBusyMilliseconds);
 // Counts LOCKs through every handle of the process.
 std::atomic<unsigned> lockGeneration{0};
 
@@ -455,6 +456,7 @@ void KeyedStore::close() {
             rtl::advanceReadEpoch();
         }
         streaming_ = logout_ = false;
+        share_.releaseWriteTurn();
         for (Statement& st : statements_) st.reset();
         keyStatements_.clear();
         sqlite3_close_v2(db_);
@@ -666,10 +668,15 @@ int KeyedStore::beginWrite(bool& began) {
     began = false;
     if (readOnly_) return rtl::NoAccessErr;
     if (lockedByOther()) return rtl::IsLockedErr;
-    if (streaming_ && sqlite3_get_autocommit(db_)) streaming_ = false; // the batch is gone
+    if (streaming_ && sqlite3_get_autocommit(db_)) { // the batch is gone
+        streaming_ = false;
+        share_.releaseWriteTurn();
+    }
     if (streaming_ || logout_) return 0;
+    if (int e = share_.takeWriteTurn(kWriteTurnWait)) return e;
     int e = exec("BEGIN IMMEDIATE");
     began = e == 0;
+    if (!began) share_.releaseWriteTurn();
     return e;
 }
 
@@ -681,12 +688,14 @@ void KeyedStore::endFailedBatch(int result) {
     if (!gone && result != rtl::FileSystemErr && result != rtl::NoMemErr) return;
     if (!gone) exec("ROLLBACK");
     streaming_ = false;
+    share_.releaseWriteTurn();
 }
 
 int KeyedStore::endWrite(int result, bool began) {
     if (began) {
         if (result == 0) result = exec("COMMIT");
         if (result != 0) exec("ROLLBACK");
+        share_.releaseWriteTurn();
     } else if (result != 0 && streaming_) {
         endFailedBatch(result);
     }
@@ -1013,9 +1022,13 @@ int KeyedStore::stream() {
     if (streaming_ || logout_) return 0;
     if (readOnly_) return 0; // nothing to batch; reads are not affected
     if (share_.lockedByOther()) return rtl::IsLockedErr;
+    if (int e = share_.takeWriteTurn(kWriteTurnWait)) return e;
     raiseCache();
     int e = exec("BEGIN IMMEDIATE");
-    if (e == 0) streaming_ = true;
+    if (e == 0)
+        streaming_ = true;
+    else
+        share_.releaseWriteTurn();
     lockCheckedLocks_ = ~0u; // the first ADD looks again
     return e;
 }
@@ -1024,6 +1037,7 @@ int KeyedStore::flush() {
     if (!streaming_) return 0;
     if (sqlite3_get_autocommit(db_)) { // SQLite dropped the batch when a write of it failed
         streaming_ = false;
+        share_.releaseWriteTurn();
         return 0;
     }
     int e = exec("COMMIT");
@@ -1033,8 +1047,13 @@ int KeyedStore::flush() {
         if (!sqlite3_get_autocommit(db_)) exec("ROLLBACK");
         streaming_ = false;
     }
+    if (!streaming_) share_.releaseWriteTurn();
     rtl::advanceReadEpoch();
     return e;
+}
+
+bool KeyedStore::inBatch() const {
+    return streaming_ && db_ && !sqlite3_get_autocommit(db_);
 }
 
 int KeyedStore::build() {
@@ -1059,10 +1078,14 @@ int KeyedStore::begin(int seconds) {
     if (streaming_) {
         if (int e = flush()) return e;
     }
+    if (share_.takeWriteTurn(std::chrono::seconds(std::max(0, seconds)))) return rtl::LogoutErr;
     sqlite3_busy_timeout(db_, std::max(0, seconds) * 1000);
     int e = exec("BEGIN IMMEDIATE");
     sqlite3_busy_timeout(db_, kBusyMilliseconds);
-    if (e == 0) logout_ = true;
+    if (e == 0)
+        logout_ = true;
+    else
+        share_.releaseWriteTurn();
     return e == rtl::IsLockedErr ? rtl::LogoutErr : e;
 }
 
@@ -1073,6 +1096,7 @@ int KeyedStore::commit() {
     if (e != 0) exec("ROLLBACK");
     rtl::advanceReadEpoch();
     logout_ = false;
+    share_.releaseWriteTurn();
     return e;
 }
 
@@ -1082,6 +1106,7 @@ int KeyedStore::rollback() {
     logout_ = false;
     int e = exec("ROLLBACK");
     rtl::advanceReadEpoch();
+    share_.releaseWriteTurn();
     return e;
 }
 

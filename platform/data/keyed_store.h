@@ -17,6 +17,11 @@
 // left half done, or, where the file or its folder cannot be written, answers 36 saying the
 // file needs recovery.
 //
+// Writes take the share lock's write turn (from BEGIN to COMMIT or ROLLBACK, a batch from
+// STREAM to FLUSH), so that writers of several programs follow one another fairly instead of
+// racing SQLite's busy wait, in which one that keeps committing starves another into
+// "locked".
+//
 // STREAM batches: a batch that fails (for want of space or memory, on an I/O error, or one
 // that SQLite rolled back) is dropped whole, its error answered by the statement that met
 // it, and the file leaves batch mode: later writes commit one by one and FLUSH answers 0.
@@ -64,6 +69,7 @@ public:
     int empty() override;
     int stream() override;
     int flush() override;
+    bool inBatch() const override;
     int build() override;
     int lock(int seconds) override;
     int unlock() override;

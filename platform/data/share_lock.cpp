@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <map>
@@ -26,6 +27,8 @@ constexpr off_t kDenyWrite = kBase + 3;
 constexpr off_t kGate = kBase + 4;
 constexpr off_t kFileLock = kBase + 5;
 constexpr off_t kAppend = kBase + 6;
+constexpr off_t kWriteTurn = kBase + 7;
+constexpr off_t kTurnWanted = kBase + 8; // read-locked by each writer waiting for the turn
 
 // The longest wait for another opener's gate or append, as long as the keyed files wait for
 // a busy file: either is held only for moments, unless another program locks the file
@@ -145,6 +148,7 @@ void ShareLock::release() {
     struct flock fl = lockRequest(F_UNLCK, kBase, 16);
     fcntl(fd_, F_OFD_SETLK, &fl);
     fileLocked_ = false;
+    writeTurn_ = false;
     std::vector<int> toClose;
     {
         std::lock_guard guard(pool().mutex);
@@ -184,6 +188,35 @@ int ShareLock::lockAppend() {
 
 void ShareLock::unlockAppend() {
     if (fd_ >= 0) setLock(fd_, F_UNLCK, kAppend);
+}
+
+int ShareLock::takeWriteTurn(std::chrono::milliseconds wait) {
+    if (fd_ < 0 || writeTurn_) return 0;
+    const auto until = std::chrono::steady_clock::now() + wait;
+    // Those already waiting go first: without this, a writer that ends its transaction and
+    // at once starts the next takes the turn again before a waiting one wakes up.
+    while (heldByOther(fd_, F_WRLCK, kTurnWanted) && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (!setLock(fd_, F_RDLCK, kTurnWanted)) {
+        if (errno == EBADF) return 0; // opened for reading only: it writes nothing
+    }
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        until - std::chrono::steady_clock::now());
+    const bool taken =
+        setLockWithin(fd_, F_WRLCK, kWriteTurn, std::max(left, std::chrono::milliseconds(0)));
+    const int err = errno;
+    setLock(fd_, F_UNLCK, kTurnWanted);
+    if (taken) {
+        writeTurn_ = true;
+        return 0;
+    }
+    return err == EBADF ? 0 : rtl::IsLockedErr;
+}
+
+void ShareLock::releaseWriteTurn() {
+    if (fd_ < 0 || !writeTurn_) return;
+    setLock(fd_, F_UNLCK, kWriteTurn);
+    writeTurn_ = false;
 }
 
 void ShareLock::unlockFile() {

@@ -6,8 +6,10 @@
 // access denied. The locks go with the process, so a killed process holds nothing. No wait
 // is endless: a program that locks the whole file without regard to us (any reader may) makes
 // an open fail with access denied after a few seconds, as for a file another program holds.
+// Writers take turns (takeWriteTurn) in the order they came, so none is starved.
 #pragma once
 
+#include <chrono>
 #include <string>
 
 namespace vx::data {
@@ -35,11 +37,21 @@ public:
     // True while another opener holds LOCK on the file.
     bool lockedByOther() const;
 
+    // The write turn: held by one writer of the file at a time, from the start of a write
+    // transaction to its end, and handed on fairly: a writer that wants a turn first lets
+    // those already waiting for one go before it, so a writer that keeps committing never
+    // starves another into "locked". Waits up to `wait`; 0, or IsLockedErr when the wait ran
+    // out. A descriptor that cannot take write locks (a file we may only read) takes no turn.
+    int takeWriteTurn(std::chrono::milliseconds wait);
+    void releaseWriteTurn();
+    bool writeTurnHeld() const { return writeTurn_; }
+
 private:
     int fd_ = -1;
     unsigned long long dev_ = 0;
     unsigned long long ino_ = 0;
     bool fileLocked_ = false;
+    bool writeTurn_ = false;
 };
 
 } // namespace vx::data

@@ -33,15 +33,54 @@ struct DirCloser {
 };
 using DirHandle = std::unique_ptr<DIR, DirCloser>;
 
-// The name in `folder` that equals `name` without regard to case; the first in byte order
-// when several do, so the choice does not depend on the order the file system lists them.
+// True when `text` is well-formed UTF-8 (ASCII included).
+bool isUtf8(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        std::size_t more = 0;
+        if (c >= 0xC2 && c <= 0xDF)
+            more = 1;
+        else if (c >= 0xE0 && c <= 0xEF)
+            more = 2;
+        else if (c >= 0xF0 && c <= 0xF4)
+            more = 3;
+        else if (c >= 0x80)
+            return false;
+        if (text.size() - i <= more) return false;
+        for (std::size_t k = 1; k <= more; ++k)
+            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
+        i += more + 1;
+    }
+    return true;
+}
+
+bool hasHighBytes(std::string_view text) {
+    return std::any_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+}
+
+// A name the file system gives (UTF-8) in the code page; `held` false when the code page
+// cannot hold one of its characters. A name that is not UTF-8 stays as its bytes.
+std::string nameInCodePage(std::string_view systemName, bool* held = nullptr) {
+    if (held) *held = true;
+    if (!hasHighBytes(systemName) || !isUtf8(systemName)) return std::string(systemName);
+    std::string text = codePage().fromUtf8(systemName);
+    if (held) *held = codePage().toUtf8(text) == systemName;
+    return text;
+}
+
+// The name in `folder` that equals `name` without regard to case, compared as the file
+// system spells it and in the code page; the first in byte order when several do, so the
+// choice does not depend on the order the file system lists them.
 std::optional<std::string> findNoCase(const std::string& folder, std::string_view name) {
     DirHandle dir(::opendir(folder.empty() ? "." : folder.c_str()));
     if (!dir) return std::nullopt;
     std::optional<std::string> found;
     while (const dirent* entry = ::readdir(dir.get())) {
         std::string_view candidate = entry->d_name;
-        if (!equalsNoCase(candidate, name)) continue;
+        if (!equalsNoCase(candidate, name) &&
+            (!hasHighBytes(candidate) || !equalsNoCase(nameInCodePage(candidate), name)))
+            continue;
         if (!found || candidate < *found) found = std::string(candidate);
     }
     return found;
@@ -146,8 +185,10 @@ void setFileError(int err, std::string_view path) {
 }
 
 std::string nativePath(std::string_view path) {
-    // Only separators and letter case ever change: the result names the same steps as the
-    // input, with no expansion of any kind.
+    // Only separators, letter case and the encoding of names ever change: the result names
+    // the same steps as the input, with no expansion of any kind. The suite's texts are in
+    // the code page, the file system's names in UTF-8: a step is taken as written when it is
+    // there so (or reads as UTF-8: a name from the system), else in UTF-8.
     std::string result;
     result.reserve(path.size());
     bool resolving = true;
@@ -162,15 +203,25 @@ std::string nativePath(std::string_view path) {
         while (end < path.size() && !isSeparator(path[end])) ++end;
         std::string_view step = path.substr(i, end - i);
         const std::string folder = result;
+        const std::string inUtf8 =
+            hasHighBytes(step) && !isUtf8(step) ? codePage().toUtf8(step) : std::string(step);
         result.append(step);
         if (resolving && step != "." && step != ".." && !entryExists(result)) {
-            if (auto found = findNoCase(folder, step)) {
+            result.resize(folder.size());
+            result += inUtf8;
+            if (!entryExists(result)) {
                 result.resize(folder.size());
-                result += *found;
-            } else {
-                // Nothing below a missing step can exist; keep the rest as written.
-                resolving = false;
+                if (auto found = findNoCase(folder, step)) {
+                    result += *found;
+                } else {
+                    // Nothing below a missing step can exist; the rest as the system spells it.
+                    result += inUtf8;
+                    resolving = false;
+                }
             }
+        } else if (!resolving) {
+            result.resize(folder.size());
+            result += inUtf8;
         }
         i = end;
     }
@@ -283,7 +334,7 @@ std::vector<DirectoryEntry> DIRECTORY(std::string_view folder, std::string_view 
         bool isDir = S_ISDIR(st.st_mode);
         if (isDir && !withFolders) continue;
         DirectoryEntry out;
-        out.name = std::string(name);
+        out.name = nameInCodePage(name, &out.nameHeld);
         out.folder = isDir;
         out.size = isDir ? 0 : static_cast<long long>(st.st_size);
         toDateTime(st.st_mtime, out.date, out.time);

@@ -12,8 +12,9 @@
 
 namespace vx::rtl {
 
-// The path to hand to the operating system: separators turned to "/", each step matched
-// without regard to case where the exact name does not exist.
+// The path to hand to the operating system: separators turned to "/", each step in the file
+// system's encoding (UTF-8; the suite's paths are in the code page), matched without regard
+// to case where the exact name does not exist.
 std::string nativePath(std::string_view path);
 bool EXISTS(std::string_view path);
 bool isFolder(std::string_view path);
@@ -32,7 +33,10 @@ std::string namePart(std::string_view path);
 std::string joinPath(std::string_view folder, std::string_view name);
 
 struct DirectoryEntry {
-    std::string name; // name only
+    std::string name; // name only, in the code page (the file system's names are UTF-8)
+    // False when the code page cannot hold a character of the name: `name` then has "?" in
+    // its place and opens no file.
+    bool nameHeld = true;
     bool folder = false;
     long long size = 0;
     long date = 0; // day number of the last change

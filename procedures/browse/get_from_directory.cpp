@@ -4,6 +4,7 @@
 
 #include "platform/abc/error_class.h"
 #include "platform/abc/file_manager.h"
+#include "platform/rtl/codepage.h"
 #include "platform/rtl/path.h"
 #include "platform/rtl/queue.h"
 #include "platform/rtl/system.h"
@@ -46,11 +47,13 @@ struct DirectoryRow {
     std::int32_t time = 0;
     std::int32_t size = 0;
     std::uint8_t attrib = 0;
-    std::uint8_t mark = 0; // 1 marked
+    std::uint8_t mark = 0;     // 1 marked
+    std::uint8_t nameHeld = 1; // 0: the code page lacks a character of the name
     static constexpr auto fields() {
         return std::tuple(&DirectoryRow::name, &DirectoryRow::markIcon, &DirectoryRow::type,
                           &DirectoryRow::shortName, &DirectoryRow::date, &DirectoryRow::time,
-                          &DirectoryRow::size, &DirectoryRow::attrib, &DirectoryRow::mark);
+                          &DirectoryRow::size, &DirectoryRow::attrib, &DirectoryRow::mark,
+                          &DirectoryRow::nameHeld);
     }
 };
 
@@ -153,6 +156,7 @@ private:
             queue_.buffer.time = static_cast<std::int32_t>(entry.time);
             queue_.buffer.size = static_cast<std::int32_t>(entry.size);
             queue_.buffer.type = directoryFileType(entry.name);
+            queue_.buffer.nameHeld = entry.nameHeld ? 1 : 0;
             queue_.ADD();
         }
         w_.DISPLAY();
@@ -213,6 +217,7 @@ private:
         busy_ = true;
         position_ = 0;
         refused_.clear();
+        unheld_.clear();
     }
 
     // Up to one slice of entries; the end of the queue ends the run.
@@ -233,15 +238,18 @@ private:
     void addEntry() {
         const std::string folder = withSeparator(vx::utility::EXTRACTPATH(pathText_.clip()));
         const std::string name = folder + std::string(queue_.buffer.name.clip());
+        if (!queue_.buffer.nameHeld) {
+            // Stored with "?" in its name, the row would name no file: refused, told at the end.
+            unheld_.push_back(name);
+            return;
+        }
         if (name.size() > kFileNameLength) {
             // Cut, the name would point at another file or at none: refused, told at the end.
             refused_.push_back(name);
             return;
         }
         auto& fileList = FILELIST();
-        fileList.rec.PROID = PROJECTS().rec.PROID;
-        fileList.rec.FILENAME = name;
-        if (ACCESS_FILELIST->TryFetch(fileList.key(sd::FIL_KFILEIDNAME)) != abc::Benign) {
+        if (!listed(name)) {
             fileList.CLEAR();
             fileList.rec.PROID = PROJECTS().rec.PROID;
             fileList.rec.FILENAME = name;
@@ -252,6 +260,25 @@ private:
         queue_.PUT();
         w_.DISPLAY(list_);
     }
+    // True when the project's list holds exactly `name`. The list's key ignores case, but on
+    // this system "TEXTS.TLF" beside "texts.tlf" are two files: each is listed on its own.
+    bool listed(const std::string& name) {
+        auto& fileList = FILELIST();
+        const auto project = PROJECTS().rec.PROID;
+        fileList.CLEAR();
+        fileList.rec.PROID = project;
+        fileList.rec.FILENAME = name;
+        auto& key = fileList.key(sd::FIL_KFILEIDNAME);
+        fileList.SET(key, key);
+        for (;;) {
+            fileList.NEXT();
+            if (rtl::ERRORCODE() != 0 || fileList.rec.PROID != project ||
+                !rtl::equalsNoCase(fileList.rec.FILENAME.clip(), name))
+                return false;
+            if (fileList.rec.FILENAME.clip() == name) return true;
+        }
+    }
+
     void stopAdding() {
         progressValue_ = 0;
         busy_ = false;
@@ -268,13 +295,24 @@ private:
         if (answer == rtl::BUTTON_NO) stopAdding();
         w_.setProperty(0, ui::PROP_Timer, kTimer);
     }
-    // Files whose full name does not fit the file list's name, in one message.
+    // Files whose full name does not fit the file list's name, or whose name the code page
+    // cannot hold, in one message.
     void tellRefused() {
-        if (refused_.empty()) return;
-        std::string text = "These files were not added: their full names are longer than " +
-                           std::to_string(kFileNameLength) + " characters.";
-        for (const auto& name : refused_) text += "|" + name;
+        if (refused_.empty() && unheld_.empty()) return;
+        std::string text;
+        if (!refused_.empty()) {
+            text = "These files were not added: their full names are longer than " +
+                   std::to_string(kFileNameLength) + " characters.";
+            for (const auto& name : refused_) text += "|" + name;
+        }
+        if (!unheld_.empty()) {
+            if (!text.empty()) text += "||";
+            text += "These files were not added: their names hold characters that the code page " +
+                    std::to_string(rtl::codePage().ansi()) + " cannot show (\"?\" here).";
+            for (const auto& name : unheld_) text += "|" + name;
+        }
         refused_.clear();
+        unheld_.clear();
         rtl::MESSAGE(text, "Select Files to Parse", rtl::ICON_EXCLAMATION,
                      std::to_string(rtl::BUTTON_OK));
     }
@@ -287,7 +325,7 @@ private:
     long long position_ = 0;
     double progressValue_ = 0;
     double step_ = 0;
-    std::vector<std::string> refused_;
+    std::vector<std::string> refused_, unheld_;
     int dirButton_ = 0, folderEntry_ = 0, mask_ = 0, path_ = 0, list_ = 0, markAll_ = 0,
         update_ = 0, unmarkAll_ = 0, exit_ = 0, progress_ = 0;
 };

@@ -1,6 +1,9 @@
 // The project run: the rows of a project's file list into its language file.
 #include "procedures/import/project_run.h"
 
+#include <chrono>
+#include <thread>
+
 #include "platform/data/statements.h"
 #include "platform/rtl/date.h"
 #include "platform/rtl/error.h"
@@ -19,7 +22,8 @@ namespace rtl = vx::rtl;
 namespace sd = vx::suitedata;
 using namespace vxsmf;
 
-ProjectRun::ProjectRun(Importer importer) : importer_(std::move(importer)) {}
+ProjectRun::ProjectRun(Importer importer, RunObserver observer)
+    : importer_(std::move(importer)), observer_(std::move(observer)) {}
 
 ProjectRun::~ProjectRun() {
     finish();
@@ -56,8 +60,8 @@ bool ProjectRun::begin() {
         outcome_.error = rtl::ERROR() + " (" + G_LANGFILE.str() + ")";
         return false;
     }
-    data::STREAM(ltf);
     held_.offered.clear();
+    held_.batch = BatchTally{};
     heldLanguageFile() = &held_;
     auto& files = FILELIST();
     const bool wasOpen = files.isOpen();
@@ -86,37 +90,75 @@ bool ProjectRun::begin() {
     return true;
 }
 
-void ProjectRun::logRow(const std::string& fileName) {
+ProjectRun::BatchStart ProjectRun::startBatch() {
+    if (batchStarted_) return BatchStart::Started;
+    if (!begun_) return BatchStart::Failed;
+    auto& ltf = LANGFILE();
+    data::STREAM(ltf);
+    const int code = rtl::ERRORCODE();
+    if (code == 0 && ltf.inBatch()) {
+        batchStarted_ = true;
+        return BatchStart::Started;
+    }
+    if (code == rtl::IsLockedErr) {
+        if (!waitTold_) tell(RunEvent::Kind::Waiting, G_LANGFILE.str());
+        waitTold_ = true;
+        return BatchStart::Locked;
+    }
+    outcome_.error =
+        (code ? rtl::ERROR() : std::string("no batch")) + " (" + G_LANGFILE.str() + ")";
+    return BatchStart::Failed;
+}
+
+void ProjectRun::tell(RunEvent::Kind kind, const std::string& file, const std::string& reason) {
+    if (observer_) observer_(RunEvent{kind, next_, rows_.size(), file, reason});
+}
+
+void ProjectRun::logRow(const std::string& fileName, bool cancelled) {
     const std::string key = rtl::FORMAT(rtl::Value(static_cast<double>(rtl::TODAY())), "@D12") +
                             " " + rtl::FORMAT(rtl::Value(static_cast<double>(rtl::CLOCK())), "@T6");
-    rtl::PUTINI("Files Processed", key, vx::utility::EXTRACTNAME(fileName),
+    // A row the user cancelled is in the log as cancelled, not as done.
+    rtl::PUTINI("Files Processed", key,
+                vx::utility::EXTRACTNAME(fileName) + (cancelled ? " (cancelled)" : ""),
                 rtl::inWorkFolder("QZSMLog.txt"));
 }
 
 bool ProjectRun::step() {
-    if (!begun_ || next_ >= rows_.size()) return false;
+    if (!begun_ || !batchStarted_ || next_ >= rows_.size()) return false;
     const sd::FileListRecord row = rows_[next_++];
     const std::string name(row.FILENAME.clip());
-    if (name.empty()) return true;
+    if (name.empty()) {
+        tell(RunEvent::Kind::Skipped, name, "no file name");
+        return true;
+    }
     G_SOU = name;
-    if (!taggedOnly_ || row.TAG != 0) {
-        // A row naming a file that is not there is reported and skipped: the import opens
-        // its source only for reading and never makes one.
+    bool cancelled = false;
+    if (taggedOnly_ && row.TAG == 0) {
+        tell(RunEvent::Kind::Skipped, name, "not tagged");
+    } else {
+        // A row naming a file that is not there, or something that is not a file, is
+        // reported and skipped: the import opens its source only for reading and never makes
+        // one.
         SourceLines probe;
         int error = 0;
         if (!probe.open(name, error)) {
-            outcome_.unreadable.push_back(name + ": " + std::string(rtl::defaultErrorText(error)));
+            outcome_.unreadable.push_back(name + ": " + probe.errorText());
+            tell(RunEvent::Kind::Unreadable, name, probe.errorText());
         } else {
+            tell(RunEvent::Kind::Importing, name);
             FILELIST().rec = row;
             importer_(row.SOURCEFILE != 0);
             const ImportOutcome& import = lastImportOutcome();
-            if (import.sourceError != 0)
-                outcome_.unreadable.push_back(
-                    name + ": " + std::string(rtl::defaultErrorText(import.sourceError)));
+            if (import.sourceError != 0) {
+                outcome_.unreadable.push_back(name + ": " + import.sourceErrorText);
+                tell(RunEvent::Kind::Unreadable, name, import.sourceErrorText);
+            }
             if (!import.targetError.empty() && outcome_.error.empty())
                 outcome_.error = import.targetError;
             if (import.run) ++outcome_.imported;
-            if (import.cancelled) outcome_.cancelled = true;
+            // The import's own Cancel ends that import; the run goes on with the next row.
+            cancelled = import.cancelled;
+            if (cancelled) outcome_.cancelledFiles.push_back(name);
             outcome_.lines += import.tally.lines;
             outcome_.stored += import.tally.stored;
             if (import.tally.failed > 0 && outcome_.failed == 0)
@@ -124,12 +166,8 @@ bool ProjectRun::step() {
             outcome_.failed += import.tally.failed;
         }
     }
-    logRow(name);
+    logRow(name, cancelled);
     return true;
-}
-
-std::string ProjectRun::nextFileName() const {
-    return next_ < rows_.size() ? std::string(rows_[next_].FILENAME.clip()) : std::string();
 }
 
 void ProjectRun::releaseLanguageFile() {
@@ -137,12 +175,25 @@ void ProjectRun::releaseLanguageFile() {
     heldLanguageFile() = nullptr;
     held_.offered.clear();
     auto& ltf = LANGFILE();
-    if (!ltf.isOpen()) return;
-    data::FLUSH(ltf);
-    if (rtl::ERRORCODE() != 0) {
-        if (outcome_.failed++ == 0) outcome_.firstFailure = rtl::ERROR();
+    if (ltf.isOpen()) {
+        const bool batched = ltf.inBatch();
+        data::FLUSH(ltf);
+        if (rtl::ERRORCODE() != 0) {
+            if (batched)
+                held_.batch.drop(rtl::ERROR());
+            else if (outcome_.failed++ == 0)
+                outcome_.firstFailure = rtl::ERROR();
+        }
+        data::CLOSE(ltf);
     }
-    data::CLOSE(ltf);
+    // Entries of a dropped batch were counted as added when they were written: they are not
+    // in the file.
+    if (held_.batch.lost > 0) {
+        outcome_.stored -= held_.batch.lost;
+        if (outcome_.failed == 0) outcome_.firstFailure = held_.batch.lostWhy;
+        outcome_.failed += held_.batch.lost;
+    }
+    held_.batch = BatchTally{};
 }
 
 void ProjectRun::finish() {
@@ -153,18 +204,28 @@ void ProjectRun::finish() {
     G_LABELSQ.FREE();
 }
 
-ProjectRunOutcome runProjectWithoutWindows(
-    const std::function<void(std::size_t, std::size_t, const std::string&)>& progress) {
-    ProjectRun run([](bool sourceFile) {
-        importWithoutWindow(sourceFile ? SourceImport::Kind::Source : SourceImport::Kind::TextFile,
-                            1);
-    });
+ProjectRunOutcome runProjectWithoutWindows(const RunObserver& observer, int longestWait) {
+    ProjectRun run(
+        [](bool sourceFile) {
+            importWithoutWindow(
+                sourceFile ? SourceImport::Kind::Source : SourceImport::Kind::TextFile, 1);
+        },
+        observer);
     if (run.begin()) {
-        for (;;) {
-            if (progress && run.rowsDone() < run.rowCount())
-                progress(run.rowsDone() + 1, run.rowCount(), run.nextFileName());
-            if (!run.step()) break;
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(longestWait);
+        ProjectRun::BatchStart start = run.startBatch();
+        while (start == ProjectRun::BatchStart::Locked &&
+               std::chrono::steady_clock::now() < until) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            start = run.startBatch();
         }
+        if (start == ProjectRun::BatchStart::Locked)
+            run.outcome().error = "Another program kept writing the language file for " +
+                                  std::to_string(longestWait) + " seconds: nothing imported (" +
+                                  G_LANGFILE.str() + ")";
+        if (start == ProjectRun::BatchStart::Started)
+            while (run.step()) {
+            }
         run.finish();
     }
     return run.outcome();

@@ -1,6 +1,10 @@
 // The source and text-file imports: reading, scanning, storing and the two import logs.
 #include "procedures/import/source_import.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -50,21 +54,34 @@ SourceLines::~SourceLines() {
 
 bool SourceLines::open(const std::string& path, int& error) {
     error = 0;
+    errorText_.clear();
     const std::string native = rtl::nativePath(path);
-    if (rtl::isFolder(native)) {
-        error = 5;
-        return false;
-    }
-    file_ = std::fopen(native.c_str(), "rb");
-    if (!file_) {
+    // Opened without waiting: a pipe would block here until someone writes into it. Only a
+    // regular file is read; a pipe, socket or device would never end or never answer.
+    const int fd = ::open(native.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
         error = (errno == ENOENT || errno == ENOTDIR) ? 2 : 5;
+        errorText_ = rtl::defaultErrorText(error);
         return false;
     }
-    if (std::fseek(file_, 0, SEEK_END) == 0) {
-        long end = std::ftell(file_);
-        size_ = end > 0 ? static_cast<std::uint64_t>(end) : 0;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const bool folder = S_ISDIR(st.st_mode);
+        ::close(fd);
+        error = 5;
+        errorText_ = folder ? "a folder, not a file"
+                            : "not a regular file (a pipe, socket or device): not read";
+        return false;
     }
-    std::fseek(file_, 0, SEEK_SET);
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    file_ = ::fdopen(fd, "rb");
+    if (!file_) {
+        ::close(fd);
+        error = 5;
+        errorText_ = rtl::defaultErrorText(error);
+        return false;
+    }
+    size_ = static_cast<std::uint64_t>(st.st_size);
     buffer_.resize(kReadBlock);
     return true;
 }
@@ -146,6 +163,7 @@ bool SourceImport::openTarget() {
     if (mode_ == 1 && held && target.isOpen()) {
         targetHeld_ = targetOpen_ = true;
         offered_ = &held->offered;
+        batch_ = &held->batch;
         return true;
     }
     if (target.isOpen()) data::CLOSE(target);
@@ -238,17 +256,11 @@ void SourceImport::store(const engine::SourceLiteral& literal) {
         auto& strings = STRINGS();
         strings.CLEAR();
         strings.rec.SOURCE = literal.text;
-        data::ADD(strings);
+        addToTarget(strings);
     } else {
         storeEntry(engine::languageEntry(literal, extractHotKeys_,
                                          kind_ == Kind::Source && toolbarGroup_));
-        return;
     }
-    const int code = rtl::ERRORCODE();
-    if (code == 0)
-        ++tally_.stored;
-    else if (code != kDuplicateKey && tally_.failed++ == 0)
-        tally_.firstFailure = rtl::ERROR();
 }
 
 void SourceImport::storeEntry(const engine::SourceEntry& entry) {
@@ -258,12 +270,27 @@ void SourceImport::storeEntry(const engine::SourceEntry& entry) {
     ltf.rec.LOOKUP = entry.text;
     ltf.rec.LUHOTKEY = entry.hotKey;
     ltf.rec.ENTRYTYPE = entry.type;
-    data::ADD(ltf);
+    addToTarget(ltf);
+}
+
+void SourceImport::addToTarget(data::File& target) {
+    const bool batched = target.inBatch();
+    data::ADD(target);
     const int code = rtl::ERRORCODE();
-    if (code == 0)
+    if (code == 0) {
         ++tally_.stored;
-    else if (code != kDuplicateKey && tally_.failed++ == 0)
-        tally_.firstFailure = rtl::ERROR();
+        if (batched) ++batch_->pending;
+        return;
+    }
+    if (code == kDuplicateKey) return;
+    const std::string why = rtl::ERROR();
+    if (tally_.failed++ == 0) tally_.firstFailure = why;
+    if (batched && !target.inBatch()) {
+        // The batch went with this write: what it held is not in the file. What follows goes
+        // into a new batch rather than a transaction a record.
+        batch_->drop(why);
+        data::STREAM(target);
+    }
 }
 
 void SourceImport::close() {
@@ -272,10 +299,22 @@ void SourceImport::close() {
     } else if (targetOpen_) {
         data::File& target =
             mode_ == 2 ? static_cast<data::File&>(STRINGS()) : static_cast<data::File&>(LANGFILE());
+        const bool batched = target.inBatch();
         data::FLUSH(target);
-        if (rtl::ERRORCODE() != 0 && tally_.failed++ == 0) tally_.firstFailure = rtl::ERROR();
+        if (rtl::ERRORCODE() != 0) {
+            if (batched)
+                ownBatch_.drop(rtl::ERROR());
+            else if (tally_.failed++ == 0)
+                tally_.firstFailure = rtl::ERROR();
+        }
         data::CLOSE(target);
         targetOpen_ = false;
+        // Entries of a dropped batch were counted as stored when they were added.
+        tally_.stored -= ownBatch_.lost;
+        tally_.failed += ownBatch_.lost;
+        if (ownBatch_.lost > 0 && tally_.firstFailure.empty())
+            tally_.firstFailure = ownBatch_.lostWhy;
+        ownBatch_ = BatchTally{};
     }
     if (open_) {
         logLine();
@@ -312,6 +351,7 @@ ImportOutcome importWithoutWindow(SourceImport::Kind kind, int mode) {
         outcome.run = true;
     }
     outcome.sourceError = import.sourceError();
+    outcome.sourceErrorText = import.sourceErrorText();
     outcome.targetError = import.targetError();
     outcome.tally = import.tally();
     lastImportOutcome() = outcome;

@@ -15,10 +15,25 @@
 #include <vector>
 
 #include "engine/source_literals.h"
+#include "platform/data/file.h"
 #include "procedures/common/export.h"
 #include "procedures/import/offered_entries.h"
 
 namespace vxsmp {
+
+// The entries written into a STREAM batch of the target: added, but in the file only once the
+// batch is flushed. A batch that is dropped (its FLUSH or one of its writes failed: no room,
+// an I/O error) takes them all with it, and they count as not stored.
+struct BatchTally {
+    long long pending = 0; // added since the batch began
+    long long lost = 0;    // added, then dropped with their batch
+    std::string lostWhy;   // the error that dropped the first of them
+    void drop(const std::string& why) {
+        lost += pending;
+        pending = 0;
+        if (lostWhy.empty()) lostWhy = why;
+    }
+};
 
 // What an import did. An entry the target's key already holds is neither stored nor failed.
 struct ImportTally {
@@ -34,9 +49,11 @@ struct ImportTally {
 class VXSM_EXPORT SourceLines {
 public:
     ~SourceLines();
-    // False when the file cannot be opened: `error` holds the run-time's error code
-    // (2 not found, 5 access denied).
+    // False when the file cannot be opened or is not a regular file: `error` holds the
+    // run-time's error code (2 not found, 5 access denied, also for a folder, a pipe or a
+    // device, which are never read), errorText() says why in words.
     bool open(const std::string& path, int& error);
+    const std::string& errorText() const { return errorText_; }
     // The next line without its end; false at the end of the file.
     bool next(std::string& line);
     std::uint64_t size() const { return size_; }
@@ -48,6 +65,7 @@ private:
     std::vector<char> buffer_;
     std::size_t begin_ = 0, end_ = 0;
     std::uint64_t size_ = 0, consumed_ = 0;
+    std::string errorText_;
 };
 
 class VXSM_EXPORT SourceImport {
@@ -67,6 +85,7 @@ public:
     // named (targetError() holds the text); nothing is stored then.
     bool open();
     int sourceError() const { return sourceError_; }
+    const std::string& sourceErrorText() const { return lines_.errorText(); }
     const std::string& targetError() const { return targetError_; }
 
     // Imports up to `lines` further physical lines; false once the file is read to its end.
@@ -85,6 +104,10 @@ private:
     void importTextLine(const std::string& line);
     void store(const vx::engine::SourceLiteral& literal);
     void storeEntry(const vx::engine::SourceEntry& entry);
+    // The ADD of the target's record buffer, counted: stored, a duplicate (neither), or
+    // failed; a failure that dropped the batch counts the batch's entries as lost and starts
+    // a new batch for what follows.
+    void addToTarget(vx::data::File& target);
     void logLine();
     // True the first time this import meets the entry.
     bool firstOffer(std::string_view type, std::string_view text);
@@ -108,6 +131,8 @@ private:
     // are) costs no second trip to the file.
     OfferedEntries ownOffered_;
     OfferedEntries* offered_ = &ownOffered_;
+    BatchTally ownBatch_;
+    BatchTally* batch_ = &ownBatch_;
     ImportTally tally_;
 };
 
@@ -116,6 +141,7 @@ private:
 // end, and an entry offered by one file is not offered again by the next.
 struct HeldLanguageFile {
     OfferedEntries offered;
+    BatchTally batch;
 };
 VXSM_EXPORT HeldLanguageFile*& heldLanguageFile();
 
@@ -130,8 +156,9 @@ namespace vxsmp {
 struct ImportOutcome {
     bool run = false; // the file was read (to its end or until cancelled)
     bool cancelled = false;
-    int sourceError = 0;     // the source could not be read: the run-time's error code
-    std::string targetError; // the target could not be opened or is not named
+    int sourceError = 0;         // the source could not be read: the run-time's error code
+    std::string sourceErrorText; // and why, in words
+    std::string targetError;     // the target could not be opened or is not named
     ImportTally tally;
 };
 VXSM_EXPORT ImportOutcome& lastImportOutcome();

@@ -1,8 +1,5 @@
-// The read pass in the progress window, the same-file check and the insert tally.
+// The read pass in the progress window and the insert tally.
 #include "procedures/process/conversion.h"
-
-#include <filesystem>
-#include <system_error>
 
 #include "platform/abc/levels.h"
 #include "platform/data/file.h"
@@ -22,7 +19,6 @@ namespace vxsmp {
 namespace {
 
 namespace abc = vx::abc;
-namespace fs = std::filesystem;
 namespace rtl = vx::rtl;
 namespace ui = vx::ui;
 
@@ -64,14 +60,6 @@ private:
     long long read_ = 0;
 };
 
-std::string normalised(std::string_view name) {
-    std::error_code ec;
-    fs::path p = fs::absolute(fs::path(std::string(rtl::clipped(name))), ec);
-    if (ec) return std::string(name);
-    fs::path canonical = fs::weakly_canonical(p, ec);
-    return (ec ? p.lexically_normal() : canonical).string();
-}
-
 } // namespace
 
 bool runReadPass(std::string_view procedure, long long total, const std::function<bool()>& readOne,
@@ -82,20 +70,6 @@ bool runReadPass(std::string_view procedure, long long total, const std::functio
     manager.run();
     vxsmf::GLOBALRESPONSE = response;
     return manager.ended();
-}
-
-bool sameFile(std::string_view a, std::string_view b) {
-    if (rtl::clipped(a).empty() || rtl::clipped(b).empty()) return false;
-    std::error_code ec;
-    const fs::path pa{std::string(rtl::clipped(a))}, pb{std::string(rtl::clipped(b))};
-    if (fs::equivalent(pa, pb, ec) && !ec) return true;
-    return normalised(a) == normalised(b);
-}
-
-void refuseSameFile(std::string_view target) {
-    vx::procedures::message(tr("The source and the target are the same file:") + "||" +
-                                std::string(rtl::clipped(target)),
-                            tr("File Error"), rtl::ICON_EXCLAMATION);
 }
 
 bool InsertTally::insert(vx::data::File& file, bool* duplicate) {

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "procedures/common/same_file.h"
+
 namespace vx::data {
 class File;
 }
@@ -23,12 +25,8 @@ namespace vxsmp {
 bool runReadPass(std::string_view procedure, long long total, const std::function<bool()>& readOne,
                  const std::function<void()>& afterOpen = {}, std::string_view userString = {});
 
-// True when the two names are one file (after normalising: relative names, "." and "..",
-// links); false when either is blank.
-bool sameFile(std::string_view a, std::string_view b);
-
-// Tells the user that `source` and `target` are one file, which the conversion would destroy.
-void refuseSameFile(std::string_view target);
+using vx::procedures::refuseSameFile;
+using vx::procedures::sameFile;
 
 // Inserts of one conversion: a duplicate is skipped silently, any other refusal is counted
 // and told once at the end with the first error.

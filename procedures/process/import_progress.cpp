@@ -40,6 +40,7 @@ bool runImportInWindow(SourceImport& import, std::string_view module, std::strin
         outcome.cancelled = manager.cancelled();
     }
     outcome.sourceError = import.sourceError();
+    outcome.sourceErrorText = import.sourceErrorText();
     outcome.targetError = import.targetError();
     outcome.tally = import.tally();
     lastImportOutcome() = outcome;

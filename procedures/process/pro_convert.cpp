@@ -316,14 +316,15 @@ private:
     // UT:SelectFile on the global of `kind`; the path chosen, or none when the choice failed
     // (the global then names what it named before). The file is closed again at once: the
     // conversion opens it itself.
-    std::optional<std::string> select(Kind kind, BYTE create) {
+    std::optional<std::string> select(Kind kind, BYTE create, std::string_view notThisFile = {}) {
         String<255>& global = globalOf(kind);
         BYTE opened = 0;
         BYTE* flag = &opened;
         if (kind == LanguageFile) flag = &G_LANGFILEISOPEN;
         if (kind == GroupFile) flag = &G_TXTISUSED;
         const BYTE flagBefore = *flag;
-        const BYTE chosen = vxsmu::UT_SelectFile(kind, {global.data(), global.size}, create, flag);
+        const BYTE chosen =
+            vxsmu::UT_SelectFile(kind, {global.data(), global.size}, create, flag, notThisFile);
         if (!chosen) return std::nullopt;
         fileOf(kind).CLOSE();
         *flag = flagBefore; // the file is closed again: the flag tells what it told before
@@ -335,7 +336,8 @@ private:
     }
 
     void chooseSource() {
-        if (auto path = select(conversion().source, 0)) {
+        // Either file chosen first, the other may not be the same one.
+        if (auto path = select(conversion().source, 0, target_)) {
             source_ = *path;
             displaySource_ = shownName(source_);
             w_.DISPLAY();
@@ -358,7 +360,7 @@ private:
                          : 1;
             break;
         }
-        if (auto path = select(conversion().target, create)) {
+        if (auto path = select(conversion().target, create, source_)) {
             target_ = *path;
             displayTarget_ = shownName(target_);
             w_.DISPLAY();

@@ -17,6 +17,7 @@
 #include "procedures/process/vxsmp.h"
 #include "procedures/utility/vxsmu.h"
 #include "suitedata/vxsmf.h"
+#include "utility/paths.h"
 
 namespace vxsmp {
 
@@ -32,20 +33,38 @@ constexpr std::string_view kProgressWindow = "P1$PROGRESSWINDOW";
 
 using vx::procedures::tr;
 
-// A file-list row a timer event; the bar counts the rows done.
+// A file-list row a timer event; the bar counts the rows done. Before the first row the run's
+// batch on the language file is started; while another program writes the file, the window
+// says that it waits for it (Cancel ends the run).
 class FileListProgress : public ProgressWindow {
 public:
     FileListProgress(ui::Window& w, ProjectRun& run)
-        : ProgressWindow(w, "PRO:FileListP", std::string(PROJECTS().rec.PROJECT.clip())),
-          run_(run) {}
+        : ProgressWindow(w, "PRO:FileListP", project()), run_(run) {}
 
 protected:
-    bool step() override { return run_.step() && !run_.outcome().cancelled; }
+    bool step() override {
+        if (!run_.batchStarted()) {
+            switch (run_.startBatch()) {
+            case ProjectRun::BatchStart::Started:
+                showUserString(project());
+                break;
+            case ProjectRun::BatchStart::Locked:
+                showUserString(tr("Waiting for the language file, which another program is "
+                                  "writing:") +
+                               " " + vx::utility::EXTRACTNAME(G_LANGFILE.clip()));
+                return true;
+            case ProjectRun::BatchStart::Failed:
+                return false;
+            }
+        }
+        return run_.step() && !run_.outcome().cancelled;
+    }
     int percentDone() const override {
         return run_.rowCount() ? static_cast<int>(run_.rowsDone() * 100 / run_.rowCount()) : 100;
     }
 
 private:
+    static std::string project() { return std::string(PROJECTS().rec.PROJECT.clip()); }
     ProjectRun& run_;
 };
 
@@ -57,6 +76,11 @@ void reportRun(const ProjectRunOutcome& outcome) {
         if (!text.empty()) text += "||";
         text += tr("These files could not be read and were skipped:");
         for (const auto& file : outcome.unreadable) text += "|" + file;
+    }
+    if (!outcome.cancelledFiles.empty()) {
+        if (!text.empty()) text += "||";
+        text += tr("The import of these files was cancelled:");
+        for (const auto& file : outcome.cancelledFiles) text += "|" + file;
     }
     if (outcome.failed > 0) {
         if (!text.empty()) text += "||";

@@ -3,7 +3,10 @@
 // pair of text and replacement (trnType 2); or a copy of the file with its literals
 // translated through the dictionary G_DCT in `language`, written to `target` (mode 3).
 //
-// Logical lines are joined as the source import joins them (up to 2,000 characters). A line
+// Logical lines are joined as the source import joins them, read whole however long they
+// are: a 255-character text in source form (quotes and "<" doubled, control bytes as "<n>")
+// takes far more than a line record's 275 characters, and what the suite writes it must read
+// back as it was. A line
 // with PSTRING gives the literals after it; one without PSTRING those after EQUATE, always one
 // entry a literal; the pair state carries from line to line. The copy keeps every other line
 // that holds something besides a comment, and marks a literal the dictionary lacks.
@@ -26,7 +29,9 @@ namespace {
 namespace rtl = vx::rtl;
 using namespace vxsmf;
 
-constexpr std::size_t kLineCapacity = 2000;
+// A logical line is kept up to this size: far more than any text of 255 characters takes in
+// source form, and a bound so that no file makes memory grow without end.
+constexpr std::size_t kLineCapacity = 1 << 20;
 constexpr std::string_view kNotFound = " ! *** Replacement not found";
 
 class GroupReader {
@@ -42,7 +47,7 @@ public:
         vx::engine::JoinSourceLine(
             [&sou](std::string& next) {
                 if (!nextRecord(sou)) return false;
-                next = sou.rec.STR.str();
+                next = sou.lineRead();
                 return true;
             },
             buffer, kLineCapacity);
@@ -140,7 +145,7 @@ void PRO_GrpTo(BYTE mode, BYTE trnType, std::optional<std::string_view> language
     sou.SET();
     const auto readOne = [&] {
         if (!nextRecord(sou)) return false;
-        reader.take(sou.rec.STR.str());
+        reader.take(std::string(sou.lineRead()));
         return true;
     };
     const bool ended = runReadPass("PRO:GrpTo", sou.RECORDS(), readOne);

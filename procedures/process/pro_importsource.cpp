@@ -42,7 +42,7 @@ bool chooseSource() {
             G_TXTISUSED = 1;
             return true;
         }
-        if (!vx::procedures::retryAfterOpenError(error, rtl::defaultErrorText(error))) return false;
+        if (!vx::procedures::retryAfterOpenError(error, probe.errorText())) return false;
     }
 }
 

@@ -22,6 +22,10 @@ void ProgressWindow::AfterOpen() {
     w_.setProperty(control("?Progress:UserString"), ui::PROP_Text, userString_);
 }
 
+void ProgressWindow::showUserString(const std::string& text) {
+    w_.setProperty(control("?Progress:UserString"), ui::PROP_Text, text);
+}
+
 void ProgressWindow::showProgress() {
     const int done = percentDone();
     if (done == shown_) return;

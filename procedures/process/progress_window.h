@@ -30,6 +30,8 @@ protected:
     // How far the work is, 0 to 100.
     virtual int percentDone() const = 0;
     void AfterOpen() override;
+    // Shows `text` above the bar in place of the user string.
+    void showUserString(const std::string& text);
 
 private:
     void showProgress();

@@ -11,6 +11,7 @@
 #include "platform/rtl/text.h"
 #include "platform/ui/dialogs.h"
 #include "procedures/common/message.h"
+#include "procedures/common/same_file.h"
 #include "procedures/utility/vxsmu.h"
 #include "suitedata/vxsmf.h"
 #include "utility/paths.h"
@@ -70,7 +71,8 @@ Answer reportFailure(std::string_view path) {
 
 } // namespace
 
-BYTE UT_SelectFile(BYTE kind, std::span<char> name, BYTE create, BYTE* isOpen) {
+BYTE UT_SelectFile(BYTE kind, std::span<char> name, BYTE create, BYTE* isOpen,
+                   std::string_view notThisFile) {
     const std::string original(name.begin(), name.end());
     const std::string title = VXTrn.TRANSLATESTRING(create ? std::string_view("Create File")
                                                            : std::string_view("Open File"));
@@ -89,6 +91,11 @@ BYTE UT_SelectFile(BYTE kind, std::span<char> name, BYTE create, BYTE* isOpen) {
                                         std::to_string(name.size()) +
                                         " characters it must fit in; choose a shorter one.",
                                     title, rtl::ICON_EXCLAMATION);
+            continue;
+        }
+        // Creating the target empties it: the source itself must never be taken.
+        if (vx::procedures::sameFile(chosen, notThisFile)) {
+            vx::procedures::refuseSameFile(chosen);
             continue;
         }
         if (create && rtl::EXISTS(chosen) &&

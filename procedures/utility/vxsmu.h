@@ -11,6 +11,7 @@
 #pragma once
 
 #include <span>
+#include <string_view>
 
 #include "engine/errorclasses.h"
 #include "platform/abc/ini_class.h"
@@ -47,17 +48,19 @@ VXSM_EXPORT void UT_Splash();
 // 1 when the user confirmed: the settings are saved and written into the arguments (the
 // language file's name into `ltfName`); 0 otherwise, with the arguments and the INI file
 // untouched.
-VXSM_EXPORT BYTE UT_OpenPicFile(std::span<char> ltfName, ULONG& picLocale,
-                                ULONG& picCurrencyLocale, std::span<char> picCurrencySymbol,
-                                ULONG& pictureFlags, BYTE settingsOnly);
+VXSM_EXPORT BYTE UT_OpenPicFile(std::span<char> ltfName, ULONG& picLocale, ULONG& picCurrencyLocale,
+                                std::span<char> picCurrencySymbol, ULONG& pictureFlags,
+                                BYTE settingsOnly);
 // The project form.
 VXSM_EXPORT void UT_ProF();
 // Chooses a file of `kind` (1 language file, 2 string file, 3 group text file, 4 dictionary)
 // starting from `name`, creates it when `create` is set, and opens it. 1 when the file is
 // chosen and open (`name` then holds its path), else 0 with `name` unchanged; `isOpen`, when
-// given, receives the result too.
-VXSM_EXPORT BYTE UT_SelectFile(BYTE kind, std::span<char> name, BYTE create,
-                               BYTE* isOpen = nullptr);
+// given, receives the result too. `notThisFile`, when given, is the other file of a
+// conversion: choosing it (under any spelling) is refused with a message before anything is
+// created, and the dialog is shown again.
+VXSM_EXPORT BYTE UT_SelectFile(BYTE kind, std::span<char> name, BYTE create, BYTE* isOpen = nullptr,
+                               std::string_view notThisFile = {});
 // Adds one to the log-on count; answers 1.
 VXSM_EXPORT BYTE UT_Logon();
 // Takes one from the log-on count.

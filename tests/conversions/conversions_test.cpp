@@ -261,6 +261,35 @@ TEST_F(ConversionsTest, TextsRoundTripThroughAGroupFile) {
     EXPECT_EQ(readLang(file("back.typ")), entries);
 }
 
+// Texts as long as their field, in lines far longer than a text-line record: what the suite
+// writes it reads back whole, and a translated copy keeps every literal closed.
+TEST_F(ConversionsTest, LongTextsComeBackWholeThroughAGroupFile) {
+    const std::vector<std::string> texts = {
+        std::string(250, 'a'),                          // a 284-character line
+        std::string(100, '\'') + std::string(155, 'q'), // quotes doubled: 355 characters
+        std::string(60, '\r') + std::string(195, 'r'),  // "<13>" groups: 435 characters
+        std::string(254, 'z') + "<",                    // "<" doubled at the very end
+    };
+    std::vector<LangEntry> entries;
+    for (const auto& t : texts) entries.push_back(entry(t, std::string(255, 'R')));
+    writeLang(file("source.typ"), entries);
+    runToEnd([] { vxsmp::PRO_TypTo(3, "Long"); });
+    G_LANGFILE = file("back.typ");
+    writeLang(file("back.typ"), {});
+    runToEnd([] { vxsmp::PRO_GrpTo(1, 2); });
+    std::sort(entries.begin(), entries.end());
+    EXPECT_EQ(readLang(file("back.typ")), entries);
+
+    // A translated copy of a 433-character line.
+    const std::string text(400, 't');
+    addDictionary("FRA", text.substr(0, 255), "traduit");
+    G_SOU = file("long.trn");
+    writeBytes(file("long.trn"), std::string(22, ' ') + "PSTRING('" + text + "')\r\n");
+    runToEnd([this] { vxsmp::PRO_GrpTo(3, 1, "FRA", file("copy.trn")); });
+    EXPECT_EQ(bytes(file("copy.trn")), std::string(22, ' ') + "PSTRING('traduit')\r\n")
+        << "looked up by its first 255 characters, replaced between its quotes";
+}
+
 TEST_F(ConversionsTest, CancelDuringTheReadWritesNothing) {
     std::vector<LangEntry> entries;
     for (int i = 0; i < 1200; ++i) entries.push_back(entry("Text " + std::to_string(i)));

@@ -298,6 +298,47 @@ TEST_F(ConvertWizardTest, AnsweringNoToAppendCreatesTheTargetEmpty) {
     EXPECT_EQ(readStrings(file("out.str")), (std::vector<StrEntry>{{"Open", "Ouvrir"}}));
 }
 
+// The source chosen again as the target, under its own name or another spelling of it, is
+// refused as it is chosen: nothing is created over it, and the dialog is shown again.
+TEST_F(ConvertWizardTest, TheSourceIsRefusedAsTheTargetBeforeAnythingIsCreated) {
+    writeLang(file("victim.ltf"), {entry("Open", "Ouvrir")});
+    writeBytes(file("victim.trn"), kGroupPairs);
+    fs::create_directory(file("sub"));
+    fs::create_symlink(file("victim.trn"), file("link.trn"));
+    struct Case {
+        const char* radio;
+        std::string source, target;
+        bool asked; // "Append strings to an existing file?"
+    };
+    const Case cases[] = {
+        {"&1 TYP to STR", file("victim.ltf"), file("victim.ltf"), true},
+        {"&1 TYP to STR", file("victim.ltf"), file("sub") + "/../victim.ltf", true},
+        {"7 TRN to TRN", file("victim.trn"), file("victim.trn"), false},
+        {"7 TRN to TRN", file("victim.trn"), file("link.trn"), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.target);
+        open();
+        ASSERT_FALSE(HasFatalFailure());
+        pressControl(c.radio);
+        pressControl("?NEXT");
+        driver.expectFileDialog(c.source);
+        pressControl("?SOURCEBTN");
+        pressControl("?NEXT");
+        if (c.asked) driver.expectMessage(rtl::BUTTON_NO, "Append strings to an existing file?");
+        driver.expectFileDialog(c.target);
+        driver.expectMessage(rtl::BUTTON_OK,
+                             "The source and the target are the same file:||" + c.target);
+        driver.expectFileDialog(std::nullopt); // shown again: the user gives up
+        pressControl("?TARGETBTN");
+        EXPECT_EQ(text(w, "?LDT"), "") << "no target recorded";
+        pressControl("?CANCEL");
+        driver.join();
+        EXPECT_EQ(readLang(file("victim.ltf")), (std::vector<LangEntry>{entry("Open", "Ouvrir")}));
+        EXPECT_EQ(bytes(file("victim.trn")), kGroupPairs);
+    }
+}
+
 TEST_F(ConvertWizardTest, TheLanguageIsLookedUpAmongTheCodes) {
     addCode("deu", "German");
     addCode("enu", "US English");

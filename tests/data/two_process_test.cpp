@@ -6,8 +6,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/data/statements.h"
@@ -316,6 +318,60 @@ TEST(TwoProcessAppendTest, AppendsOfTwoProgramsKeepEveryLineWhole) {
                 expected.insert("program " + std::to_string(p) + " line " + std::to_string(i));
         EXPECT_TRUE(lines == expected) << lines.size() << " different lines";
     }
+}
+
+// Two programs write 10,000 records each, in batches with a record written on its own between
+// them: a writer that waits for the other's write gets its turn even while the other keeps
+// committing, so no write of either ends in "locked" (32).
+TEST_F(TwoProcessTest, TwoWritersTakeTurnsAndEveryWriteSucceeds) {
+    constexpr int kRounds = 100, kBatch = 99; // 100 records a round
+    auto writer = [this](char tag) {
+        const pid_t pid = fork();
+        if (pid != 0) return pid;
+        RecordFile<StringsRecord> f(stringsLayout(), nameFrom(name));
+        OPEN(f, mode::ReadWrite | mode::DenyNone);
+        int failures = ERRORCODE() ? 1 : 0;
+        int n = 0;
+        auto add = [&] {
+            f.rec.SOURCE = std::string(1, tag) + std::to_string(n++);
+            ADD(f);
+            if (ERRORCODE()) ++failures;
+        };
+        for (int round = 0; round < kRounds; ++round) {
+            STREAM(f);
+            if (ERRORCODE()) ++failures;
+            for (int i = 0; i < kBatch; ++i) add();
+            FLUSH(f);
+            if (ERRORCODE()) ++failures;
+            add();
+        }
+        CLOSE(f);
+        _exit(failures == 0 ? 0 : 1);
+    };
+    const pid_t a = writer('a'), b = writer('b');
+    ASSERT_GT(a, 0);
+    ASSERT_GT(b, 0);
+    // Bounded: a writer that has not ended after two minutes is killed and fails the test.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    int statusA = -1, statusB = -1;
+    for (;;) {
+        if (statusA == -1 && waitpid(a, &statusA, WNOHANG) == 0) statusA = -1;
+        if (statusB == -1 && waitpid(b, &statusB, WNOHANG) == 0) statusB = -1;
+        if (statusA != -1 && statusB != -1) break;
+        if (std::chrono::steady_clock::now() > until) {
+            kill(a, SIGKILL);
+            kill(b, SIGKILL);
+            waitpid(a, nullptr, 0);
+            waitpid(b, nullptr, 0);
+            FAIL() << "the writers did not end within two minutes";
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_TRUE(WIFEXITED(statusA) && WEXITSTATUS(statusA) == 0);
+    EXPECT_TRUE(WIFEXITED(statusB) && WEXITSTATUS(statusB) == 0);
+    OPEN(file, mode::ReadOnly | mode::DenyNone);
+    EXPECT_EQ(RECORDS(file), 2 * kRounds * (kBatch + 1));
+    CLOSE(file);
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 // The directory pick: the files of a folder listed with their kinds, marked, and added to the
 // current project's file list a slice at a time on the window's timer.
+#include <algorithm>
 #include <fstream>
 
 #include "file_list_fixture.h"
+#include "platform/rtl/path.h"
 #include "platform/rtl/system.h"
 #include "platform/ui/dialogs.h"
 #include "procedures/browse/vxsmb.h"
@@ -207,6 +209,51 @@ TEST_F(GetFromDirectoryTest, FilesWhoseFullNameDoesNotFitAreRefusedInOneMessage)
     EXPECT_NE(message.find((folder / "toolong2.clw").string()), std::string::npos) << message;
     EXPECT_EQ(listed(pick, kMarkIcon), (std::vector<std::string>{"2", "1", "1"}))
         << "the refused files stay marked";
+    closeAll(pick);
+}
+
+// Names that differ only in case are two files here: the one already listed is skipped, the
+// other is added as the file it is.
+TEST_F(GetFromDirectoryTest, AFileWhoseNameDiffersOnlyInCaseIsAddedAsItself) {
+    fs::path folder = makeFolder("case", {"texts.tlf"});
+    ui::WindowId pick = openPick();
+    driver.type(pick, driver.control(pick, "?MASK"), "*.TLF");
+    press(pick, "Mark &All");
+    press(pick, "&Update File List");
+    driver.advanceClock(100);
+    ASSERT_EQ(names(3), (std::vector<std::string>{(folder / "texts.tlf").string()}));
+
+    std::ofstream(folder / "TEXTS.TLF") << "x\n";
+    driver.type(pick, driver.control(pick, "?MASK"), "*.TLF");
+    EXPECT_EQ(listed(pick, kName), (std::vector<std::string>{"TEXTS.TLF", "texts.tlf"}));
+    press(pick, "Mark &All");
+    press(pick, "&Update File List");
+    driver.advanceClock(100);
+    auto stored = names(3);
+    std::sort(stored.begin(), stored.end());
+    EXPECT_EQ(stored, (std::vector<std::string>{(folder / "TEXTS.TLF").string(),
+                                                (folder / "texts.tlf").string()}));
+    closeAll(pick);
+}
+
+// The file system's names are UTF-8, the suite's texts in the code page: a name is shown in
+// the code page and opens the file it names; a name the code page cannot hold is refused when
+// it is added, never stored as a name that opens nothing.
+TEST_F(GetFromDirectoryTest, NamesAreShownInTheCodePageAndOneItCannotHoldIsRefused) {
+    fs::path folder = makeFolder("names", {"caf\xC3\xA9.clw", "\xE6\x97\xA5\xE6\x9C\xAC.clw"});
+    const std::string cafe = "caf\xE9.clw"; // in code page 1252
+    ui::WindowId pick = openPick();
+    EXPECT_EQ(listed(pick, kName), (std::vector<std::string>{"??.clw", cafe}));
+    press(pick, "Mark &All");
+    press(pick, "&Update File List");
+    driver.expectMessage(rtl::BUTTON_OK);
+    driver.advanceClock(100);
+    const auto stored = names(3);
+    ASSERT_EQ(stored, (std::vector<std::string>{folder.string() + "/" + cafe}));
+    EXPECT_TRUE(rtl::EXISTS(stored[0])) << "the stored name opens the file";
+    ASSERT_EQ(driver.messages().size(), 1u);
+    EXPECT_NE(driver.messages()[0].text.find(folder.string() + "/??.clw"), std::string::npos)
+        << driver.messages()[0].text;
     closeAll(pick);
 }
 

@@ -89,19 +89,20 @@ TEST(ProcedureLibrariesTest, EachLibraryExportsItsListAndNothingElse) {
             "std::optional<std::basic_string_view<char, std::char_traits<char> > >, "
             "std::optional<std::basic_string_view<char, std::char_traits<char> > >)",
             "vxsmp::PRO_SelectCodes()", "vxsmp::PRO_ImportSource(unsigned char)"}));
-    EXPECT_EQ(
-        exportsOf(VXSMU_LIBRARY, "vxsmu"),
-        (std::set<std::string>{
-            "vxsmu::VXSMU_INIT" + init, "vxsmu::VXSMU_KILL()", "vxsmu::UT_GetPreferences()",
-            "vxsmu::UT_Setup()", "vxsmu::UT_SetPreferences()", "vxsmu::UT_RebuildFiles()",
-            "vxsmu::UT_ExtractHotKey(" + text + ", " + text + ")", "vxsmu::UT_SetFilePaths()",
-            "vxsmu::UT_Splash()",
-            "vxsmu::UT_OpenPicFile(" + text + ", unsigned int&, unsigned int&, " + text +
-                ", unsigned int&, unsigned char)",
-            "vxsmu::UT_ProF()",
-            "vxsmu::UT_SelectFile(unsigned char, " + text + ", unsigned char, unsigned char*)",
-            "vxsmu::UT_Logon()", "vxsmu::UT_Logoff()", "vxsmu::UT_FilterWindow(" + text + ")",
-            "vxsmu::UT_GetDictCodes()"}));
+    EXPECT_EQ(exportsOf(VXSMU_LIBRARY, "vxsmu"),
+              (std::set<std::string>{
+                  "vxsmu::VXSMU_INIT" + init, "vxsmu::VXSMU_KILL()", "vxsmu::UT_GetPreferences()",
+                  "vxsmu::UT_Setup()", "vxsmu::UT_SetPreferences()", "vxsmu::UT_RebuildFiles()",
+                  "vxsmu::UT_ExtractHotKey(" + text + ", " + text + ")", "vxsmu::UT_SetFilePaths()",
+                  "vxsmu::UT_Splash()",
+                  "vxsmu::UT_OpenPicFile(" + text + ", unsigned int&, unsigned int&, " + text +
+                      ", unsigned int&, unsigned char)",
+                  "vxsmu::UT_ProF()",
+                  "vxsmu::UT_SelectFile(unsigned char, " + text +
+                      ", unsigned char, unsigned char*, std::basic_string_view<char, "
+                      "std::char_traits<char> >)",
+                  "vxsmu::UT_Logon()", "vxsmu::UT_Logoff()", "vxsmu::UT_FilterWindow(" + text + ")",
+                  "vxsmu::UT_GetDictCodes()"}));
 }
 
 } // namespace

@@ -1,13 +1,20 @@
 // The source and text-file imports and the project run, over real files: what lands in the
 // language file, the logs, the refusals, and the windows as the user meets them.
+#include <poll.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 #include <sstream>
 #include <tuple>
 
 #include "host/batch_run.h"
 #include "platform/data/statements.h"
+#include "platform/rtl/codepage.h"
 #include "procedures/import/project_run.h"
 #include "procedures/import/source_import.h"
 #include "procedures/process/vxsmp.h"
@@ -274,8 +281,8 @@ TEST_F(SourceImportTest, TheProjectRunImportsItsRowsAndReportsWhatItCouldNotRead
     current(1);
 
     std::vector<std::string> shown;
-    auto outcome = vxsmp::runProjectWithoutWindows(
-        [&](std::size_t, std::size_t, const std::string& name) { shown.push_back(name); });
+    auto outcome =
+        vxsmp::runProjectWithoutWindows([&](const vxsmp::RunEvent& e) { shown.push_back(e.file); });
     EXPECT_TRUE(outcome.error.empty()) << outcome.error;
     EXPECT_EQ(outcome.imported, 2u);
     ASSERT_EQ(outcome.unreadable.size(), 1u);
@@ -354,6 +361,213 @@ TEST_F(SourceImportTest, TheCommandLineRunsANamedProjectAndFailsOnAFileItCannotR
     EXPECT_EQ(vx::host::runProjectBatch("Nothing", out3, err3), 2);
 }
 
+// --- The command line, as the user types it ------------------------------------------------
+
+// What vxsm answered: its exit status and what it printed.
+struct ProgramRun {
+    int status = -1;
+    std::string out, err;
+};
+
+class CommandLineTest : public SourceImportTest {
+protected:
+    void SetUp() override {
+#ifndef VXSM_PROGRAM
+        GTEST_SKIP() << "vxsm is built only with the Qt display";
+#endif
+    }
+
+    // Runs `vxsm --run-project NAME` in the test's working and INI folders; `inChild` runs in
+    // the child just before the program starts. A run that has not ended after `seconds` is
+    // killed and fails the test, so that a run that would hang ends the test instead.
+    ProgramRun runProject(const std::string& name, int seconds = 60,
+                          const std::function<void()>& inChild = {}) {
+        ProgramRun result;
+#ifdef VXSM_PROGRAM
+        for (data::File* f :
+             std::initializer_list<data::File*>{&LANGFILE(), &FILELIST(), &PROJECTS(), &LABELS()})
+            if (f->isOpen()) data::CLOSE(*f);
+        int out[2], err[2];
+        if (pipe(out) != 0 || pipe(err) != 0) {
+            ADD_FAILURE() << "pipe";
+            return result;
+        }
+        const pid_t pid = fork();
+        if (pid == 0) {
+            dup2(out[1], 1);
+            dup2(err[1], 2);
+            for (int fd : {out[0], out[1], err[0], err[1]}) ::close(fd);
+            if (inChild) inChild();
+            execl(VXSM_PROGRAM, VXSM_PROGRAM, "--run-project", name.c_str(), nullptr);
+            _exit(127);
+        }
+        ::close(out[1]);
+        ::close(err[1]);
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        pollfd fds[2] = {{out[0], POLLIN, 0}, { err[0], POLLIN, 0 }};
+        std::string* texts[2] = {&result.out, &result.err};
+        int open = 2;
+        while (open > 0) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                until - std::chrono::steady_clock::now());
+            if (left.count() <= 0) {
+                ::kill(pid, SIGKILL);
+                ADD_FAILURE() << "vxsm did not end within " << seconds << " s";
+                break;
+            }
+            if (::poll(fds, 2, static_cast<int>(left.count())) < 0 && errno != EINTR) break;
+            for (int i = 0; i < 2; ++i) {
+                if (fds[i].fd < 0 || !(fds[i].revents & (POLLIN | POLLHUP))) continue;
+                char buffer[4096];
+                const ssize_t n = ::read(fds[i].fd, buffer, sizeof buffer);
+                if (n > 0) {
+                    texts[i]->append(buffer, static_cast<std::size_t>(n));
+                } else {
+                    ::close(fds[i].fd);
+                    fds[i].fd = -1;
+                    --open;
+                }
+            }
+        }
+        for (const pollfd& p : fds)
+            if (p.fd >= 0) ::close(p.fd);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+#else
+        (void)name;
+        (void)seconds;
+        (void)inChild;
+#endif
+        return result;
+    }
+};
+
+// Only the files imported are numbered; every other row is named with the reason it is not
+// imported: not tagged, no file name, a folder, a pipe or a device (which are never read:
+// a pipe would block and a device never end, while the run holds the language file).
+TEST_F(CommandLineTest, EachRowNotImportedIsNamedWithItsReason) {
+    addProject(1, "Rows", file("Rows.ltf"), /*taggedOnly=*/1);
+    const std::string app = write("app.clw", "  STRING('App')\n");
+    const std::string untagged = write("untagged.clw", "  STRING('Untagged')\n");
+    fs::create_directory(file("folder.clw"));
+    ASSERT_EQ(::mkfifo(file("pipe.clw").c_str(), 0600), 0);
+    addRow(1, "", true, 1);
+    addRow(1, "/dev/zero", true, 1);
+    addRow(1, app, true, 1);
+    addRow(1, file("folder.clw"), true, 1);
+    addRow(1, file("pipe.clw"), true, 1);
+    addRow(1, untagged, true, 0);
+
+    const ProgramRun run = runProject("Rows");
+    EXPECT_EQ(run.status, 1) << run.out << run.err;
+    EXPECT_EQ(run.out.find("] \n"), std::string::npos) << "no line for a row without a name";
+    EXPECT_NE(run.out.find("skipped: row 1 (no file name)\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("[3/6] " + app + "\n"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("] " + untagged), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("skipped: " + untagged + " (not tagged)\n"), std::string::npos)
+        << run.out;
+    for (const std::string& name : {std::string("/dev/zero"), file("pipe.clw")}) {
+        EXPECT_EQ(run.out.find("] " + name), std::string::npos) << run.out;
+        EXPECT_NE(run.err.find("not read, skipped: " + name +
+                               ": not a regular file (a pipe, socket or device): not read"),
+                  std::string::npos)
+            << run.err;
+    }
+    EXPECT_NE(run.err.find("not read, skipped: " + file("folder.clw") + ": a folder, not a file"),
+              std::string::npos)
+        << run.err;
+    EXPECT_NE(run.out.find("1 files imported, 1 lines read, 1 entries added"), std::string::npos)
+        << run.out;
+    EXPECT_EQ(entries(file("Rows.ltf")), (Entries{{"App", "", "String"}}));
+}
+
+// The name as the terminal writes it (UTF-8) finds the project stored in the code page, and
+// what is printed is UTF-8 again.
+TEST_F(CommandLineTest, ANonAsciiProjectNameRunsAndPrintsInUtf8) {
+    addProject(1, rtl::codePage().fromUtf8("Grüße"), file("Gruesse.ltf"));
+    addRow(1, write("app.clw", "  STRING('Grüß Gott')\n"), true);
+    const ProgramRun run = runProject("Grüße");
+    EXPECT_EQ(run.status, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("Project Grüße into"), std::string::npos) << run.out;
+    EXPECT_EQ(run.err, "");
+}
+
+// A disk that fills up while the run's batch is written: the batch is rolled back whole, and
+// the summary says that none of its entries is in the file, and why.
+TEST_F(CommandLineTest, ABatchThatCannotBeWrittenCountsItsEntriesAsNotStored) {
+    std::string source;
+    for (int i = 0; i < 3000; ++i)
+        source += "  STRING('Entry " + std::to_string(i) + " " + std::string(150, 'x') + "')\n";
+    addProject(1, "Full", file("Full.ltf"));
+    addRow(1, write("big.clw", source), true);
+    G_SOU = write("old.clw", "  STRING('Old')\n");
+    G_LANGFILE = file("Full.ltf");
+    vxsmp::importWithoutWindow(vxsmp::SourceImport::Kind::Source, 1);
+    const auto size = fs::file_size(file("Full.ltf"));
+    const ProgramRun run = runProject("Full", 60, [size] {
+        // The disk is full for the program once the language file has grown by 64 KB.
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = static_cast<rlim_t>(size) + 64 * 1024;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    EXPECT_EQ(run.status, 1) << run.out << run.err;
+    EXPECT_NE(run.out.find(", 0 entries added"), std::string::npos) << run.out;
+    EXPECT_NE(run.err.find("3000 entries could not be stored: "), std::string::npos) << run.err;
+    EXPECT_EQ(entries(file("Full.ltf")), (Entries{{"Old", "", "String"}}));
+}
+
+// Another program writes the language file for longer than a write waits: the run says that
+// it waits, and then imports everything in one batch.
+TEST_F(CommandLineTest, ARunWaitsForAnotherProgramsBatchAndThenStreams) {
+    addProject(1, "Busy", file("Busy.ltf"));
+    std::string source;
+    for (int i = 0; i < 50; ++i) source += "  STRING('Entry " + std::to_string(i) + "')\n";
+    addRow(1, write("app.clw", source), true);
+    G_SOU = write("old.clw", "  STRING('Old')\n");
+    G_LANGFILE = file("Busy.ltf");
+    vxsmp::importWithoutWindow(vxsmp::SourceImport::Kind::Source, 1);
+
+    // The other program: a batch held open for 7 seconds.
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t holder = fork();
+    if (holder == 0) {
+        ::close(ready[0]);
+        data::RecordFile<vx::suitedata::LangFileRecord> other(vx::suitedata::langFileLayout(),
+                                                              data::fixedName(file("Busy.ltf")));
+        data::OPEN(other, data::mode::ReadWrite | data::mode::DenyNone);
+        data::STREAM(other);
+        other.CLEAR();
+        other.rec.LOOKUP = "Other";
+        other.rec.ENTRYTYPE = "String";
+        data::ADD(other);
+        const char code = static_cast<char>(rtl::ERRORCODE());
+        if (::write(ready[1], &code, 1) != 1) _exit(2);
+        ::sleep(7);
+        data::FLUSH(other);
+        data::CLOSE(other);
+        _exit(rtl::ERRORCODE() == 0 ? 0 : 3);
+    }
+    ::close(ready[1]);
+    char code = -1;
+    ASSERT_EQ(::read(ready[0], &code, 1), 1);
+    ::close(ready[0]);
+    ASSERT_EQ(code, 0);
+    const ProgramRun run = runProject("Busy");
+    int status = 0;
+    ::waitpid(holder, &status, 0);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(run.status, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("Waiting for " + file("Busy.ltf") + ": another program is writing it"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("50 entries added"), std::string::npos) << run.out;
+    EXPECT_EQ(entries(file("Busy.ltf")).size(), 52u);
+}
+
 // --- The windows ------------------------------------------------------------------------------
 
 class ImportWindowTest : public SourceImportTest {
@@ -426,13 +640,14 @@ TEST_F(ImportWindowTest, TheProjectRunAsksForTheProjectFirstAndImportsOnlyOnOk) 
     EXPECT_TRUE(driver.messages().empty());
 }
 
-// Cancel in the run's own window, or in the import window of one of its rows, ends the run:
-// no further row is imported.
-TEST_F(ImportWindowTest, CancelEndsTheProjectRunBeforeTheNextRow) {
+// Cancel in the run's own window ends the run: no further row is imported. Cancel in the
+// import window of one of its rows ends that import only: the run goes on with the next row,
+// and says at its end which import was cancelled.
+TEST_F(ImportWindowTest, CancelInTheRunEndsItAndCancelInOneFileEndsOnlyThatFile) {
     addProject(1, "App", file("Run.ltf"));
     addRow(1, write("app.clw", "  PROMPT('&Name:')\n"), true);
     addRow(1, write("more.tlf", "String=Extra\n"), false);
-    addRow(1, write("last.tlf", "String=Last\n"), false);
+    addRow(1, write("zlast.tlf", "String=Last\n"), false);
     // Were the run to go on, its timer would import the rows left.
     auto endRun = [this] {
         for (int i = 0; i < 200 && driver.findWindow("PRO:FileListP"); ++i) driver.advanceClock(1);
@@ -457,16 +672,18 @@ TEST_F(ImportWindowTest, CancelEndsTheProjectRunBeforeTheNextRow) {
     EXPECT_EQ(driver.findWindow("PRO:FileListP"), nullptr);
     EXPECT_EQ(entries(file("Run.ltf")), Entries{});
 
-    // The first row imports; the second row's import is cancelled before it reads a line.
+    // The first row imports; the second row's import is cancelled before it reads a line; the
+    // third row imports.
     runProject();
     for (int i = 0; i < 200 && !driver.findWindow("PRO:SouP"); ++i) driver.advanceClock(1);
     ui::WindowId textImport = driver.window("PRO:SouP");
     ASSERT_NE(textImport, 0u);
+    driver.expectMessage(rtl::BUTTON_OK,
+                         "The import of these files was cancelled:|" + file("more.tlf"));
     press(textImport, "?Progress:Cancel");
     endRun();
     EXPECT_EQ(driver.findWindow("PRO:FileListP"), nullptr);
-    EXPECT_EQ(entries(file("Run.ltf")), (Entries{{"Name:", "N", "Text"}}));
-    EXPECT_TRUE(driver.messages().empty());
+    EXPECT_EQ(entries(file("Run.ltf")), (Entries{{"Last", "", "String"}, {"Name:", "N", "Text"}}));
 }
 
 TEST(ExtractHotKey, TakesTheHotKeyOnlyWhenAsked) {
