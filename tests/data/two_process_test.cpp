@@ -324,7 +324,7 @@ TEST(TwoProcessAppendTest, AppendsOfTwoProgramsKeepEveryLineWhole) {
 // them: a writer that waits for the other's write gets its turn even while the other keeps
 // committing, so no write of either ends in "locked" (32).
 TEST_F(TwoProcessTest, TwoWritersTakeTurnsAndEveryWriteSucceeds) {
-    constexpr int kRounds = 100, kBatch = 99; // 100 records a round
+    constexpr int kRounds = 200, kBatch = 49; // 50 records a round
     auto writer = [this](char tag) {
         const pid_t pid = fork();
         if (pid != 0) return pid;
