@@ -39,22 +39,13 @@ void haltHook(int code, const std::optional<std::string>& text) {
     VXTrn.THALT(code, text);
 }
 
-// The texts the windows showed that the interface-language file lacks go into that file, so
-// that a translator can translate them in vxta.
-void writeOutMissingTexts() {
-    VXTrn.EXPORTTOFILE();
-    VXTrn.FREE();
-}
-
 // The interface language into VXTrn, with its hooks; only once every procedure library is
-// loaded, since each load empties VXTrn. A file that is not there yet is made, empty, and
-// collects the texts of the windows: the language chosen then shows as designed until those
-// texts are translated.
+// loaded, since each load empties VXTrn. The engine collects the texts of the windows that
+// the file lacks and adds them to it when it is set up again (another language) or killed
+// (the program ends), a file that is not there yet being made: a translator then translates
+// them in vxta.
 void loadInterfaceLanguage() {
-    writeOutMissingTexts();
-    VXTrn.SETFLAGS(kEngineFlags);
-    VXTrn.SETFILE(G_VXSMLF.clip());
-    VXTrn.LOAD();
+    VXTrn.INIT(kEngineFlags, std::string(G_VXSMLF.clip()));
     VXTrn.INITHOOKS(messageHook, stopHook, haltHook);
     VXTrn.SETHOOKS(0);
 }
@@ -129,7 +120,7 @@ int hostMain() {
         loadInterfaceLanguage();
         frame();
     } while (G_RESTART);
-    writeOutMissingTexts();
+    VXTrn.KILL(); // the texts collected go into the interface-language file
     vxsmu::UT_Logoff();
     return 0;
 }

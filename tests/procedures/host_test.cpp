@@ -3,6 +3,8 @@
 // window is open.
 #include "host/vxsm_host.h"
 
+#include <algorithm>
+
 #include "platform/data/statements.h"
 #include "platform/ui/program.h"
 #include "source_manager_fixture.h"
@@ -100,6 +102,28 @@ TEST_F(HostTest, ApplyingANewInterfaceLanguageRebuildsTheFrameTranslated) {
     press(frame, "?EXIT");
     driver.join();
     EXPECT_EQ(logOnCount(), "0");
+}
+
+// The interface-language file collects the texts of the windows that it does not translate:
+// made when there is none, it holds them once the program ends, for a translator to fill in.
+TEST_F(HostTest, TheInterfaceLanguageFileCollectsTheTextsItLacks) {
+    const std::string languageFile = (programFolder / "en_VXSM.ltf").string();
+    startHost();
+    dismissSplash();
+    press(frame, "?EXIT");
+    driver.join();
+    ASSERT_TRUE(fs::exists(languageFile));
+    G_LANGFILE = languageFile;
+    auto& f = LANGFILE();
+    data::OPEN(f, 0x40);
+    ASSERT_EQ(rtl::ERRORCODE(), 0) << rtl::ERROR();
+    std::vector<std::string> texts;
+    f.SET();
+    for (data::NEXT(f); rtl::ERRORCODE() == 0; data::NEXT(f))
+        texts.emplace_back(f.rec.LOOKUP.clip());
+    data::CLOSE(f);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Setup"), texts.end())
+        << "the frame's menu item, its hot key taken out";
 }
 
 TEST_F(HostTest, ApplyingTheSameLanguageClosesOnlyTheSetupAndExitStillEnds) {
