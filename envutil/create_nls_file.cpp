@@ -2,6 +2,7 @@
 // written as an NLS file through the program's locale object (which is put back after).
 #include "envutil/program.h"
 #include "envutil/program_window.h"
+#include "platform/rtl/error.h"
 #include "platform/rtl/queue.h"
 #include "platform/rtl/system.h"
 #include "platform/ui/dialogs.h"
@@ -89,13 +90,15 @@ private:
         pictures.LASTERRORCODE = 0;
         pictures.CREATENLS(file);
         vx::rtl::LONG error = pictures.LASTERRORCODE;
+        // The file's own error says why (a pipe or a device is no file to write).
+        std::string why = error != 0 && vx::rtl::ERRORCODE() == error ? vx::rtl::ERROR() : "";
         pictures.SETNLSGROUP(saved);
-        if (error != 0) failed(file, error);
+        if (error != 0) failed(file, error, why);
     }
 
-    void failed(const std::string& file, vx::rtl::LONG error) {
+    void failed(const std::string& file, vx::rtl::LONG error, const std::string& why = {}) {
         vx::rtl::MESSAGE("The NLS file could not be written.|" + file + "|Error " +
-                             std::to_string(error),
+                             std::to_string(error) + (why.empty() ? "" : " " + why),
                          "NLS File", vx::rtl::ICON_EXCLAMATION);
     }
 

@@ -2,7 +2,6 @@
 
 #include "platform/rtl/codepage.h"
 #include "platform/rtl/error.h"
-#include "platform/rtl/final_link.h"
 #include "platform/rtl/path.h"
 #include "platform/rtl/replaced_file_lock.h"
 #include "platform/rtl/replacementfile.h"
@@ -14,7 +13,6 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <mutex>
-#include <sys/stat.h>
 #include <unistd.h>
 #include <unordered_map>
 
@@ -113,11 +111,11 @@ bool readWholeFile(const std::string& path, std::string& content, bool& exists) 
 // it. The file is always either the old one or the new one, whole. No fsync: the suite
 // writes its progress logs with a PUTINI per source line, and a sync each time would cost
 // milliseconds a line; a rename over an existing file is ordered after its data by the
-// file systems we run on. `mode`: the permission bits to keep, negative for a new file.
-bool replaceWholeFile(const std::string& path, std::string_view content, int mode) {
+// file systems we run on. The file keeps its permission bits and group.
+bool replaceWholeFile(const std::string& path, std::string_view content) {
     ReplacementFile file(path, path);
     file.write(content);
-    return file.commit(mode, false);
+    return file.commit(-1, false);
 }
 
 bool hasFolder(std::string_view file) {
@@ -281,17 +279,10 @@ bool PUTINI(std::string_view section, std::string_view key, std::string_view val
         std::error_code ec;
         std::filesystem::create_directories(iniFolder(), ec);
     }
-    // Through the user's own links to the file they name; never through someone else's.
+    // Through the user's own links to the file they name; never through someone else's,
+    // never over a folder, a device or a pipe.
     std::string path;
-    if (int err = pathToWrite(named, path)) {
-        setFileError(err, named);
-        return false;
-    }
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
-        setError(NoAccessErr, named);
-        return false;
-    }
+    if (!fileToReplace(named, named, path)) return false;
     // Other programs write the file too: held from the read to the rename.
     ReplacedFileLock lock;
     if (int err = lock.acquire(path, kWriteWaitMilliseconds)) {
@@ -308,10 +299,8 @@ bool PUTINI(std::string_view section, std::string_view key, std::string_view val
         return false;
     }
     std::optional<std::string> updated = updateIniText(content, section, key, value);
-    const int mode = lock.created() || ::lstat(path.c_str(), &st) != 0
-                         ? -1
-                         : static_cast<int>(st.st_mode & 07777);
-    if (!updated || !replaceWholeFile(path, *updated, mode)) {
+    // A file the lock made has the umask's bits, which the replacement keeps.
+    if (!updated || !replaceWholeFile(path, *updated)) {
         if (!updated) setError(BadNameErr, named);
         lock.removeCreated();
         return false;

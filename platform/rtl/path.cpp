@@ -392,16 +392,64 @@ bool RENAME(std::string_view from, std::string_view to) {
     return true;
 }
 
+namespace {
+
+// Copies the rest of `in` into `out`; false with ERRORCODE set for `from` when a read failed.
+bool copyInto(int in, ReplacementFile& out, std::string_view from) {
+    char buffer[65536];
+    while (out.ok()) {
+        ssize_t got = ::read(in, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            setFileError(errno, from);
+            return false;
+        }
+        if (got == 0) break;
+        out.write(std::string_view(buffer, static_cast<std::size_t>(got)));
+    }
+    return true;
+}
+
+} // namespace
+
 bool REPLACE(std::string_view from, std::string_view to) {
     const std::string source = nativePath(from);
-    const std::string target = nativePath(to);
+    // The file the user means: through the user's own links; never a device, a pipe or a
+    // folder, nor through a link someone else planted.
+    std::string target;
+    if (!fileToReplace(nativePath(to), to, target)) return false;
     struct stat targetStat {};
-    if (::stat(target.c_str(), &targetStat) == 0)
+    const bool replacing = ::lstat(target.c_str(), &targetStat) == 0;
+    if (replacing) {
+        // Whoever could read the old file can read the new one: its group, then its bits.
+        const bool regrouped =
+            ::chown(source.c_str(), static_cast<uid_t>(-1), targetStat.st_gid) == 0;
+        static_cast<void>(regrouped);
         ::chmod(source.c_str(), targetStat.st_mode & 07777);
-    if (::rename(source.c_str(), target.c_str()) != 0) {
+    }
+    if (::rename(source.c_str(), target.c_str()) == 0) {
+        clearError();
+        return true;
+    }
+    if (errno != EXDEV) {
         setFileError(errno, to);
         return false;
     }
+    // The user's link leads to another file system: the bytes go over, still whole or not
+    // at all at the target.
+    int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat sourceStat {};
+    if (in < 0 || ::fstat(in, &sourceStat) != 0) {
+        setFileError(errno, from);
+        if (in >= 0) ::close(in);
+        return false;
+    }
+    ReplacementFile out(target, to);
+    const bool copied = copyInto(in, out, from);
+    ::close(in);
+    if (!copied || !out.commit(replacing ? -1 : static_cast<int>(sourceStat.st_mode & 07777), true))
+        return false;
+    ::unlink(source.c_str());
     clearError();
     return true;
 }
@@ -429,21 +477,9 @@ bool COPY(std::string_view from, std::string_view to) {
     if (isFolder(target)) target = joinPath(target, namePart(source));
     // The target is either the old file or the whole copy.
     ReplacementFile out(target, to);
-    char buffer[65536];
-    bool readFailed = false;
-    while (out.ok()) {
-        ssize_t got = ::read(in, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) {
-            readFailed = true;
-            setFileError(errno, from);
-            break;
-        }
-        if (got == 0) break;
-        out.write(std::string_view(buffer, static_cast<std::size_t>(got)));
-    }
+    const bool copied = copyInto(in, out, from);
     ::close(in);
-    if (readFailed || !out.commit(static_cast<int>(st.st_mode & 07777), true)) return false;
+    if (!copied || !out.commit(static_cast<int>(st.st_mode & 07777), true)) return false;
     clearError();
     return true;
 }

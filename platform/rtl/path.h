@@ -52,9 +52,12 @@ bool matchesMask(std::string_view name, std::string_view mask);
 bool REMOVE(std::string_view path);
 bool RENAME(std::string_view from, std::string_view to);
 bool COPY(std::string_view from, std::string_view to);
-// Puts the finished file `from` in the place of the existing file `to` in one step (a
-// rename over it; both in one folder), with the permission bits of the file it replaces.
-// False with ERRORCODE set on failure; `to` is then as it was.
+// Puts the finished file `from` in the place of the file `to` in one step (a rename over
+// it), with the permission bits and group of the file it replaces. A link of the user's own
+// at `to` is followed to the file it names (which may lie in another folder, even on another
+// file system: the bytes are then copied over whole); a link someone else planted, a folder,
+// a device or a pipe is refused (replacementfile.h). False with ERRORCODE set on failure;
+// `to` is then as it was, and `from` still there.
 bool REPLACE(std::string_view from, std::string_view to);
 // True when the file exists and is marked read-only: no write permission for anyone. (The
 // marking counts whoever runs the program, as a read-only attribute does.)

@@ -1,23 +1,92 @@
 #include "platform/rtl/replacementfile.h"
 
-#include <cerrno>
-#include <cstdlib>
+#include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 #include "platform/rtl/error.h"
+#include "platform/rtl/final_link.h"
 #include "platform/rtl/path.h"
 
 namespace vx::rtl {
+namespace {
 
-ReplacementFile::ReplacementFile(const std::string& target, std::string_view name)
-    : target_(target), name_(name) {
-    temporary_ = joinPath(folderPart(target), "." + namePart(target) + ".XXXXXX");
-    fd_ = ::mkstemp(temporary_.data());
+// What a path that is not a regular file names, for the error's detail.
+std::string_view kindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder, not a file";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device, not a file";
+    if (S_ISFIFO(mode)) return "a pipe, not a file";
+    if (S_ISSOCK(mode)) return "a socket, not a file";
+    return "not a regular file";
+}
+
+// A new file beside `target` under a name nobody can guess or has taken, created
+// exclusively (a link planted under that name is never followed) with `mode` less the
+// umask. The descriptor, or -1 with errno set.
+int createTemporary(const std::string& target, mode_t mode, std::string& temporary) {
+    static constexpr char kLetters[] =
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    constexpr std::size_t kRandomLetters = 10;
+    const std::string stem = joinPath(folderPart(target), "." + namePart(target) + ".");
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        unsigned char random[kRandomLetters];
+        if (::getrandom(random, sizeof random, 0) != static_cast<ssize_t>(sizeof random)) return -1;
+        temporary = stem;
+        for (unsigned char r : random) temporary += kLetters[r % (sizeof kLetters - 1)];
+        int fd =
+            ::open(temporary.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+} // namespace
+
+bool fileToReplace(const std::string& path, std::string_view name, std::string& out) {
+    if (int err = pathToWrite(path, out)) {
+        setFileError(err, name);
+        return false;
+    }
+    struct stat st {};
+    if (::lstat(out.c_str(), &st) != 0) {
+        if (errno == ENOENT) return true; // made anew
+        setFileError(errno, name);
+        return false;
+    }
+    if (S_ISREG(st.st_mode)) return true;
+    setError(NoAccessErr, name, kindOf(st.st_mode));
+    return false;
+}
+
+ReplacementFile::ReplacementFile(const std::string& target, std::string_view name) : name_(name) {
+    if (!fileToReplace(target, name_, target_)) {
+        error_ = EACCES; // ERRORCODE says why
+        return;
+    }
+    struct stat replaced {};
+    const bool replacing = ::lstat(target_.c_str(), &replaced) == 0;
+    // A new file gets the umask's bits from the system, as every program's does; a
+    // replacement is private until it has the bits of the file it replaces.
+    fd_ = createTemporary(target_, replacing ? 0600 : 0666, temporary_);
     created_ = fd_ >= 0;
     if (!created_) {
         error_ = errno;
         setFileError(error_, name_);
+        return;
+    }
+    if (replacing) {
+        // The group first: changing it may clear set-id bits. A user outside the old file's
+        // group cannot give it that group; the new file then keeps the user's own.
+        const bool regrouped = ::fchown(fd_, static_cast<uid_t>(-1), replaced.st_gid) == 0;
+        static_cast<void>(regrouped);
+        if (::fchmod(fd_, replaced.st_mode & 07777) != 0) {
+            error_ = errno;
+            setFileError(error_, name_);
+        }
     }
 }
 

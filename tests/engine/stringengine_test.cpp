@@ -3,6 +3,7 @@
 #include "engine/stringengine.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -148,6 +149,17 @@ TEST_F(StringEngineTest, TheOpenLogGoesToTheWorkingFolder) {
     engine.INIT(ENGINE_Load);
     EXPECT_TRUE(exists("work/QZVXErr.LOG"));
     EXPECT_FALSE(exists("QZVXErr.LOG")) << "nothing in the folder the program started from";
+}
+
+TEST_F(StringEngineTest, TheOpenLogIsMadeWithTheUmasksPermissions) {
+    const std::string work = file("work");
+    ::setenv("VX_WORK_DIR", work.c_str(), 1);
+    const mode_t saved = ::umask(002);
+    engine.INIT(ENGINE_Load);
+    ::umask(saved);
+    struct stat st {};
+    ASSERT_EQ(::stat((work + "/QZVXErr.LOG").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0664u) << "others may read it, as any new file of the user's";
 }
 
 TEST_F(StringEngineTest, TheOpenLogNeverWritesThroughALinkSomeoneElsePlanted) {

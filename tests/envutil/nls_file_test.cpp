@@ -1,6 +1,7 @@
 // NLS files from the program's window: the locale's values with the currency chosen, and the
 // program's own locale untouched.
 #include <filesystem>
+#include <sys/stat.h>
 
 #include "engine/picture_locale.h"
 #include "platform/rtl/ini.h"
@@ -80,6 +81,35 @@ TEST_F(NlsFileTest, GermanWithSwissCurrencyWritesTheSwissCurrencyValuesAndItsCur
     EXPECT_EQ(value("iNegCurrency"), std::to_string(swiss.IG.INEGCURRENCY));
     EXPECT_EQ(value("iCurrDigits"), std::to_string(swiss.IG.ICURRDIGITS));
     EXPECT_EQ(localeObject().IG, before) << "the program's own locale is put back";
+    press(nls, "?CLOSE");
+    endProgram();
+}
+
+TEST_F(NlsFileTest, ANewFileHasTheUmasksPermissionsAndAPipeIsRefusedSayingWhy) {
+    struct Umask {
+        mode_t saved = ::umask(002);
+        ~Umask() { ::umask(saved); }
+    } umask;
+    openWindow();
+    choose("?LOCALELIST", "0407");
+    const std::string file = (root / "de.nls").string();
+    driver.expectFileDialog(file);
+    press(nls, "?CREATE");
+    struct stat st {};
+    ASSERT_EQ(::stat(file.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0664u) << "as every program makes a new file";
+
+    const std::string pipe = (root / "pipe.nls").string();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    driver.expectFileDialog(pipe);
+    driver.expectMessage(vx::rtl::BUTTON_OK);
+    press(nls, "?CREATE");
+    ASSERT_FALSE(driver.messages().empty());
+    const std::string said = driver.messages().back().text;
+    EXPECT_NE(said.find("not a file"), std::string::npos) << said;
+    EXPECT_NE(said.find(pipe), std::string::npos) << said;
+    ASSERT_EQ(::lstat(pipe.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
     press(nls, "?CLOSE");
     endProgram();
 }
