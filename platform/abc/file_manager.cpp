@@ -33,6 +33,12 @@ void FileManager::AddKey(const data::Key& key, std::string_view description, boo
     keys_.push_back({key.index(), std::string(description), autoNumber});
 }
 
+bool FileManager::HasAutoNumber() const {
+    for (const auto& k : keys_)
+        if (k.autoNumber) return true;
+    return false;
+}
+
 int FileManager::reportFile(int messageId) {
     if (!errors_) return Notify;
     int level = errors_->ThrowFile(messageId, label_);
@@ -154,7 +160,7 @@ int FileManager::PrimeRecord(bool suppressClear) {
     return Benign;
 }
 
-std::string FileManager::duplicateKeyOf() {
+std::string FileManager::duplicateKeyOf(long long self) {
     data::File& f = file();
     std::string saved = SaveBuffer();
     std::string found;
@@ -162,7 +168,7 @@ std::string FileManager::duplicateKeyOf() {
         const auto& decl = f.key(k.index).declaration();
         if (decl.flags.duplicates) continue;
         data::GET(f, f.key(k.index));
-        bool clash = ERRORCODE() == 0;
+        bool clash = ERRORCODE() == 0 && (self == 0 || data::POSITION(f) != self);
         RestoreBuffer(saved);
         if (clash) {
             found = k.description.empty() ? decl.name : k.description;
@@ -211,11 +217,12 @@ int FileManager::TryInsert() {
 
 int FileManager::Update() {
     data::File& f = file();
+    const long long self = data::POSITION(f);
     data::PUT(f);
     int e = ERRORCODE();
     if (e == 0) return Benign;
     if (e == rtl::DupKeyErr && errors_) {
-        errors_->SetField(duplicateKeyOf());
+        errors_->SetField(duplicateKeyOf(self));
         rtl::setError(e, f.NAME());
         return reportFile(Msg_DuplicateKey);
     }

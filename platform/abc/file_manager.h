@@ -43,6 +43,8 @@ public:
     // Keys with the description shown in messages; an auto-numbered key gets the next
     // number (highest + 1) in its last field when a record is primed.
     void AddKey(const data::Key& key, std::string_view description, bool autoNumber = false);
+    // True when a key of the file is auto-numbered.
+    bool HasAutoNumber() const;
 
     // Settings of Open.
     int OpenMode = data::mode::ReadWrite | data::mode::DenyNone;
@@ -89,8 +91,9 @@ public:
     std::string SaveBuffer() const;
     void RestoreBuffer(const std::string& saved) const;
 
-    // The description of the key a duplicate was refused by, blank when none is found.
-    std::string duplicateKeyOf();
+    // The description of the key a duplicate was refused by, blank when none is found. A
+    // record at `self` (the one being changed) is no duplicate of itself.
+    std::string duplicateKeyOf(long long self = 0);
 
 protected:
     int reportFile(int messageId);

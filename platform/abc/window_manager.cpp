@@ -55,6 +55,7 @@ int WindowManager::Ask() {
 int WindowManager::Kill() {
     if (dead_) return Notify;
     dead_ = true;
+    releaseReserved();
     if (ini_ && Opened && window_) ini_->Update(positionSection(), *window_);
     // Components may remove themselves while being killed.
     std::vector<WindowComponent*> components = components_;
@@ -172,7 +173,48 @@ int WindowManager::TakeCompleted() {
 }
 
 int WindowManager::WriteRecord() {
-    return Request == InsertRecord ? Primary->Insert() : changeRecord();
+    if (Request != InsertRecord) return changeRecord();
+    return reserved_ ? completeReserved() : Primary->Insert();
+}
+
+int WindowManager::reserveNumber() {
+    FileManager& file = Primary->Me();
+    if (Primary->Insert() != Benign) return Notify; // the message was shown
+    reserved_ = true;
+    position_ = file.Position();
+    reservedRecord_ = file.SaveBuffer();
+    return Benign;
+}
+
+int WindowManager::completeReserved() {
+    FileManager& file = Primary->Me();
+    std::string edited = file.SaveBuffer();
+    // What the form did meanwhile may have read other records: back to its own.
+    if (file.Fetch(position_) != Benign) {
+        // Deleted meanwhile by someone else: added anew.
+        file.RestoreBuffer(edited);
+        int level = Primary->Insert();
+        if (level == Benign) reserved_ = false;
+        return level;
+    }
+    file.RestoreBuffer(edited);
+    int level = Primary->Update();
+    if (level == Benign) reserved_ = false;
+    return level;
+}
+
+void WindowManager::releaseReserved() {
+    if (!reserved_ || !Primary) return;
+    reserved_ = false;
+    FileManager& file = Primary->Me();
+    // The procedure may have closed its files already.
+    if (Primary->Open() != Benign) return;
+    std::string edited = file.SaveBuffer();
+    // Only the record as it was added: never one that took its place meanwhile.
+    if (file.Fetch(position_) == Benign && file.SaveBuffer() == reservedRecord_)
+        Primary->Delete(false);
+    file.RestoreBuffer(edited);
+    Primary->Close();
 }
 
 int WindowManager::changeRecord() {
@@ -235,12 +277,14 @@ void WindowManager::Reset(bool force) {
 
 int WindowManager::PrimeUpdate() {
     original_.clear();
+    releaseReserved(); // primed again: the record added before is not the form's any more
     if (!Primary) return Benign;
     FileManager& file = Primary->Me();
     switch (Request) {
     case InsertRecord:
         // The caller (a browse) may have primed fields already: they stay.
         if (file.PrimeRecord(true) != Benign) return Notify;
+        if (file.HasAutoNumber() && reserveNumber() != Benign) return Notify;
         PrimeFields();
         return Benign;
     case ChangeRecord:

@@ -13,6 +13,12 @@
 // open. A form keeps the last record it wrote as history: the recall key copies the history's
 // value into the field that has the focus.
 //
+// A new record of a file with an auto-numbered key is added as soon as it is primed: its
+// number is then the form's alone, and what the form adds under it (rows of a related file)
+// belongs to it. Completing the form writes the record over it; a form that ends otherwise
+// deletes it through its relation manager, which takes those rows along (the relation's
+// rules), so a cancelled insert leaves nothing behind under its number.
+//
 // A window whose procedure asks for it (KeepPosition) opens where the user last left it and
 // with the size the user gave it, read from an INI file; Kill saves them there again.
 #pragma once
@@ -119,6 +125,9 @@ protected:
 
 private:
     int changeRecord();
+    int reserveNumber();
+    int completeReserved();
+    void releaseReserved();
     void recallHistory(int control);
     std::string positionSection() const;
 
@@ -130,8 +139,10 @@ private:
     IniClass* ini_ = nullptr;
     std::string iniSection_;
     std::vector<std::pair<int, std::size_t>> historyFields_;
-    std::string original_; // a changed record as it was read, to see another user's change
-    long long position_ = 0;
+    std::string original_;       // a changed record as it was read, to see another user's change
+    long long position_ = 0;     // the record changed, or the one added for an insert
+    bool reserved_ = false;      // an insert's record is in the file, not yet completed
+    std::string reservedRecord_; // that record as it was added
     bool acceptingAll_ = false;
     bool dead_ = false;
     bool alertsSet_ = false;

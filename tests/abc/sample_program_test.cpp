@@ -49,6 +49,28 @@ TEST_F(SampleProgramTest, AddWithAutoNumberChangeAndDelete) {
     EXPECT_EQ(recordsIn(projectFile()), 3);
 }
 
+TEST_F(SampleProgramTest, AnInsertsNumberIsTheFormsWhileItIsOpenAndCancelLeavesNothing) {
+    openBrowse();
+    press(browse, "?INSERT");
+    ui::WindowId form = driver.window("Project");
+    ASSERT_NE(form, 0u);
+    EXPECT_EQ(rtl::trimmed(driver.text(form, driver.control(form, "?PRJ:ID"))), "4");
+    // Another program adds a project meanwhile: the form's number is taken.
+    auto& other = projectFile();
+    data::OPEN(other, 0x42);
+    other.CLEAR();
+    other.rec.NAME = "Other";
+    data::ADD(other);
+    ASSERT_EQ(ERRORCODE(), 0);
+    EXPECT_EQ(other.rec.ID, 5);
+    data::CLOSE(other);
+    press(form, "?CANCEL");
+    EXPECT_EQ(driver.findWindow("Project"), nullptr);
+    closeBrowse();
+    EXPECT_EQ(globals().response, RequestCancelled);
+    EXPECT_EQ(recordsIn(projectFile()), 4) << "the three, and the other program's";
+}
+
 TEST_F(SampleProgramTest, RestrictedDeleteAndDuplicateKeyAreReportedAndLoseNothing) {
     openBrowse();
     driver.selectRow(browse, list, 2); // Beta has items
