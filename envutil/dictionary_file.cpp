@@ -80,9 +80,10 @@ bool chooseAndOpen(std::string_view title, std::string_view masks, int flags, bo
     }
 }
 
+// The dictionary's own entry only: the start-up default ("Setup", "DictFile") is the setup
+// window's to change.
 void rememberDictionary() {
     iniObject().Update("DictFile", "Path", G_DICTFILE.clip());
-    iniObject().Update(kSetupSection, "DictFile", G_DICTFILE.clip());
 }
 
 } // namespace

@@ -89,6 +89,28 @@ TEST_F(DictionaryTest, FilterOnAndOffNoMatchCutToTwentyAndAnInsertSwitchesItOff)
     closeAll();
 }
 
+TEST_F(DictionaryTest, OpeningADictionaryWritesItsOwnEntryAndLeavesTheStartUpDefault) {
+    writeDictionary();
+    const std::string other = (root / "other.ldf").string();
+    std::filesystem::copy_file(inWork("DictFile.ldf"), other);
+    startProgram();
+    driver.advanceClock(800);
+    driver.expectFileDialog(other);
+    pressMenu("?OPENDICTIONARY");
+    EXPECT_EQ(vx::rtl::GETINI("DictFile", "Path", "", "vxev.INI"), other);
+    EXPECT_EQ(vx::rtl::GETINI("Setup", "DictFile", "<none>", "vxev.INI"), "<none>")
+        << "the setup window's default is the setup window's";
+    // The dictionary opened is the one edited now; the next start takes the default again.
+    pressMenu("?EDITDICTIONARY");
+    browse = driver.window("BrowseDictionary");
+    ASSERT_NE(browse, 0u);
+    closeAll();
+    startProgram();
+    driver.advanceClock(800);
+    EXPECT_EQ(G_DICTFILE.clip(), inWork("DictFile.ldf"));
+    endProgram();
+}
+
 TEST_F(DictionaryTest, ABlankDictionaryPathRefusesTheBrowse) {
     std::filesystem::create_directories(work);
     vx::rtl::PUTINI("Setup", "DictFile", "", "vxev.INI");
