@@ -6,6 +6,7 @@
 #include "envutil/program_browse.h"
 #include "envutil/tab_colours.h"
 #include "platform/abc/locator.h"
+#include "platform/abc/window_resizer.h"
 #include "platform/rtl/system.h"
 #include "platform/ui/resource.h"
 #include "platform/ui/runtime.h"
@@ -69,9 +70,11 @@ public:
         browse.AddField(dct.REPHOTKEY, queue.buffer.repHotKey);
         browse.AddField(dct.ADDED, queue.buffer.added);
         browse.Filter = &filter_;
+        attachResizer();
         return abc::Benign;
     }
     void Opened() override {
+        resizer_.Resize(); // for the size the window was given back
         filter_.Init(
             browse, *this, feq("?FILTERBTN"), std::string(vx::engine::kDictionaryFilterExpression),
             [](String<20>& text) { UT_FilterWindow(text); }, &translator());
@@ -107,6 +110,22 @@ public:
     }
 
 private:
+    // Taken from the window's design before its saved size is given back. The sheet and its
+    // list grow with the window; the buttons keep their size and their distance to the lower
+    // right corner.
+    void attachResizer() {
+        using namespace abc;
+        resizer_.Init(w_, AppStrategy_None, false);
+        resizer_.SetMinSize(kMinWidth, kMinHeight);
+        resizer_.SetStrategy(feq("?SHEET"), Resize_FixLeft | Resize_FixTop);
+        resizer_.SetStrategy(feq("?Browse:1"), Resize_FixLeft | Resize_FixTop);
+        for (const char* button : {"?SELECT", "?INSERT", "?CHANGE", "?DELETE", "?CLOSE", "?HELP"})
+            resizer_.SetStrategy(feq(button), Resize_FixRight | Resize_FixBottom | Resize_LockSize);
+        AddItem(resizer_);
+    }
+
+    static constexpr int kMinWidth = 415, kMinHeight = 204;
+    abc::WindowResizeClass resizer_;
     vx::engine::ListFilter filter_;
     abc::IncrementalLocatorClass languageLocator_;
     abc::IncrementalLocatorClass lookupLocator_;

@@ -5,6 +5,7 @@
 #include "envutil/program.h"
 #include "envutil/program_browse.h"
 #include "platform/abc/locator.h"
+#include "platform/abc/window_resizer.h"
 #include "platform/ui/resource.h"
 #include "platform/ui/runtime.h"
 
@@ -42,7 +43,11 @@ public:
         browse.AddField(env.LANGUAGE, queue.buffer.language);
         browse.AddField(env.ENVIRONMENTFILE, queue.buffer.file);
         browse.AddField(env.CHARACTERSET, queue.buffer.characterSet);
+        attachResizer();
         return abc::Benign;
+    }
+    void Opened() override {
+        resizer_.Resize(); // for the size the window was given back
     }
     int TakeAccepted() override {
         int field = ui::FIELD();
@@ -57,6 +62,23 @@ public:
     }
 
 private:
+    // Taken from the window's design before its saved size is given back. The list grows
+    // with the window; the buttons keep their size and their distance to the lower edge and
+    // to their side ("Create &File" the left one, the others the right one).
+    void attachResizer() {
+        using namespace abc;
+        resizer_.Init(w_, AppStrategy_None, false);
+        resizer_.SetMinSize(kMinWidth, kMinHeight);
+        resizer_.SetStrategy(feq("?List"), Resize_FixLeft | Resize_FixTop);
+        resizer_.SetStrategy(feq("?CREATEFILE"),
+                             Resize_FixLeft | Resize_FixBottom | Resize_LockSize);
+        for (const char* button : {"?INSERT", "?CHANGE", "?DELETE", "?SELECT", "?CLOSE"})
+            resizer_.SetStrategy(feq(button), Resize_FixRight | Resize_FixBottom | Resize_LockSize);
+        AddItem(resizer_);
+    }
+
+    static constexpr int kMinWidth = 417, kMinHeight = 204;
+    abc::WindowResizeClass resizer_;
     abc::IncrementalLocatorClass locator;
 };
 

@@ -137,8 +137,9 @@ public:
             w_.DISPLAY();
         } else if (field == feq("?LOOKUPFILE")) {
             std::string file(env.ENVIRONMENTFILE.clip());
+            // The file is written here, so the name may be a new one: a save dialog.
             if (ui::FILEDIALOG("Choose a File", file,
-                               "All Files|*.*|Environment File (*.env)|*.env")) {
+                               "All Files|*.*|Environment File (*.env)|*.env", ui::FILE_Save)) {
                 if (file.size() > env.ENVIRONMENTFILE.size)
                     pathTooLong(file, env.ENVIRONMENTFILE.size);
                 else

@@ -118,7 +118,7 @@ void registerEnvironmentForm() {
         {
             window("EnvF", "Environment Record")
                 .center()
-                .at(0, 0, 340, 250)
+                .at(0, 0, 408, 250)
                 .hlp("~CREATING_ENVIRONMENT_FILES")
                 .menubar(
                     {menu("&Actions", {item("&Create Environment File").equate("?CREATEENVFILE")})})
@@ -138,11 +138,11 @@ void registerEnvironmentForm() {
                                   .fill(kAqua),
                           })
                         .equate("?SHEET")
-                        .at(4, 4, 332, 200),
+                        .at(4, 4, 400, 200),
                     button("OK").equate("?OK").isDefault().at(4, 210, 45, 14),
                     button("Cancel").equate("?CANCEL").at(54, 210, 45, 14),
                     sstring("@s20").equate("?ACTIONMESSAGE").at(104, 213, 80, 10),
-                    button("Create Environment File").equate("?CREATEFILE").at(236, 210, 100, 14),
+                    button("Create Environment File").equate("?CREATEFILE").at(304, 210, 100, 14),
                 }),
         });
 }

@@ -1,6 +1,7 @@
 // The environment browse and form driven as the user does: inserting with the locale's
 // defaults, writing the file from the browse and from the form, the extra messages.
 #include <filesystem>
+#include <sys/stat.h>
 
 #include "platform/data/statements.h"
 #include "platform/rtl/ini.h"
@@ -81,6 +82,48 @@ TEST_F(EnvironmentTest, InsertProposesTheSystemLocaleAndAChosenLocaleReplacesIt)
     vx::data::CLOSE(env);
 }
 
+TEST_F(EnvironmentTest, TheBrowsesGrowTheirListWithTheWindowAndKeepTheirMinimumSize) {
+    struct Browse {
+        const char *menu, *window, *list;
+        int width, height; // the minimum size
+    };
+    startProgram();
+    driver.advanceClock(800);
+    for (const Browse& b : {Browse{"?ENVIRONMENTFILES", "EnvB", "?List", 417, 204},
+                            Browse{"?EDITDICTIONARY", "BrowseDictionary", "?Browse:1", 415, 204}}) {
+        SCOPED_TRACE(b.window);
+        pressMenu(b.menu);
+        auto w = driver.window(b.window);
+        ASSERT_NE(w, 0u);
+        auto number = [&](std::string_view control, int property) {
+            return std::atoi(
+                driver.property(w, control.empty() ? 0 : driver.control(w, control), property)
+                    .c_str());
+        };
+        EXPECT_EQ(number({}, vx::ui::PROP_MinWidth), b.width);
+        EXPECT_EQ(number({}, vx::ui::PROP_MinHeight), b.height);
+        const int listWidth = number(b.list, vx::ui::PROP_Width);
+        const int listHeight = number(b.list, vx::ui::PROP_Height);
+        const int closeX = number("?CLOSE", vx::ui::PROP_Xpos);
+        const int closeY = number("?CLOSE", vx::ui::PROP_Ypos);
+        // Maximised on a large screen: the list takes the room, the buttons keep their size
+        // and their distance to the lower right corner.
+        driver.resize(w, b.width + 400, b.height + 300);
+        EXPECT_EQ(number(b.list, vx::ui::PROP_Width), listWidth + 400);
+        EXPECT_EQ(number(b.list, vx::ui::PROP_Height), listHeight + 300);
+        EXPECT_EQ(number("?CLOSE", vx::ui::PROP_Xpos), closeX + 400);
+        EXPECT_EQ(number("?CLOSE", vx::ui::PROP_Ypos), closeY + 300);
+        // Smaller than its minimum: it keeps the minimum, and the controls their design places.
+        driver.resize(w, 200, 100);
+        EXPECT_EQ(number({}, vx::ui::PROP_Width), b.width);
+        EXPECT_EQ(number({}, vx::ui::PROP_Height), b.height);
+        EXPECT_EQ(number(b.list, vx::ui::PROP_Width), listWidth);
+        EXPECT_EQ(number("?CLOSE", vx::ui::PROP_Ypos), closeY);
+        press(w, "?CLOSE");
+    }
+    endProgram();
+}
+
 TEST_F(EnvironmentTest, CreateFileFromTheBrowseWritesWhatTheRunTimeReadsBackAndReplacesTheOldFile) {
     openBrowse();
     insertEnvironment("Germany");
@@ -95,6 +138,55 @@ TEST_F(EnvironmentTest, CreateFileFromTheBrowseWritesWhatTheRunTimeReadsBackAndR
     ASSERT_TRUE(vx::rtl::LOCALE(std::string_view(inWork("DEU.env"))));
     EXPECT_EQ(vx::rtl::environment().months[11], "Dezember");
     EXPECT_EQ(vx::rtl::environment().message(2), nullptr);
+    closeAll();
+}
+
+TEST_F(EnvironmentTest, CreateFileWritesThroughTheUsersLinkKeepsPermissionsAndRefusesAPipe) {
+    auto modeOf = [](const std::string& path) {
+        struct stat st {};
+        EXPECT_EQ(::lstat(path.c_str(), &st), 0) << path;
+        return st.st_mode;
+    };
+    struct Umask {
+        mode_t saved = ::umask(002);
+        ~Umask() { ::umask(saved); }
+    } umask;
+    openBrowse();
+    insertEnvironment("Germany");
+    const std::string target = inWork("DEU.env");
+    auto createFile = [&] {
+        press(browse, "?CREATEFILE");
+        runProcess();
+    };
+    // A new file: what every program gives one under the user's umask.
+    createFile();
+    EXPECT_EQ(modeOf(target) & 07777, 0664u);
+
+    // The user's own link to a file the team reads: the link stays, the file it names gets
+    // the environment and keeps its permissions.
+    const std::string shared = (root / "team" / "DEU.env").string();
+    fs::create_directories(root / "team");
+    std::ofstream(shared, std::ios::binary) << "CLAMSG2=old\r\n";
+    ::chmod(shared.c_str(), 0644);
+    fs::remove(target);
+    fs::create_symlink(shared, target);
+    createFile();
+    EXPECT_TRUE(fs::is_symlink(target));
+    EXPECT_NE(readFile(shared).find("CLAMONTH=\"Januar\""), std::string::npos);
+    EXPECT_EQ(readFile(shared).find("CLAMSG2=old"), std::string::npos);
+    EXPECT_EQ(modeOf(shared) & 07777, 0644u);
+
+    // A pipe (as a device would be) is no file to replace: said so, and left as it was.
+    fs::remove(target);
+    ASSERT_EQ(::mkfifo(target.c_str(), 0644), 0);
+    driver.expectMessage(BUTTON_OK);
+    createFile();
+    ASSERT_FALSE(driver.messages().empty());
+    const std::string said = driver.messages().back().text;
+    EXPECT_NE(said.find("not a file"), std::string::npos) << said;
+    EXPECT_NE(said.find(target), std::string::npos) << said;
+    EXPECT_TRUE(S_ISFIFO(modeOf(target)));
+    fs::remove(target);
     closeAll();
 }
 
@@ -258,6 +350,45 @@ TEST_F(ExtraMessagesTest,
     press(errors, "?CLOSE");
     press(form, "?CANCEL");
     closeAll();
+}
+
+TEST_F(ExtraMessagesTest, ACancelledInsertTakesItsExtraMessagesAlong) {
+    openBrowse();
+    auto form = openForm("?INSERT");
+    chooseLocale(form, "Italy");
+    auto errors = openErrors(form);
+    ASSERT_NE(errors, 0u);
+    press(errors, "?INSERT");
+    auto update = driver.window("UpdateErrors");
+    driver.type(update, driver.control(update, "?ERR:ERRORNUMBER"), "7");
+    driver.type(update, driver.control(update, "?ERR:SOURCE"), "Memory corrupted.");
+    driver.type(update, driver.control(update, "?ERR:TRANSLATION"), "ORPHAN-TEXT");
+    press(update, "?OK");
+    EXPECT_EQ(column(errors, "?Browse:1", 2), std::vector<std::string>{"ORPHAN-TEXT"});
+    press(errors, "?CLOSE");
+    press(form, "?CANCEL");
+    EXPECT_TRUE(codes().empty());
+
+    // The next environment starts without them, in the form and in its file.
+    form = openForm("?INSERT");
+    chooseLocale(form, "Spain");
+    errors = openErrors(form);
+    EXPECT_TRUE(column(errors, "?Browse:1", 2).empty());
+    press(errors, "?CLOSE");
+    press(form, "?OK");
+    const auto files = column(browse, "?List", 2);
+    ASSERT_EQ(files.size(), 1u);
+    press(browse, "?CREATEFILE");
+    runProcess();
+    const std::string spanish = readFile(files.front());
+    EXPECT_NE(spanish.find("CLAMONTH="), std::string::npos) << files.front();
+    EXPECT_EQ(spanish.find("ORPHAN-TEXT"), std::string::npos) << spanish;
+    closeAll();
+    vx::data::RecordFile<ErrorsRecord> rows(errorsLayout(),
+                                            vx::data::fixedName(inWork("Errors.tps")));
+    vx::data::OPEN(rows, 0x42);
+    EXPECT_EQ(vx::data::RECORDS(rows), 0) << "no extra message of an environment that is not";
+    vx::data::CLOSE(rows);
 }
 
 class ButtonTextTest : public EnvironmentTest {
