@@ -7,39 +7,17 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QTableView>
-#include <cstdlib>
-#include <filesystem>
 
 #include "gui/qt/framewindow.h"
-#include "program/translated_sample.h"
-#include "qttest.h"
-#include "sample/sample.h"
+#include "translated_sample_on_qt.h"
 
 namespace vx::qt {
 namespace {
 
 using namespace vx::ui;
 
-class ModalEditorTest : public test::QtDisplayTest {
+class ModalEditorTest : public test::TranslatedSampleOnQt {
 protected:
-    void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vxmodal-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-        previous_ = std::filesystem::current_path();
-        std::filesystem::current_path(folder_);
-        setenv("VX_WORK_DIR", folder_.c_str(), 1);
-        ui::sample::registerSampleResources();
-        ui::sample::fillItems();
-        start(vx::sample::translatedMain);
-    }
-    void TearDown() override {
-        stop();
-        std::filesystem::current_path(previous_);
-        unsetenv("VX_WORK_DIR");
-        std::error_code ec;
-        std::filesystem::remove_all(folder_, ec);
-    }
     void click(QWidget* target, std::optional<QPoint> at = {}) {
         ASSERT_NE(target, nullptr);
         test::systemClick(target, at);
@@ -53,8 +31,6 @@ protected:
     bool hasFocus(WindowView* view) {
         return view && test::focusWindow() == view->topWidget()->window()->windowHandle();
     }
-    std::filesystem::path folder_;
-    std::filesystem::path previous_;
 };
 
 TEST_F(ModalEditorTest, F2OverTheModalFormOpensAnEditorThatTakesInputAndGivesTheFormBack) {

@@ -11,14 +11,11 @@
 #include <QToolBar>
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 
 #include "gui/qt/dialogunits.h"
 #include "gui/qt/framewindow.h"
 #include "gui/qt/statusbar.h"
-#include "program/translated_sample.h"
-#include "qttest.h"
-#include "sample/sample.h"
+#include "translated_sample_on_qt.h"
 
 namespace vx::qt {
 namespace {
@@ -29,26 +26,8 @@ using test::systemDoubleClick;
 using test::systemKey;
 using test::systemType;
 
-class PropertyEditorWindowTest : public test::QtDisplayTest {
+class PropertyEditorWindowTest : public test::TranslatedSampleOnQt {
 protected:
-    void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vxeditor-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-        previous_ = std::filesystem::current_path();
-        std::filesystem::current_path(folder_);
-        setenv("VX_WORK_DIR", folder_.c_str(), 1);
-        ui::sample::registerSampleResources();
-        ui::sample::fillItems();
-        start(vx::sample::translatedMain);
-    }
-    void TearDown() override {
-        stop();
-        std::filesystem::current_path(previous_);
-        unsetenv("VX_WORK_DIR");
-        std::error_code ec;
-        std::filesystem::remove_all(folder_, ec);
-    }
     QRect cell(QTableView* list, int row, int column) {
         return list->visualRect(list->model()->index(row, column));
     }
@@ -84,9 +63,6 @@ protected:
             if (rows->model()->data(rows->model()->index(r, 0)).toString() == name) return r;
         return -1;
     }
-
-    std::filesystem::path folder_;
-    std::filesystem::path previous_;
 };
 
 TEST_F(PropertyEditorWindowTest, TheStatusBarShowsLanguageSourceAndRowCount) {

@@ -9,39 +9,17 @@
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
-#include <cstdlib>
-#include <filesystem>
 
 #include "gui/qt/framewindow.h"
-#include "program/translated_sample.h"
-#include "qttest.h"
-#include "sample/sample.h"
+#include "translated_sample_on_qt.h"
 
 namespace vx::qt {
 namespace {
 
 using namespace vx::ui;
 
-class TranslatedSampleTest : public test::QtDisplayTest {
+class TranslatedSampleTest : public test::TranslatedSampleOnQt {
 protected:
-    void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vxsample-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-        previous_ = std::filesystem::current_path();
-        std::filesystem::current_path(folder_);
-        setenv("VX_WORK_DIR", folder_.c_str(), 1);
-        ui::sample::registerSampleResources();
-        ui::sample::fillItems();
-        start(vx::sample::translatedMain);
-    }
-    void TearDown() override {
-        stop();
-        std::filesystem::current_path(previous_);
-        unsetenv("VX_WORK_DIR");
-        std::error_code ec;
-        std::filesystem::remove_all(folder_, ec);
-    }
     void click(WindowView* view, std::string_view control) {
         auto* button = qobject_cast<QAbstractButton*>(widget(view, control));
         ASSERT_NE(button, nullptr) << control;
@@ -56,8 +34,6 @@ protected:
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
         settle();
     }
-    std::filesystem::path folder_;
-    std::filesystem::path previous_;
 };
 
 TEST_F(TranslatedSampleTest, ChooserThenGermanWindowsAndTheEditorOnTheForm) {
