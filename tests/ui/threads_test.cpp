@@ -214,12 +214,12 @@ TEST_F(ThreadsTest, TheVirtualClockDrivesTimers) {
 TEST_F(ThreadsTest, AnEarlierWindowOfTheThreadTakesNoInputWhileALaterOneRuns) {
     std::vector<std::string> events;
     driver.start([&] {
-        Window browse = window("P1$BROWSE", "Browse")
-                            .at(0, 0, 200, 100)
-                            .resize()
-                            .controls({button("&Insert").equate("?INSERT"),
-                                       entry("@s10").equate("?NAME")})
-                            .build();
+        Window browse =
+            window("P1$BROWSE", "Browse")
+                .at(0, 0, 200, 100)
+                .resize()
+                .controls({button("&Insert").equate("?INSERT"), entry("@s10").equate("?NAME")})
+                .build();
         browse.OPEN();
         while (ACCEPT()) {
             if (EVENT() == EVENT_Sized) events.push_back("sized");
