@@ -152,9 +152,13 @@ TEST_F(PropertyEditorWindowTest, TheWindowShowsItsPartsAsDesigned) {
     ASSERT_TRUE(waitFor([&] { return qobject_cast<QMessageBox*>(display.pendingRequest()); }));
     auto* question = qobject_cast<QMessageBox*>(display.pendingRequest());
     EXPECT_FALSE(question->iconPixmap().isNull());
+    // Clicked after the look-up: the click closes the box and deletes its buttons.
+    QAbstractButton* no = nullptr;
     for (QAbstractButton* b : question->buttons())
         if (b->text().contains(QStringLiteral("No")) || b->text().contains(QStringLiteral("Nein")))
-            systemClick(b);
+            no = b;
+    ASSERT_NE(no, nullptr);
+    systemClick(no);
     settle();
     EXPECT_EQ(display.findWindow("VXCTLEDITCT"), nullptr);
 }
