@@ -8,13 +8,13 @@
 #include "assistant/procedures.h"
 #include "assistant/vxta_window.h"
 #include "engine/browseclasses.h"
-#include "engine/list_filter.h"
 #include "platform/abc/locator.h"
 #include "platform/abc/relation_manager.h"
 #include "platform/abc/window_resizer.h"
 #include "platform/rtl/expression.h"
 #include "platform/rtl/queue.h"
 #include "platform/ui/runtime.h"
+#include "suiteui/list_filter.h"
 
 namespace vxta {
 

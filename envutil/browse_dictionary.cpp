@@ -1,6 +1,5 @@
 // BrowseDictionary: the rows of the dictionary for every language or for the current one,
 // with the list filter of the suite's browses; UpdateDictFile edits one row.
-#include "engine/list_filter.h"
 #include "envutil/dictionary_maintenance.h"
 #include "envutil/program.h"
 #include "envutil/program_browse.h"
@@ -10,6 +9,7 @@
 #include "platform/rtl/system.h"
 #include "platform/ui/resource.h"
 #include "platform/ui/runtime.h"
+#include "suiteui/list_filter.h"
 
 namespace vxev {
 

@@ -5,7 +5,6 @@
 // range.
 #include <tuple>
 
-#include "engine/list_filter.h"
 #include "engine/lookup.h"
 #include "platform/abc/window_resizer.h"
 #include "platform/data/view.h"
@@ -20,6 +19,7 @@
 #include "procedures/process/vxsmp.h"
 #include "procedures/utility/vxsmu.h"
 #include "suitedata/vxsmf.h"
+#include "suiteui/list_filter.h"
 
 namespace vxsmb {
 

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "engine/list_filter.h"
+#include "suiteui/list_filter.h"
 
 namespace vx::abc {
 class BrowseClass;

@@ -13,7 +13,6 @@
 #include <string>
 #include <system_error>
 
-#include "engine/list_filter.h"
 #include "engine/picture_locale.h"
 #include "platform/abc/locator.h"
 #include "platform/abc/window_resizer.h"
@@ -32,6 +31,7 @@
 #include "procedures/common/procedure_form.h"
 #include "procedures/utility/vxsmu.h"
 #include "suitedata/vxsmf.h"
+#include "suiteui/list_filter.h"
 #include "utility/hex.h"
 
 namespace vxsmb {

@@ -4,7 +4,6 @@
 // next tagged row, delete the tagged rows. Every tag command stores the tag at once.
 #include <functional>
 
-#include "engine/list_filter.h"
 #include "platform/abc/error_class.h"
 #include "platform/abc/window_resizer.h"
 #include "platform/data/statements.h"
@@ -24,6 +23,7 @@
 #include "procedures/common/procedure_form.h"
 #include "procedures/utility/vxsmu.h"
 #include "suitedata/vxsmf.h"
+#include "suiteui/list_filter.h"
 
 namespace vxsmb {
 

@@ -9,7 +9,6 @@
 // thread is handed a copy of that row, since record buffers are per thread.
 #include <vector>
 
-#include "engine/list_filter.h"
 #include "platform/abc/locator.h"
 #include "platform/abc/window_resizer.h"
 #include "platform/data/statements.h"
@@ -24,6 +23,7 @@
 #include "procedures/process/vxsmp.h"
 #include "procedures/utility/vxsmu.h"
 #include "suitedata/vxsmf.h"
+#include "suiteui/list_filter.h"
 
 namespace vxsmb {
 

@@ -1,4 +1,4 @@
-#include "engine/list_filter.h"
+#include "suiteui/list_filter.h"
 
 #include "platform/abc/translator.h"
 #include "platform/abc/window_manager.h"

@@ -1,4 +1,4 @@
-#include "engine/list_filter.h"
+#include "suiteui/list_filter.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <tuple>
 #include <vector>
 
-#include "engine_test_folder.h"
+#include "engine/engine_test_folder.h"
 #include "platform/abc/error_class.h"
 #include "platform/abc/file_manager.h"
 #include "platform/abc/relation_manager.h"
