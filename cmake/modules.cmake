@@ -1,21 +1,33 @@
-# One module a folder: every .cpp of the folder goes into one shared library. Sources are
-# globbed so that adding a file needs no edit here. Shared, because the run-time's state
-# (environment, errors, run lock, hooks, the engine objects) must exist once in a process
-# that loads the data library and the procedure libraries: a static module linked into each
-# of them would give each its own copy.
+# The files matching `pattern` in the current folder and in each subfolder of it listed after
+# `pattern`. Globbed, so that adding a file needs no edit of a build file.
+function(vx_glob_folders out pattern)
+    set(globs ${CMAKE_CURRENT_SOURCE_DIR}/${pattern})
+    foreach(subfolder IN LISTS ARGN)
+        list(APPEND globs ${CMAKE_CURRENT_SOURCE_DIR}/${subfolder}/${pattern})
+    endforeach()
+    file(GLOB found CONFIGURE_DEPENDS ${globs})
+    set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# One module a folder: every .cpp of the folder, and of the SUBFOLDERS that split it by
+# concern, goes into one shared library. Shared, because the run-time's state (environment,
+# errors, run lock, hooks, the engine objects) must exist once in a process that loads the
+# data library and the procedure libraries: a static module linked into each of them would
+# give each its own copy.
 function(vx_module name)
-    cmake_parse_arguments(ARG "SHARED" "" "DEPS" ${ARGN})
-    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    cmake_parse_arguments(ARG "SHARED" "" "DEPS;SUBFOLDERS" ${ARGN})
+    vx_glob_folders(sources *.cpp ${ARG_SUBFOLDERS})
     add_library(${name} SHARED ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
 endfunction()
 
-# A GoogleTest executable from every .cpp of a test folder; its cases become CTest tests.
+# A GoogleTest executable from every .cpp of a test folder and of its SUBFOLDERS (which
+# mirror those of the module); its cases become CTest tests.
 # LABELS marks the tests (e.g. "threads" runs them again under ThreadSanitizer).
 function(vx_test_folder name)
-    cmake_parse_arguments(ARG "" "" "DEPS;LABELS" ${ARGN})
-    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    cmake_parse_arguments(ARG "" "" "DEPS;LABELS;SUBFOLDERS" ${ARGN})
+    vx_glob_folders(sources *.cpp ${ARG_SUBFOLDERS})
     list(FILTER sources EXCLUDE REGEX "/bench_[^/]*\\.cpp$")
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
@@ -32,7 +44,7 @@ function(vx_test_folder name)
         add_dependencies(threaded_tests ${name})
     endif()
     # Benchmarks of the folder: bench_*.cpp, one Google Benchmark executable.
-    file(GLOB benches CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/bench_*.cpp)
+    vx_glob_folders(benches bench_*.cpp ${ARG_SUBFOLDERS})
     if(benches AND VX_BUILD_BENCHMARKS)
         add_executable(${name}_bench ${benches})
         target_link_libraries(${name}_bench PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)

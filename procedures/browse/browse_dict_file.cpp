@@ -5,7 +5,7 @@
 // range.
 #include <tuple>
 
-#include "engine/lookup.h"
+#include "engine/lookup/lookup.h"
 #include "platform/abc/window_resizer.h"
 #include "platform/data/view.h"
 #include "platform/rtl/expression.h"

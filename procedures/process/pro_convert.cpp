@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/lookup.h"
+#include "engine/lookup/lookup.h"
 #include "platform/data/view.h"
 #include "platform/rtl/system.h"
 #include "platform/rtl/text.h"

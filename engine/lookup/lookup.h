@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/lupairs.h"
+#include "engine/lookup/lupairs.h"
 #include "platform/abc/file_manager.h"
 #include "platform/abc/window_component.h"
 #include "platform/abc/window_manager.h"

@@ -1,4 +1,4 @@
-#include "engine/lupairs.h"
+#include "engine/lookup/lupairs.h"
 
 namespace vx::engine {
 

@@ -1,4 +1,4 @@
-#include "engine/lock.h"
+#include "engine/lookup/lock.h"
 
 #include "platform/rtl/error.h"
 

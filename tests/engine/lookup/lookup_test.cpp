@@ -5,16 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/lock.h"
-#include "engine/lookup.h"
-#include "engine/lupairs.h"
-#include "engine_test_folder.h"
+#include "engine/lookup/lock.h"
+#include "engine/lookup/lookup.h"
+#include "engine/lookup/lupairs.h"
 #include "platform/abc/error_class.h"
 #include "platform/data/layout.h"
 #include "platform/rtl/error.h"
 #include "platform/rtl/text.h"
 #include "platform/ui/resource.h"
 #include "platform/ui/testdriver.h"
+#include "tests/engine/engine_test_folder.h"
 
 namespace vx::engine {
 namespace {
