@@ -20,7 +20,7 @@
 #include "assistant/langfile_queue.h"
 #include "assistant/procedures.h"
 #include "assistant/progress.h"
-#include "engine/translatestring_literals.h"
+#include "engine/source/translatestring_literals.h"
 #include "platform/rtl/codepage.h"
 #include "platform/rtl/error.h"
 #include "platform/ui/dialogs.h"

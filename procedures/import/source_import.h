@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/source_literals.h"
+#include "engine/source/source_literals.h"
 #include "platform/data/file.h"
 #include "procedures/common/export.h"
 #include "procedures/import/offered_entries.h"

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/group_file.h"
-#include "engine/source_literals.h"
+#include "engine/source/group_file.h"
+#include "engine/source/source_literals.h"
 #include "platform/rtl/system.h"
 #include "platform/rtl/text.h"
 #include "procedures/common/message.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/group_file.h"
+#include "engine/source/group_file.h"
 #include "platform/rtl/text.h"
 #include "procedures/process/conversion.h"
 #include "procedures/process/vxsmp.h"

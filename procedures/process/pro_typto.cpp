@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/group_file.h"
+#include "engine/source/group_file.h"
 #include "platform/rtl/error.h"
 #include "platform/rtl/system.h"
 #include "platform/rtl/text.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/group_file.h"
-#include "engine/source_literals.h"
+#include "engine/source/group_file.h"
+#include "engine/source/source_literals.h"
 #include "platform/rtl/text.h"
 
 using namespace vx::engine;

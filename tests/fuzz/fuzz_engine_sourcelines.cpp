@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/source_literals.h"
+#include "engine/source/source_literals.h"
 #include "platform/rtl/text.h"
 
 using namespace vx::engine;

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/source_literals.h"
+#include "engine/source/source_literals.h"
 #include "platform/rtl/text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

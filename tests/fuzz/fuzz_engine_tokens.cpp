@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "engine/hotkey.h"
-#include "engine/labelparser.h"
-#include "engine/parser.h"
+#include "engine/source/labelparser.h"
+#include "engine/source/parser.h"
 #include "platform/rtl/text.h"
 
 using namespace vx::engine;

@@ -1,6 +1,6 @@
-#include "engine/group_file.h"
+#include "engine/source/group_file.h"
 
-#include "engine/source_literals.h"
+#include "engine/source/source_literals.h"
 #include "platform/rtl/text.h"
 
 namespace vx::engine {

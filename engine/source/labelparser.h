@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/parser.h"
+#include "engine/source/parser.h"
 
 namespace vx::engine {
 

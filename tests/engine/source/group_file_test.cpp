@@ -1,11 +1,11 @@
-#include "engine/group_file.h"
+#include "engine/source/group_file.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "engine/source_literals.h"
+#include "engine/source/source_literals.h"
 
 namespace vx::engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/parser.h"
+#include "engine/source/parser.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "engine/merger.h"
+#include "engine/source/merger.h"
 
 #include <algorithm>
 

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/labelparser.h"
+#include "engine/source/labelparser.h"
 
 namespace vx::engine {
 

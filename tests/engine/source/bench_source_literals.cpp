@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/source_literals.h"
+#include "engine/source/source_literals.h"
 
 namespace {
 

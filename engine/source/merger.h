@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/parser.h"
+#include "engine/source/parser.h"
 #include "platform/rtl/queue.h"
 #include "platform/rtl/text.h"
 

@@ -1,4 +1,4 @@
-#include "engine/source_literals.h"
+#include "engine/source/source_literals.h"
 
 #include <gtest/gtest.h>
 

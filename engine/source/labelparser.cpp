@@ -1,4 +1,4 @@
-#include "engine/labelparser.h"
+#include "engine/source/labelparser.h"
 
 #include <algorithm>
 

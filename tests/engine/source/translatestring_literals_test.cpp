@@ -1,4 +1,4 @@
-#include "engine/translatestring_literals.h"
+#include "engine/source/translatestring_literals.h"
 
 #include <gtest/gtest.h>
 
