@@ -31,20 +31,7 @@
 
 namespace vx::data {
 
-using namespace keyed_store_detail;
-
-namespace {
-
-constexpr const char* kFormat = "vx keyed file 1";
-constexpr int kBusyMilliseconds = 5000;
-// Rows a sequential read reads ahead: few after a new position (a browse shows a page and
-// stops), doubling while the reading goes on, up to a page that costs little memory.
-constexpr std::size_t kFirstPageRows = 16;
-constexpr std::size_t kLargestPageRows = 512;
-constexpr auto kStreamLockCheckInterval = std::chrono::milliseconds(1);
-constexpr auto kWriteTurnWait = std::chrono::milliseconds(kBusyMilliseconds);
-// Counts LOCKs through every handle of the process.
-std::atomic<unsigned> lockGeneration{0};
+namespace keyed_store_detail {
 
 int mapError(int rc) {
     switch (rc & 0xFF) {
@@ -73,13 +60,6 @@ int mapError(int rc) {
     }
 }
 
-struct Connection {
-    sqlite3* db = nullptr;
-    ~Connection() {
-        if (db) sqlite3_close_v2(db);
-    }
-};
-
 int openConnection(const std::string& path, int flags, sqlite3*& db) {
     usePageCacheMemory();
     // A connection belongs to one file object, which one thread uses at a time (files are per
@@ -98,6 +78,34 @@ int openConnection(const std::string& path, int flags, sqlite3*& db) {
                         nullptr);
 }
 
+std::string pathTooLong() {
+    return "the path is longer than " + std::to_string(kMaxKeyedPathLength) +
+           " characters, the most that leaves room for the names of its companion files";
+}
+
+int folderError(const std::string& path) {
+    auto slash = path.find_last_of('/');
+    std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    struct stat st {};
+    if (stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return rtl::NoPathErr;
+    return rtl::NoAccessErr;
+}
+
+} // namespace keyed_store_detail
+
+using namespace keyed_store_detail;
+
+namespace {
+
+// Rows a sequential read reads ahead: few after a new position (a browse shows a page and
+// stops), doubling while the reading goes on, up to a page that costs little memory.
+constexpr std::size_t kFirstPageRows = 16;
+constexpr std::size_t kLargestPageRows = 512;
+constexpr auto kStreamLockCheckInterval = std::chrono::milliseconds(1);
+constexpr auto kWriteTurnWait = std::chrono::milliseconds(kBusyMilliseconds);
+// Counts LOCKs through every handle of the process.
+std::atomic<unsigned> lockGeneration{0};
+
 // The first read of a connection: it takes the file as committed, rolling back a write that
 // a killed program left half done (which a read-only connection cannot do).
 int firstRead(sqlite3* db) {
@@ -115,19 +123,6 @@ int rollBackInterruptedWrite(const std::string& path) {
 constexpr const char* kNeedsRecovery =
     "the file needs recovery: a write to it was interrupted, and it can be rolled back only "
     "where the file and its folder may be written";
-
-std::string pathTooLong() {
-    return "the path is longer than " + std::to_string(kMaxKeyedPathLength) +
-           " characters, the most that leaves room for the names of its companion files";
-}
-
-int folderError(const std::string& path) {
-    auto slash = path.find_last_of('/');
-    std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
-    struct stat st {};
-    if (stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return rtl::NoPathErr;
-    return rtl::NoAccessErr;
-}
 
 // The schema of an open file. Reading it runs nothing the file defines: views and triggers
 // are only read as text.
@@ -153,54 +148,6 @@ int readSchema(sqlite3* db, std::vector<SchemaRow>& rows) {
     return rc == SQLITE_DONE ? 0 : mapError(rc);
 }
 
-// A new, empty file beside `path` under a name nobody can guess or has taken: created
-// exclusively, so a link planted there is never followed; a failure never leaves the name to
-// be used again. Empty is a valid database; its permissions are SQLite's own (0644 less the
-// umask), so others may read a new file as before. 0, or the errno of the failure.
-int createTemporary(const std::string& path, std::string& temp) {
-    static constexpr char kLetters[] =
-        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    constexpr std::size_t kRandomLetters = 10;
-    const std::string prefix = ".vxnew-";
-    // The temporary name must fit where the file's own name does: a long name gives way.
-    std::size_t slash = path.find_last_of('/');
-    std::size_t nameLength = path.size() - (slash == std::string::npos ? 0 : slash + 1);
-    std::size_t room = NAME_MAX - prefix.size() - kRandomLetters;
-    const std::string stem =
-        path.substr(0, path.size() - nameLength + std::min(nameLength, room)) + prefix;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        unsigned char random[kRandomLetters];
-        if (getrandom(random, sizeof random, 0) != static_cast<ssize_t>(sizeof random))
-            return errno;
-        temp = stem;
-        for (unsigned char r : random) temp += kLetters[r % (sizeof kLetters - 1)];
-        int fd = ::open(temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-        if (fd >= 0) {
-            ::close(fd);
-            return 0;
-        }
-        if (errno != EEXIST) return errno;
-    }
-    return EEXIST;
-}
-
-// Puts the built file in place: over the old one, or only where there is none.
-int putInPlace(const std::string& temp, const std::string& path, bool replace) {
-    if (replace) {
-        if (std::rename(temp.c_str(), path.c_str()) == 0) return 0;
-    } else {
-        if (renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0)
-            return 0;
-        // A file system without that rename: a new link fails as well where a file exists.
-        if ((errno == EINVAL || errno == ENOSYS) && link(temp.c_str(), path.c_str()) == 0) {
-            std::remove(temp.c_str());
-            return 0;
-        }
-        if (errno == EEXIST) return 0; // another program created it meanwhile: keep theirs
-    }
-    return errno == EACCES || errno == EPERM ? rtl::NoAccessErr : rtl::FileSystemErr;
-}
-
 } // namespace
 
 void KeyedStore::StatementDeleter::operator()(sqlite3_stmt* s) const {
@@ -219,76 +166,6 @@ KeyedStore::~KeyedStore() {
 
 int KeyedStore::exec(const char* sql) {
     return mapError(sqlite3_exec(db_, sql, nullptr, nullptr, nullptr));
-}
-
-int KeyedStore::create(const std::string& path, const std::string& owner) {
-    return makeFile(path, owner, true);
-}
-
-int KeyedStore::createIfMissing(const std::string& path, const std::string& owner) {
-    return makeFile(path, owner, false);
-}
-
-int KeyedStore::makeFile(const std::string& named, const std::string& owner, bool replace) {
-    // Built under a temporary name and renamed over the old file: an interrupted CREATE
-    // leaves the old file or the new one, never half of either. Through the user's own links
-    // to the file they name; never through someone else's.
-    std::string path;
-    if (int err = rtl::pathToWrite(named, path))
-        return err == ELOOP ? rtl::NoAccessErr : folderError(named);
-    if (path.size() > kMaxKeyedPathLength) return fail(rtl::InvalidFileNameErr, pathTooLong());
-    ShareLock exclusive;
-    struct stat st {};
-    if (stat(path.c_str(), &st) == 0) {
-        if (S_ISDIR(st.st_mode)) return rtl::NoAccessErr;
-        if (!replace) return 0;
-        if (int e = exclusive.acquire(path, 0x12)) return e;
-    }
-    std::string temp;
-    if (int err = createTemporary(path, temp))
-        return err == ENOENT || err == ENOTDIR ? rtl::NoPathErr : folderError(path);
-    int result = 0;
-    {
-        Connection c;
-        int rc = openConnection(temp, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, c.db);
-        if (rc != SQLITE_OK) {
-            result = (rc & 0xFF) == SQLITE_CANTOPEN ? folderError(path) : mapError(rc);
-        } else {
-            // No journal beside the temporary file: it is thrown away whole on a failure.
-            std::string sql = std::string("PRAGMA journal_mode=MEMORY; BEGIN;") + kMetaSql + ";" +
-                              tableSql(layout_) + ";";
-            for (std::size_t i = 0; i < layout_.keys().size(); ++i)
-                sql += indexSql(layout_, i) + ";";
-            rc = sqlite3_exec(c.db, sql.c_str(), nullptr, nullptr, nullptr);
-            sqlite3_stmt* s = nullptr;
-            if (rc == SQLITE_OK)
-                rc = sqlite3_prepare_v2(c.db, "INSERT INTO vx_meta(k, v) VALUES(?1, ?2)", -1, &s,
-                                        nullptr);
-            std::string ownerHash =
-                rtl::clipped(owner).empty() ? "" : hashOwner(rtl::clipped(owner));
-            std::string signature = layout_.signature();
-            const std::pair<const char*, const std::string*> rows[] = {
-                {"format", nullptr}, {"layout", &signature}, {"owner", &ownerHash}};
-            for (const auto& [k, v] : rows) {
-                if (rc != SQLITE_OK) break;
-                if (v && v->empty()) continue;
-                sqlite3_bind_text(s, 1, k, -1, SQLITE_STATIC);
-                if (v)
-                    sqlite3_bind_text(s, 2, v->data(), static_cast<int>(v->size()), SQLITE_STATIC);
-                else
-                    sqlite3_bind_text(s, 2, kFormat, -1, SQLITE_STATIC);
-                rc = sqlite3_step(s) == SQLITE_DONE ? SQLITE_OK : sqlite3_errcode(c.db);
-                sqlite3_reset(s);
-            }
-            sqlite3_finalize(s);
-            if (rc == SQLITE_OK) rc = sqlite3_exec(c.db, "COMMIT", nullptr, nullptr, nullptr);
-            result = mapError(rc);
-        }
-    }
-    if (result == 0) result = putInPlace(temp, path, replace);
-    std::remove(temp.c_str()); // left only when it was not put in place
-    rtl::advanceReadEpoch();
-    return result;
 }
 
 int KeyedStore::open(const std::string& path, int mode, const std::string& owner) {

@@ -2,6 +2,8 @@
 // includes it.
 #pragma once
 
+#include <sqlite3.h>
+
 #include <array>
 #include <cstddef>
 #include <string>
@@ -13,6 +15,8 @@ class Layout;
 
 namespace keyed_store_detail {
 
+constexpr const char* kFormat = "vx keyed file 1";
+constexpr int kBusyMilliseconds = 5000;
 constexpr const char* kMetaSql = "CREATE TABLE vx_meta(k TEXT PRIMARY KEY, v TEXT)";
 // One object of a file's schema as sqlite_master holds it: type, name, table, SQL.
 using SchemaRow = std::array<std::string, 4>;
@@ -21,6 +25,21 @@ constexpr const char* kNoSql = "\x01"; // an object SQLite made itself (no SQL o
 std::string tableSql(const Layout& layout);
 std::string indexSql(const Layout& layout, std::size_t index);
 std::vector<SchemaRow> expectedSchema(const Layout& layout);
+
+// The run-time's error for an SQLite result code.
+int mapError(int rc);
+
+struct Connection {
+    sqlite3* db = nullptr;
+    ~Connection() {
+        if (db) sqlite3_close_v2(db);
+    }
+};
+
+int openConnection(const std::string& path, int flags, sqlite3*& db);
+std::string pathTooLong();
+// The error for a path whose file cannot be made or opened: no such folder, else no access.
+int folderError(const std::string& path);
 
 } // namespace keyed_store_detail
 } // namespace vx::data
