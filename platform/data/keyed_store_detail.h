@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <chrono>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@ namespace keyed_store_detail {
 
 constexpr const char* kFormat = "vx keyed file 1";
 constexpr int kBusyMilliseconds = 5000;
+constexpr auto kWriteTurnWait = std::chrono::milliseconds(kBusyMilliseconds);
 constexpr const char* kMetaSql = "CREATE TABLE vx_meta(k TEXT PRIMARY KEY, v TEXT)";
 // One object of a file's schema as sqlite_master holds it: type, name, table, SQL.
 using SchemaRow = std::array<std::string, 4>;
