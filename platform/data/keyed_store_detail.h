@@ -19,6 +19,9 @@ namespace keyed_store_detail {
 constexpr const char* kFormat = "vx keyed file 1";
 constexpr int kBusyMilliseconds = 5000;
 constexpr auto kWriteTurnWait = std::chrono::milliseconds(kBusyMilliseconds);
+constexpr const char* kNeedsRecovery =
+    "the file needs recovery: a write to it was interrupted, and it can be rolled back only "
+    "where the file and its folder may be written";
 constexpr const char* kMetaSql = "CREATE TABLE vx_meta(k TEXT PRIMARY KEY, v TEXT)";
 // One object of a file's schema as sqlite_master holds it: type, name, table, SQL.
 using SchemaRow = std::array<std::string, 4>;
