@@ -1,21 +1,14 @@
+// The keyed-file driver's open file: OPEN, which reads only what CREATE made, CLOSE, and the
+// SQLite connection with the statements prepared on it.
 #include "platform/data/keyed_store.h"
 
-#include <fcntl.h>
 #include <sqlite3.h>
-#include <sys/random.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <array>
-#include <atomic>
 #include <cerrno>
-#include <chrono>
-#include <climits>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/data/key_collation.h"
@@ -25,11 +18,46 @@
 #include "platform/data/owner_hash.h"
 #include "platform/data/page_cache_memory.h"
 #include "platform/rtl/error.h"
-#include "platform/rtl/final_link.h"
 #include "platform/rtl/read_epoch.h"
 #include "platform/rtl/text.h"
 
 namespace vx::data {
+
+using namespace keyed_store_detail;
+
+namespace {
+
+// The first read of a connection: it takes the file as committed, rolling back a write that
+// a killed program left half done (which a read-only connection cannot do).
+int firstRead(sqlite3* db) {
+    return sqlite3_exec(db, "SELECT 1 FROM sqlite_master LIMIT 1", nullptr, nullptr, nullptr);
+}
+
+// The schema of an open file. Reading it runs nothing the file defines: views and triggers
+// are only read as text.
+int readSchema(sqlite3* db, std::vector<SchemaRow>& rows) {
+    rows.clear();
+    sqlite3_stmt* s = nullptr;
+    int rc = sqlite3_prepare_v2(db, "SELECT type, name, tbl_name, sql FROM sqlite_master", -1, &s,
+                                nullptr);
+    while (rc == SQLITE_OK && (rc = sqlite3_step(s)) == SQLITE_ROW) {
+        SchemaRow row;
+        for (int i = 0; i < 4; ++i) {
+            const auto* text = sqlite3_column_text(s, i);
+            row[static_cast<std::size_t>(i)] =
+                text ? std::string(reinterpret_cast<const char*>(text),
+                                   static_cast<std::size_t>(sqlite3_column_bytes(s, i)))
+                     : kNoSql;
+        }
+        rows.push_back(std::move(row));
+        rc = SQLITE_OK;
+    }
+    sqlite3_finalize(s);
+    std::sort(rows.begin(), rows.end());
+    return rc == SQLITE_DONE ? 0 : mapError(rc);
+}
+
+} // namespace
 
 namespace keyed_store_detail {
 
@@ -78,6 +106,14 @@ int openConnection(const std::string& path, int flags, sqlite3*& db) {
                         nullptr);
 }
 
+// Rolls back an interrupted write through a connection that may write: 0 or SQLite's error.
+int rollBackInterruptedWrite(const std::string& path) {
+    Connection c;
+    int rc = openConnection(path, SQLITE_OPEN_READWRITE, c.db);
+    if (rc == SQLITE_OK) rc = firstRead(c.db);
+    return rc;
+}
+
 std::string pathTooLong() {
     return "the path is longer than " + std::to_string(kMaxKeyedPathLength) +
            " characters, the most that leaves room for the names of its companion files";
@@ -92,50 +128,6 @@ int folderError(const std::string& path) {
 }
 
 } // namespace keyed_store_detail
-
-using namespace keyed_store_detail;
-
-namespace {
-
-// The first read of a connection: it takes the file as committed, rolling back a write that
-// a killed program left half done (which a read-only connection cannot do).
-int firstRead(sqlite3* db) {
-    return sqlite3_exec(db, "SELECT 1 FROM sqlite_master LIMIT 1", nullptr, nullptr, nullptr);
-}
-
-// Rolls back an interrupted write through a connection that may write: 0 or SQLite's error.
-int rollBackInterruptedWrite(const std::string& path) {
-    Connection c;
-    int rc = openConnection(path, SQLITE_OPEN_READWRITE, c.db);
-    if (rc == SQLITE_OK) rc = firstRead(c.db);
-    return rc;
-}
-
-// The schema of an open file. Reading it runs nothing the file defines: views and triggers
-// are only read as text.
-int readSchema(sqlite3* db, std::vector<SchemaRow>& rows) {
-    rows.clear();
-    sqlite3_stmt* s = nullptr;
-    int rc = sqlite3_prepare_v2(db, "SELECT type, name, tbl_name, sql FROM sqlite_master", -1, &s,
-                                nullptr);
-    while (rc == SQLITE_OK && (rc = sqlite3_step(s)) == SQLITE_ROW) {
-        SchemaRow row;
-        for (int i = 0; i < 4; ++i) {
-            const auto* text = sqlite3_column_text(s, i);
-            row[static_cast<std::size_t>(i)] =
-                text ? std::string(reinterpret_cast<const char*>(text),
-                                   static_cast<std::size_t>(sqlite3_column_bytes(s, i)))
-                     : kNoSql;
-        }
-        rows.push_back(std::move(row));
-        rc = SQLITE_OK;
-    }
-    sqlite3_finalize(s);
-    std::sort(rows.begin(), rows.end());
-    return rc == SQLITE_DONE ? 0 : mapError(rc);
-}
-
-} // namespace
 
 void KeyedStore::StatementDeleter::operator()(sqlite3_stmt* s) const {
     sqlite3_finalize(s);
@@ -282,80 +274,6 @@ int KeyedStore::statement(std::size_t key, KeyQuery q, sqlite3_stmt*& out) {
     return 0;
 }
 
-void KeyedStore::bindKey(sqlite3_stmt* s, std::size_t key, const char* record,
-                         const long long* rowid) const {
-    const auto& components = layout_.keys()[key].components;
-    for (std::size_t i = 0; i < components.size(); ++i) {
-        int param = static_cast<int>(i + 1);
-        std::size_t f = components[i];
-        if (layout_.fields()[f].isText()) {
-            std::string_view t = rtl::clipped(layout_.text(record, f));
-            sqlite3_bind_text(s, param, t.data(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
-        } else {
-            sqlite3_bind_int64(s, param, layout_.number(record, f));
-        }
-    }
-    if (rowid) sqlite3_bind_int64(s, static_cast<int>(components.size() + 1), *rowid);
-}
-
-int KeyedStore::stepReading(sqlite3_stmt* s) {
-    int rc = sqlite3_step(s);
-    if (rc == SQLITE_READONLY_ROLLBACK && readOnly_) {
-        // A writer was killed while this reader had the file open: roll its write back.
-        sqlite3_reset(s);
-        if (rollBackInterruptedWrite(path_) != SQLITE_OK) return rc;
-        rc = sqlite3_step(s);
-    }
-    return rc;
-}
-
-int KeyedStore::readOne(sqlite3_stmt* s, int missing) {
-    int rc = stepReading(s);
-    int result = 0;
-    if (rc == SQLITE_ROW) {
-        if (sqlite3_column_count(s) != static_cast<int>(layout_.fields().size() + 1)) {
-            result = rtl::BadFileErr;
-        } else {
-            current_ = sqlite3_column_int64(s, 0);
-            for (std::size_t i = 0; i < layout_.fields().size(); ++i) {
-                int col = static_cast<int>(i + 1);
-                if (layout_.fields()[i].isText()) {
-                    const auto* text = sqlite3_column_text(s, col);
-                    auto n = static_cast<std::size_t>(sqlite3_column_bytes(s, col));
-                    layout_.setText(record_, i,
-                                    text ? std::string_view(reinterpret_cast<const char*>(text), n)
-                                         : std::string_view());
-                } else {
-                    layout_.setNumber(record_, i, sqlite3_column_int64(s, col));
-                }
-            }
-        }
-    } else if (rc == SQLITE_DONE) {
-        result = missing;
-    } else if (rc == SQLITE_READONLY_ROLLBACK) {
-        result = fail(rtl::BadFileErr, kNeedsRecovery);
-    } else {
-        result = mapError(rc);
-    }
-    sqlite3_reset(s);
-    sqlite3_clear_bindings(s);
-    return result;
-}
-
-int KeyedStore::getByKey(std::size_t key) {
-    sqlite3_stmt* s = nullptr;
-    if (int e = statement(key, KeyQuery::Exact, s)) return e;
-    bindKey(s, key, record_, nullptr);
-    return readOne(s, rtl::RecordNotFoundErr);
-}
-
-int KeyedStore::getByPosition(long long position) {
-    sqlite3_stmt* s = nullptr;
-    if (int e = statement(Query::ByRowid, s)) return e;
-    sqlite3_bind_int64(s, 1, position);
-    return readOne(s, rtl::RecordNotFoundErr);
-}
-
 void KeyedStore::raiseCache() {
     // Key order and a batch of writes visit pages out of order: keep them rather than read
     // each again (or spill a batch's pages to the file before it commits). The cache grows
@@ -363,16 +281,6 @@ void KeyedStore::raiseCache() {
     if (largeCache_) return;
     exec("PRAGMA cache_size=-65536");
     largeCache_ = true;
-}
-
-int KeyedStore::records(long long& count) {
-    count = 0;
-    sqlite3_stmt* s = nullptr;
-    if (int e = statement(Query::Count, s)) return e;
-    int rc = sqlite3_step(s);
-    count = rc == SQLITE_ROW ? sqlite3_column_int64(s, 0) : 0;
-    sqlite3_reset(s);
-    return rc == SQLITE_ROW ? 0 : mapError(rc);
 }
 
 } // namespace vx::data
