@@ -1,35 +1,28 @@
-// The window pattern of the program's windows, written once: the procedure is named for
-// messages, the window is loaded from its resource module, the translator is added (the
-// window is translated just before its first event) and the window's position is kept in
-// vxta.INI under the procedure's name. Each window states only what differs.
+// The window pattern of the program's windows: the suite's program window
+// (suiteui/program_window.h) with vxta's context: the procedure is named to GlobalErrors
+// (and the name found there given back when the window ends), the window is loaded from its
+// resource module, translated through VXTranslator just before its first event, and its
+// position is kept in vxta.INI under the procedure's name. Each window sets itself up and
+// opens its window in its own Init, after this one's.
 #pragma once
 
 #include <string>
 #include <string_view>
 
-#include "engine/strwindowmanager.h"
-#include "platform/ui/window.h"
+#include "suiteui/program_window.h"
 
 namespace vxta {
 
-class VxtaWindow : public vx::engine::QZSTRWINDOWMANAGER {
+class VxtaWindow : public vx::suiteui::ProgramWindow {
 public:
     VxtaWindow(std::string procedure, std::string_view module, std::string_view window);
 
-    int Init() override;
-    int Kill() override;
+    // The common steps alone.
+    int Init() override { return InitCommon(); }
 
-    // The control of an equate; throws std::logic_error when the resource lacks it, so a
-    // misspelt equate fails at once instead of answering 0.
-    int need(std::string_view equate) const;
-
-protected:
-    vx::ui::Window w_;
-    std::string procedure_;
-
-private:
-    std::string savedProcedure_;
-    bool named_ = false;
+    // The control of an equate; throws when the resource lacks it, so a misspelt equate fails
+    // at once instead of answering 0.
+    int need(std::string_view equate) const { return control(equate); }
 };
 
 } // namespace vxta

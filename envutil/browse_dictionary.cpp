@@ -48,11 +48,12 @@ public:
 class BrowseDictionaryManager : public ProgramBrowse<DictRow, DictionaryList> {
 public:
     explicit BrowseDictionaryManager(ui::Window& w)
-        : ProgramBrowse(w, "BrowseDictionary", relateDictFile(), &UpdateDictFile) {}
+        : ProgramBrowse(w, "BrowseDictionary", relateDictFile(), &UpdateDictFile) {
+        equates_.list = "?Browse:1";
+    }
     using ProgramBrowse::Run;
 
-    int Setup() override {
-        setUpList("?Browse:1");
+    void SetUpBrowse() override {
         sd::DictFileRecord& dct = DictFile().rec;
         const auto& key = DictFile().key(sd::DCT_LOOKUPKEY);
         browse.AddSortOrder(key); // All Languages
@@ -63,17 +64,16 @@ public:
                         [this] { return vx::rtl::Value(browse.currentLanguage.str()); });
         lookupLocator_.Init(*sd::dictFileLayout().fieldIndex("DCT:LOOKUP"));
         browse.AddLocator(lookupLocator_);
-        browse.AddField(dct.LANGUAGE, queue.buffer.language);
-        browse.AddField(dct.LOOKUP, queue.buffer.lookup);
-        browse.AddField(dct.LUHOTKEY, queue.buffer.luHotKey);
-        browse.AddField(dct.REPLACEMENT, queue.buffer.replacement);
-        browse.AddField(dct.REPHOTKEY, queue.buffer.repHotKey);
-        browse.AddField(dct.ADDED, queue.buffer.added);
+        browse.AddField(dct.LANGUAGE, queue_.buffer.language);
+        browse.AddField(dct.LOOKUP, queue_.buffer.lookup);
+        browse.AddField(dct.LUHOTKEY, queue_.buffer.luHotKey);
+        browse.AddField(dct.REPLACEMENT, queue_.buffer.replacement);
+        browse.AddField(dct.REPHOTKEY, queue_.buffer.repHotKey);
+        browse.AddField(dct.ADDED, queue_.buffer.added);
         browse.Filter = &filter_;
         attachResizer();
-        return abc::Benign;
     }
-    void Opened() override {
+    void AfterOpen() override {
         resizer_.Resize(); // for the size the window was given back
         filter_.Init(
             browse, *this, feq("?FILTERBTN"), std::string(vx::engine::kDictionaryFilterExpression),

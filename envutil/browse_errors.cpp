@@ -26,32 +26,24 @@ struct ErrorRow {
 class BrowseErrorsManager : public ProgramBrowse<ErrorRow> {
 public:
     explicit BrowseErrorsManager(ui::Window& w)
-        : ProgramBrowse(w, "BrowseErrors", relateErrors(), &UpdateErrors) {}
+        : ProgramBrowse(w, "BrowseErrors", relateErrors(), &UpdateErrors) {
+        equates_.list = "?Browse:1";
+    }
 
-    int Setup() override {
-        if (relateEnv().Open() != abc::Benign) return abc::Notify;
-        envOpen_ = true;
-        setUpList("?Browse:1");
+    int SetUp() override {
+        if (int level = ProgramBrowse::SetUp()) return level;
+        return openFile(&relateEnv());
+    }
+    void SetUpBrowse() override {
         ErrorsRecord& err = vxev::Errors().rec;
         browse.AddSortOrder(vxev::Errors().key(ERR_KENVID));
         browse.AddRange(relateEnv());
         locator.Init(*errorsLayout().fieldIndex("ERR:ERRORNUMBER"));
         browse.AddLocator(locator);
-        browse.AddField(err.ERRORNUMBER, queue.buffer.number);
-        browse.AddField(err.SOURCE, queue.buffer.source);
-        browse.AddField(err.TRANSLATION, queue.buffer.translation);
-        return abc::Benign;
+        browse.AddField(err.ERRORNUMBER, queue_.buffer.number);
+        browse.AddField(err.SOURCE, queue_.buffer.source);
+        browse.AddField(err.TRANSLATION, queue_.buffer.translation);
     }
-    int Kill() override {
-        int level = ProgramBrowse::Kill();
-        if (envOpen_) relateEnv().Close();
-        envOpen_ = false;
-        return level;
-    }
-
-private:
-    abc::StepLocatorClass locator;
-    bool envOpen_ = false;
 };
 
 } // namespace

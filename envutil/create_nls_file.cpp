@@ -27,7 +27,7 @@ public:
     explicit CreateNlsManager(ui::Window& w) : ProgramWindow(w, "CreateNlsFile") {
         translated_ = false;
     }
-    int Setup() override {
+    int SetUp() override {
         vx::utility::GetLocales(locales_, 1);
         vx::utility::GetLocales(currencies_, 1);
         w_.FROM(feq("?LOCALELIST"), &locales_);
@@ -35,7 +35,7 @@ public:
         AddItem(feq("?CLOSE"), abc::RequestCancelled);
         return abc::Benign;
     }
-    void Opened() override {
+    void AfterOpen() override {
         w_.setProperty(feq("?LOCALELIST"), ui::PROP_Selected, 1);
         w_.setProperty(feq("?CURRENCYLIST"), ui::PROP_Selected, 1);
     }

@@ -31,22 +31,22 @@ struct EnvRow {
 
 class EnvBManager : public ProgramBrowse<EnvRow> {
 public:
-    explicit EnvBManager(ui::Window& w) : ProgramBrowse(w, "EnvB", relateEnv(), &EnvF) {}
+    explicit EnvBManager(ui::Window& w) : ProgramBrowse(w, "EnvB", relateEnv(), &EnvF) {
+        equates_.list = "?List";
+    }
 
-    int Setup() override {
-        setUpList("?List");
+    void SetUpBrowse() override {
         EnvRecord& env = Env().rec;
         browse.AddSortOrder(Env().key(ENV_KLANGUAGECODE));
         locator.Init(*envLayout().fieldIndex("ENV:LANGUAGECODE"));
         browse.AddLocator(locator);
-        browse.AddField(env.LANGUAGECODE, queue.buffer.code);
-        browse.AddField(env.LANGUAGE, queue.buffer.language);
-        browse.AddField(env.ENVIRONMENTFILE, queue.buffer.file);
-        browse.AddField(env.CHARACTERSET, queue.buffer.characterSet);
+        browse.AddField(env.LANGUAGECODE, queue_.buffer.code);
+        browse.AddField(env.LANGUAGE, queue_.buffer.language);
+        browse.AddField(env.ENVIRONMENTFILE, queue_.buffer.file);
+        browse.AddField(env.CHARACTERSET, queue_.buffer.characterSet);
         attachResizer();
-        return abc::Benign;
     }
-    void Opened() override {
+    void AfterOpen() override {
         resizer_.Resize(); // for the size the window was given back
     }
     int TakeAccepted() override {

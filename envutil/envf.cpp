@@ -45,18 +45,15 @@ class EnvFManager : public ProgramForm {
 public:
     explicit EnvFManager(ui::Window& w) : ProgramForm(w, "EnvF", relateEnv()) {}
 
-    int Setup() override {
-        CancelControl = feq("?CANCEL");
-        if (Request != abc::ViewRecord) OkControl = feq("?OK");
+    int SetUpForm() override {
         FirstField = feq("?ENV:LANGUAGECODE");
         if (!G_DICTFILE.blank() && relateDictFile().Open() == abc::Benign) dictOpen_ = true;
-        if (int level = PrimeUpdate()) return level;
         bindFields();
         vx::utility::GetLocales(locales_, 1);
         w_.FROM(feq("?LOCALELIST"), &locales_);
         return abc::Benign;
     }
-    void Opened() override {
+    void AfterOpen() override {
         EnvRecord& env = Env().rec;
         openedLcid_ = static_cast<ULONG>(vx::rtl::textToNumber(env.LCID.view()));
         if (Request == abc::InsertRecord) {

@@ -18,7 +18,7 @@ class FilterWindowManager : public ProgramWindow {
 public:
     FilterWindowManager(ui::Window& w, String<20>& filter)
         : ProgramWindow(w, "UT:FilterWindow"), filter_(filter) {}
-    int Setup() override {
+    int SetUp() override {
         w_.USE(feq("?FILTERTEXT"), ui::USE(text_));
         FirstField = feq("?FILTERTEXT");
         return abc::Benign;

@@ -44,7 +44,7 @@ void setUpEngine() {
 
 class FrameManager : public ProgramWindow {
 public:
-    explicit FrameManager(ui::Window& w) : ProgramWindow(w, "Main", {&relateCTL()}) {}
+    explicit FrameManager(ui::Window& w) : ProgramWindow(w, "Main") {}
 
     int Init() override {
         startFolder_ = vx::rtl::PATH();
@@ -55,7 +55,8 @@ public:
         GLOBALREQUEST = GLOBALRESPONSE = 0;
         return ProgramWindow::Init();
     }
-    int Setup() override {
+    int SetUp() override {
+        if (openFile(&relateCTL()) != abc::Benign) return abc::Notify;
         CheckDataPath();
         preferences_ = feq("?PREFERENCES");
         environmentFiles_ = feq("?ENVIRONMENTFILES");
@@ -65,7 +66,7 @@ public:
         about_ = feq("?ABOUT");
         return abc::Benign;
     }
-    void Opened() override {
+    void AfterOpen() override {
         ui::START(&Splash, 50000);
         w_.setProperty(0, ui::PROP_Text,
                        "QZ Environment Utility - environments for translated "

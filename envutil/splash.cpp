@@ -17,7 +17,7 @@ constexpr std::string_view kSplashWindow = "Splash";
 class SplashManager : public ProgramWindow {
 public:
     explicit SplashManager(ui::Window& w) : ProgramWindow(w, "Splash") {}
-    void Opened() override {
+    void AfterOpen() override {
         w_.setProperty(feq("?TITLE"), ui::PROP_Text, "ZU Ridodiruzaz Izuvavi");
         w_.setProperty(feq("?VERSION"), ui::PROP_Text,
                        translator().TranslateString("Version:") + " " + "5.50  0005");

@@ -20,16 +20,12 @@ public:
     explicit UpdateDictFileManager(ui::Window& w)
         : ProgramForm(w, "UpdateDictFile", relateDictFile()) {}
 
-    int Setup() override {
-        CancelControl = feq("?CANCEL");
-        if (Request != abc::ViewRecord) OkControl = feq("?OK");
+    int SetUpForm() override {
         FirstField = feq("?DCT:LANGUAGE");
-        AddHistoryFile(history_);
         static constexpr std::string_view kFields[] = {"?DCT:LANGUAGE",  "?DCT:LOOKUP",
                                                        "?DCT:LUHOTKEY",  "?DCT:REPLACEMENT",
                                                        "?DCT:REPHOTKEY", "?DCT:ADDED"};
         for (std::size_t i = 0; i < std::size(kFields); ++i) AddHistoryField(feq(kFields[i]), i);
-        if (int level = PrimeUpdate()) return level;
         auto& dct = DictFile().rec;
         w_.USE(feq("?DCT:LANGUAGE"), ui::USE(dct.LANGUAGE));
         w_.USE(feq("?DCT:LOOKUP"), ui::USE(dct.LOOKUP));
@@ -39,7 +35,7 @@ public:
         w_.USE(feq("?DCT:ADDED"), ui::USE(dct.ADDED));
         return abc::Benign;
     }
-    void Opened() override {
+    void AfterOpen() override {
         const char* title = Request == abc::InsertRecord   ? "Adding a DictFile Record"
                             : Request == abc::ChangeRecord ? "Changing a DictFile Record"
                                                            : "View Record";
@@ -48,9 +44,6 @@ public:
     void PrimeFields() override {
         DictFile().rec.ADDED = static_cast<std::int32_t>(vx::rtl::TODAY());
     }
-
-private:
-    abc::HistoryRecord history_;
 };
 
 } // namespace

@@ -21,22 +21,18 @@ class UpdateErrorsManager : public ProgramForm {
 public:
     explicit UpdateErrorsManager(ui::Window& w) : ProgramForm(w, "UpdateErrors", relateErrors()) {}
 
-    int Setup() override {
-        CancelControl = feq("?CANCEL");
-        if (Request != abc::ViewRecord) OkControl = feq("?OK");
+    int SetUpForm() override {
         FirstField = feq("?ERR:ERRORNUMBER");
-        AddHistoryFile(history_);
         AddHistoryField(feq("?ERR:ERRORNUMBER"), 1);
         AddHistoryField(feq("?ERR:SOURCE"), 2);
         AddHistoryField(feq("?ERR:TRANSLATION"), 3);
-        if (int level = PrimeUpdate()) return level;
         ErrorsRecord& err = vxev::Errors().rec;
         w_.USE(feq("?ERR:ERRORNUMBER"), ui::USE(err.ERRORNUMBER));
         w_.USE(feq("?ERR:SOURCE"), ui::USE(err.SOURCE));
         w_.USE(feq("?ERR:TRANSLATION"), ui::USE(err.TRANSLATION));
         return abc::Benign;
     }
-    void Opened() override {
+    void AfterOpen() override {
         const char* title = Request == abc::InsertRecord   ? "Adding a Errors Record"
                             : Request == abc::ChangeRecord ? "Changing a Errors Record"
                                                            : "View Record";
@@ -94,8 +90,6 @@ private:
         ui::SELECT(feq("?ERR:ERRORNUMBER"));
         return false;
     }
-
-    abc::HistoryRecord history_;
 };
 
 } // namespace

@@ -71,7 +71,7 @@ public:
         openedLanguage_ = G_USERLANGUAGE;
         return ProgramWindow::Init();
     }
-    int Setup() override {
+    int SetUp() override {
         for (auto [text, level] : {std::pair{"Setup", 1},
                                    {"Language", 2},
                                    {"Processing Options", 2},
@@ -89,7 +89,7 @@ public:
         if (G_LTFEXT.blank()) G_LTFEXT = "Typ";
         return abc::Benign;
     }
-    void Opened() override {
+    void AfterOpen() override {
         w_.HIDE(feq("?SHEET"));
         // Besides the frame, only this window may be open: the settings it edits are shared
         // with every window without a lock.

@@ -7,7 +7,13 @@
 namespace vx::procedures {
 
 ProcedureLibrary::ProcedureLibrary(std::string_view name, std::string_view iniFile)
-    : name_(name), iniFile_(iniFile) {}
+    : name_(name),
+      iniFile_(iniFile), context_{.errors = [this]() -> abc::ErrorClass& { return errorsInUse(); },
+                                  .translator = &translator_,
+                                  .request = &vxsmf::GLOBALREQUEST,
+                                  .response = &vxsmf::GLOBALRESPONSE,
+                                  .everyWindowTakesRequest = true,
+                                  .toolbar = true} {}
 
 void ProcedureLibrary::step(std::string_view what) const {
     rtl::recordLibraryStep(name_ + ": " + std::string(what));

@@ -1,7 +1,8 @@
 // The objects that each procedure library holds from its load to its unload: a translator
 // bound to VXTrn, an error object bound to no engine (its messages show untranslated), an
 // INI object on the library's own INI file and a fuzzy matcher; and the two references that
-// the library's windows take when they start: the error object and the INI object in use.
+// the library's windows take when they start: the error object and the INI object in use,
+// handed to them with the rest of the library's window context.
 //
 // Binding the translator re-initialises the shared engine VXTrn with flags 0, so a language
 // loaded into VXTrn before a procedure library is loaded is gone after it: a host loads its
@@ -15,6 +16,7 @@
 #include "engine/translatorclasses.h"
 #include "platform/abc/fuzzy_class.h"
 #include "platform/abc/ini_class.h"
+#include "suiteui/program_context.h"
 
 namespace vx::procedures {
 
@@ -41,6 +43,9 @@ public:
     abc::IniClass& ownIni() { return ini_; }
     abc::FuzzyClass& fuzzy() { return fuzzy_; }
     const std::string& name() const { return name_; }
+    // What the library's windows are given: the error object in use, the translator, the
+    // data library's request and response, taken by every window, and the toolbar.
+    const suiteui::ProgramContext& context() const { return context_; }
 
 private:
     void step(std::string_view what) const;
@@ -53,6 +58,7 @@ private:
     abc::FuzzyClass fuzzy_;
     abc::ErrorClass* errorsInUse_ = &errors_;
     abc::IniClass* iniInUse_ = &ini_;
+    suiteui::ProgramContext context_;
 };
 
 } // namespace vx::procedures
