@@ -249,7 +249,7 @@ void WindowView::buildContainer() {
         frame_->installEventFilter(this);
         frame_->setProperty(kWindowProperty, tagged);
         // Body controls of a frame stand on a strip above the MDI area; most frames have none.
-        body_ = new QWidget(frame_);
+        body_ = new WindowBody(frame_);
         body_->hide();
         container_ = frame_;
         return;
@@ -285,8 +285,11 @@ void WindowView::buildContainer() {
                                                : Qt::ToolButtonTextBesideIcon);
         layout->addWidget(toolBar_);
     }
-    body_ = new QWidget(container_);
+    body_ = new WindowBody(container_);
     body_->setObjectName(QStringLiteral("body"));
+    // Its resize tells the model the window's new size: by then the layout has sized it,
+    // also for an MDI child, which is hidden while it is maximised or restored.
+    body_->installEventFilter(this);
     layout->addWidget(body_, 1);
     if (mdi) {
         subWindow_ = frameView->frame()->mdiArea()->addSubWindow(container_);
@@ -684,6 +687,9 @@ void WindowView::applyWindowProperty(int prop, int index) {
     case PROP_FontName:
     case PROP_FontSize:
     case PROP_FontStyle:
+    case PROP_Resize:
+    case PROP_MinWidth:
+    case PROP_MinHeight:
         layoutBody();
         break;
     case PROP_Hide:
@@ -1327,8 +1333,20 @@ void WindowView::layoutBody() {
     for (QWidget* child : body_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         size = size.expandedTo(QSize(child->geometry().right() + du.toPixelsX(kMargin) / 2,
                                      child->geometry().bottom() + du.toPixelsY(kMargin) / 2));
-    body_->setMinimumSize(size);
-    if (!frame_) body_->resize(size);
+    body_->setPreferredSize(size);
+    // A resizable window can be made as small as its program allows and grown back again;
+    // any other keeps the size it was given.
+    const bool resizable = !frame_ && rtl::Value(property(0, PROP_Resize)).truth();
+    if (resizable) {
+        auto least = [&](int prop) { return std::max(0.0, rtl::textToNumber(property(0, prop))); };
+        body_->setMinimumSize(du.toPixels(QSizeF(least(PROP_MinWidth), least(PROP_MinHeight))));
+    } else {
+        body_->setMinimumSize(size);
+    }
+    // Shown, a resizable window's body keeps the size the user gave the window: the model
+    // learns it from there, and controls placed for an earlier size must not change it.
+    QWidget* top = topWidget();
+    if (!frame_ && !(resizable && top && top->isVisible())) body_->resize(size);
     placeEditors();
 }
 
@@ -1454,6 +1472,21 @@ void WindowView::reportMove(bool placed) {
     send(input::Move{id(), x, y, placed});
 }
 
+void WindowView::reportSize() {
+    QWidget* top = topWidget();
+    if (!top || !top->isVisible() || !rtl::Value(property(0, PROP_Resize)).truth()) return;
+    DialogUnits du(body_->font());
+    QSize size = frame_ ? frame_->centralWidget()->size() : body_->size();
+    int w = du.fromPixelsX(size.width());
+    int h = du.fromPixelsY(size.height());
+    if (std::to_string(w) == property(0, PROP_Width) &&
+        std::to_string(h) == property(0, PROP_Height))
+        return;
+    window_.properties[{PROP_Width, 0}] = std::to_string(w);
+    window_.properties[{PROP_Height, 0}] = std::to_string(h);
+    send(input::Resize{id(), w, h});
+}
+
 // A move the window system made while it showed the window (before it was exposed, or by
 // the width of its own frame) is its placement, not the user's move.
 void WindowView::windowMoved() {
@@ -1505,9 +1538,9 @@ void WindowView::show() {
     else
         top->show();
     if (subWindow_) subWindow_->widget()->show();
-    if (toolBar_ && !maximise) {
-        // A toolbar lays its buttons out only once shown: the window's full height is
-        // known only now, and the body must not give up what the toolbar takes.
+    if ((toolBar_ || menuBar_) && !maximise) {
+        // A toolbar or a window's own menu bar lays itself out only once shown: the window's
+        // full height is known only now, and the body must not give up what they take.
         int height = top->sizeHint().expandedTo(top->minimumSizeHint()).height();
         if (top->height() < height) top->resize(top->width(), height);
     }
@@ -1880,18 +1913,8 @@ bool WindowView::eventFilter(QObject* watched, QEvent* event) {
             }
             return false;
         case QEvent::Resize:
-            if (top && top->isVisible() && rtl::Value(property(0, PROP_Resize)).truth()) {
-                DialogUnits du(body_->font());
-                QSize size = frame_ ? frame_->centralWidget()->size() : body_->size();
-                int w = du.fromPixelsX(size.width());
-                int h = du.fromPixelsY(size.height());
-                if (std::to_string(w) != property(0, PROP_Width) ||
-                    std::to_string(h) != property(0, PROP_Height)) {
-                    window_.properties[{PROP_Width, 0}] = std::to_string(w);
-                    window_.properties[{PROP_Height, 0}] = std::to_string(h);
-                    send(input::Resize{id(), w, h});
-                }
-            }
+            // A window other than the frame reports its body's resize, which follows.
+            if (frame_) reportSize();
             return false;
         case QEvent::Move:
             if (!placing_ && top && top->isVisible()) windowMoved();
@@ -1909,6 +1932,10 @@ bool WindowView::eventFilter(QObject* watched, QEvent* event) {
         default:
             return false;
         }
+    }
+    if (watched == body_ && !frame_) {
+        if (event->type() == QEvent::Resize) reportSize();
+        return false;
     }
     int control = controlOf(watched);
     if (!control) return false;

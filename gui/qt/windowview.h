@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "gui/qt/windowbody.h"
 #include "platform/ui/change.h"
 #include "platform/ui/input.h"
 
@@ -135,6 +136,9 @@ private:
     // Where the window stands, in the model's terms (see input::Move): moved by the user,
     // or `placed` there by the display (onto the screen).
     void reportMove(bool placed);
+    // The size the window's controls have now, in the model's terms (see input::Resize): the
+    // frame's client area, or the body once its layout has given it the window's new size.
+    void reportSize();
     void windowMoved();
     // Centred by the display: asked for, or placed nowhere.
     bool centred() const;
@@ -172,7 +176,7 @@ private:
     QPointer<QWidget> container_; // the window's widget (inside the sub-window for MDI)
     QPointer<QMdiSubWindow> subWindow_;
     QPointer<QWidget> subWindowWidget_; // the same, without a downcast
-    QWidget* body_ = nullptr;
+    WindowBody* body_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
     QToolBar* toolBar_ = nullptr;
     std::vector<QToolBar*> toolBarRows_; // where a toolbar wider than the window goes on

@@ -29,7 +29,7 @@ void WindowView::fitToolBar() {
         delete row;
     }
     toolBarRows_.clear();
-    const int width = std::max(body_->minimumWidth(), 1);
+    const int width = std::max(body_->sizeHint().width(), 1);
     QToolBar* row = toolBar_;
     while (row) {
         QToolBar* next = nullptr;

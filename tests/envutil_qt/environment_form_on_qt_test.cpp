@@ -3,8 +3,6 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLineEdit>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QTabBar>
 #include <filesystem>
@@ -18,39 +16,7 @@ namespace {
 
 class VxevFormOnQt : public test::VxevOnQt {
 protected:
-    void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(startToFrame());
-        frame->frame()->resize(1280, 800);
-        settle();
-        // The splash goes when the user clicks elsewhere; it may be gone already.
-        if (waitFor([&] { return display.findWindow("Splash") != nullptr; }))
-            if (WindowView* splash = display.findWindow("Splash")) {
-                splash->topWidget()->close();
-                settle();
-            }
-    }
-    // A menu item chosen with the mouse: the menu's title in the bar, then the item.
-    void chooseMenu(const QString& title, const QString& item) {
-        QMenuBar* bar = frame->frame()->menuBar();
-        for (QAction* menu : bar->actions()) {
-            if (menu->text() != title || !menu->menu()) continue;
-            test::systemClick(bar, bar->actionGeometry(menu).center());
-            ASSERT_TRUE(waitFor([&] { return menu->menu()->isVisible(); })) << "menu opened";
-            for (QAction* entry : menu->menu()->actions())
-                if (entry->text() == item) {
-                    test::systemClick(menu->menu(), menu->menu()->actionGeometry(entry).center());
-                    settle();
-                    return;
-                }
-        }
-        ADD_FAILURE() << "no menu item " << item.toStdString();
-    }
-    void clickButton(WindowView* view, std::string_view control) {
-        QWidget* button = widget(view, control);
-        ASSERT_NE(button, nullptr);
-        test::systemClick(button);
-        settle();
-    }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(startWithoutSplash(QSize(1280, 800))); }
 };
 
 TEST_F(VxevFormOnQt, TheEnvironmentFormsSixTabHeadersFit) {

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTest>
 #include <cstdlib>
@@ -48,6 +49,41 @@ protected:
         frame = window("Main");
         ASSERT_NE(frame, nullptr);
         frame->frame()->resize(900, 640);
+    }
+    // Starts the program with its frame at `size`, the splash closed (it may be gone already:
+    // it goes when the user clicks elsewhere).
+    void startWithoutSplash(QSize size) {
+        ASSERT_NO_FATAL_FAILURE(startToFrame());
+        frame->frame()->resize(size);
+        settle();
+        if (waitFor([&] { return display.findWindow("Splash") != nullptr; }))
+            if (WindowView* splash = display.findWindow("Splash")) {
+                splash->topWidget()->close();
+                settle();
+            }
+    }
+    // A menu item chosen with the mouse: the menu's title in the bar, then the item.
+    void chooseMenu(const QString& title, const QString& item) {
+        QMenuBar* bar = frame->frame()->menuBar();
+        for (QAction* menu : bar->actions()) {
+            if (menu->text() != title || !menu->menu()) continue;
+            systemClick(bar, bar->actionGeometry(menu).center());
+            ASSERT_TRUE(waitFor([&] { return menu->menu()->isVisible(); })) << "menu opened";
+            for (QAction* entry : menu->menu()->actions())
+                if (entry->text() == item) {
+                    systemClick(menu->menu(), menu->menu()->actionGeometry(entry).center());
+                    settle();
+                    return;
+                }
+        }
+        ADD_FAILURE() << "no menu item " << item.toStdString();
+    }
+    // A button clicked with the mouse.
+    void clickButton(WindowView* view, std::string_view control) {
+        QWidget* button = widget(view, control);
+        ASSERT_NE(button, nullptr);
+        systemClick(button);
+        settle();
     }
     QAction* menuItem(const QString& text) {
         for (QAction* a : frame->frame()->menuBar()->actions())
