@@ -38,7 +38,7 @@ struct DictRow {
     }
 };
 
-using DictionaryList = engine::ListFilterBrowse<engine::QZTYPPICBROWSECLASS>;
+using DictionaryList = vx::suiteui::ListFilterBrowse<engine::QZTYPPICBROWSECLASS>;
 
 class EditDictFileManager : public VxtaWindow {
 public:
@@ -60,7 +60,7 @@ private:
     abc::BrowseQueueOf<DictRow> rows_{queue_};
     DictionaryList browse_;
     abc::StepLocatorClass lookupLocator_;
-    engine::ListFilter filter_;
+    vx::suiteui::ListFilter filter_;
     abc::WindowResizeClass resizer_;
     bool relationOpened_ = false;
     int filterButton_ = 0, list_ = 0;
@@ -79,7 +79,7 @@ int EditDictFileManager::Init() {
     Open(w_);
     attachResizer();
     filter_.Init(
-        browse_, *this, filterButton_, std::string(engine::kDictionaryFilterExpression),
+        browse_, *this, filterButton_, std::string(vx::suiteui::kDictionaryFilterExpression),
         [](String<20>& text) { UT_FilterWindow(text.size, text); }, &VXTranslator);
     // The message carries the user's text: only its fixed part is looked up.
     filter_.showMessage = [](const std::string& text, const std::string& caption) {

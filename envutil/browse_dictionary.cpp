@@ -36,7 +36,7 @@ struct DictRow {
 };
 
 // Every row put into the list makes its language the current one.
-class DictionaryList : public vx::engine::ListFilterBrowse<abc::BrowseClass> {
+class DictionaryList : public vx::suiteui::ListFilterBrowse<abc::BrowseClass> {
 public:
     String<3> currentLanguage;
     void SetQueueRecord() override {
@@ -76,7 +76,7 @@ public:
     void AfterOpen() override {
         resizer_.Resize(); // for the size the window was given back
         filter_.Init(
-            browse, *this, feq("?FILTERBTN"), std::string(vx::engine::kDictionaryFilterExpression),
+            browse, *this, feq("?FILTERBTN"), std::string(vx::suiteui::kDictionaryFilterExpression),
             [](String<20>& text) { UT_FilterWindow(text); }, &translator());
         tabs_.Init(w_, feq("?SHEET"));
     }
@@ -126,7 +126,7 @@ private:
 
     static constexpr int kMinWidth = 415, kMinHeight = 204;
     abc::WindowResizeClass resizer_;
-    vx::engine::ListFilter filter_;
+    vx::suiteui::ListFilter filter_;
     abc::IncrementalLocatorClass languageLocator_;
     abc::IncrementalLocatorClass lookupLocator_;
     TabColours tabs_;

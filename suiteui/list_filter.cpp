@@ -8,7 +8,7 @@
 #include "platform/ui/properties.h"
 #include "platform/ui/window.h"
 
-namespace vx::engine {
+namespace vx::suiteui {
 
 namespace {
 
@@ -124,4 +124,4 @@ std::string ListFilter::Merge(std::string_view given, std::string_view id) const
     return "(" + user + ") AND (" + std::string(g) + ")";
 }
 
-} // namespace vx::engine
+} // namespace vx::suiteui

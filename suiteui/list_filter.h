@@ -21,7 +21,7 @@ class TranslatorClass;
 class WindowManager;
 } // namespace vx::abc
 
-namespace vx::engine {
+namespace vx::suiteui {
 
 // The user filter's test of a dictionary row (language, lookup, hot keys, replacement and
 // the added date's day number laid end to end), shared by the dictionary browses.
@@ -97,4 +97,4 @@ public:
     }
 };
 
-} // namespace vx::engine
+} // namespace vx::suiteui

@@ -184,13 +184,14 @@ protected:
         if (ACCESS_DICTFILE->Next() == abc::Benign) language_ = dct.rec.LANGUAGE;
         AddItem(lookup_);
 
-        initBrowseFilter(filter_, list_, *this, filterButton_, engine::kDictionaryFilterExpression);
+        initBrowseFilter(filter_, list_, *this, filterButton_,
+                         vx::suiteui::kDictionaryFilterExpression);
         w_.DISPLAY();
     }
 
 private:
-    engine::ListFilterBrowse<abc::BrowseClass> list_;
-    engine::ListFilter filter_;
+    vx::suiteui::ListFilterBrowse<abc::BrowseClass> list_;
+    vx::suiteui::ListFilter filter_;
     abc::IncrementalLocatorClass lookupLocator_;
     abc::WindowResizeClass resizer_;
     LanguageFilterLookup lookup_;

@@ -9,7 +9,7 @@
 
 namespace vxsmb {
 
-void initBrowseFilter(vx::engine::ListFilter& filter, vx::abc::BrowseClass& list,
+void initBrowseFilter(vx::suiteui::ListFilter& filter, vx::abc::BrowseClass& list,
                       vx::abc::WindowManager& window, int button, std::string_view expression) {
     filter.Init(
         list, window, button, std::string(expression),

@@ -16,7 +16,7 @@ namespace vxsmb {
 
 // Starts `filter` on `list` (whose Filter points at it) for the filter button `button` of
 // `window`; `expression` is the browse's test of one row. Call once the window is open.
-void initBrowseFilter(vx::engine::ListFilter& filter, vx::abc::BrowseClass& list,
+void initBrowseFilter(vx::suiteui::ListFilter& filter, vx::abc::BrowseClass& list,
                       vx::abc::WindowManager& window, int button, std::string_view expression);
 
 } // namespace vxsmb

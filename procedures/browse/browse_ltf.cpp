@@ -136,7 +136,7 @@ class LtfBrowse;
 
 // The list: each row gets its type's icon; every change of the highlighted row tells the
 // window, which enables "&Pictures" for picture rows.
-class LtfList : public vx::engine::ListFilterBrowse<abc::BrowseClass> {
+class LtfList : public vx::suiteui::ListFilterBrowse<abc::BrowseClass> {
 public:
     explicit LtfList(LtfBrowse& owner) : owner_(owner) {}
     rtl::Queue<LtfRow> queue;
@@ -333,7 +333,7 @@ private:
     LtfList list_;
     abc::BrowseQueueOf<LtfRow> rows_{list_.queue};
     abc::IncrementalLocatorClass locator_;
-    vx::engine::ListFilter filter_;
+    vx::suiteui::ListFilter filter_;
     abc::WindowResizeClass resizer_;
     std::string projectFile_;
     rtl::String<8> entryType_;

@@ -78,7 +78,7 @@ void showTag(FileListRow& row, bool tagged) {
     row.tagIcon = tagged ? kTaggedIcon : kUntaggedIcon;
 }
 
-class FileListList : public vx::engine::ListFilterBrowse<abc::BrowseClass> {
+class FileListList : public vx::suiteui::ListFilterBrowse<abc::BrowseClass> {
 public:
     rtl::Queue<FileListRow>* queue = nullptr;
     std::function<void()> afterRefill;
@@ -432,7 +432,7 @@ private:
     FileListList list_;
     abc::IncrementalLocatorClass incremental_;
     abc::WindowResizeClass resizer_;
-    vx::engine::ListFilter filter_;
+    vx::suiteui::ListFilter filter_;
     std::vector<int> tagButtons_; // in the order of Command, from TagOne
     int filterButton_ = 0, addFiles_ = 0, deleteTagged_ = 0;
     long long rowsCounted_ = 0;

@@ -194,8 +194,8 @@ private:
         data::BUILD(ltf);
     }
 
-    vx::engine::ListFilterBrowse<abc::BrowseClass> list_;
-    vx::engine::ListFilter filter_;
+    vx::suiteui::ListFilterBrowse<abc::BrowseClass> list_;
+    vx::suiteui::ListFilter filter_;
     int filterButton_ = 0;
     abc::IncrementalLocatorClass locator_;
     abc::WindowResizeClass resizer_;

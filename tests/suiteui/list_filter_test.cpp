@@ -18,7 +18,7 @@
 #include "platform/ui/resource.h"
 #include "platform/ui/testdriver.h"
 
-namespace vx::engine {
+namespace vx::suiteui {
 namespace {
 
 using namespace vx::ui;
@@ -137,7 +137,7 @@ private:
     abc::RelationManager relate_;
 };
 
-class ListFilterTest : public test::EngineFolderTest {
+class ListFilterTest : public engine::test::EngineFolderTest {
 protected:
     ListFilterTest() {
         namesPath = file("names.tps");
@@ -265,4 +265,4 @@ TEST_F(ListFilterTest, ButtonTextsAreTranslatedAndTheStateDoesNotHangOnThem) {
 }
 
 } // namespace
-} // namespace vx::engine
+} // namespace vx::suiteui
