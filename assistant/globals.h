@@ -12,10 +12,10 @@
 #include <string>
 #include <string_view>
 
-#include "engine/character_utilities.h"
-#include "engine/environment_writer.h"
 #include "engine/errorclasses.h"
-#include "engine/picture_locale.h"
+#include "engine/locale/character_utilities.h"
+#include "engine/locale/environment_writer.h"
+#include "engine/locale/picture_locale.h"
 #include "engine/translatorclasses.h"
 #include "platform/abc/file_manager.h"
 #include "platform/abc/fuzzy_class.h"

@@ -1,7 +1,7 @@
 // VXCTLCT's set-up, procedure registrations, the loading of overrides and the defaults.
 #include "engine/control_translation.h"
 
-#include "engine/environment_writer.h"
+#include "engine/locale/environment_writer.h"
 #include "platform/abc/error_class.h"
 #include "platform/data/statements.h"
 #include "platform/rtl/error.h"

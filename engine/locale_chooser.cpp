@@ -1,6 +1,6 @@
 #include "engine/locale_chooser.h"
 
-#include "engine/picture_locale.h"
+#include "engine/locale/picture_locale.h"
 #include "platform/rtl/error.h"
 #include "platform/ui/events.h"
 #include "platform/ui/keycodes.h"

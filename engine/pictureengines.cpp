@@ -1,6 +1,6 @@
 #include "engine/pictureengines.h"
 
-#include "engine/picture_locale.h"
+#include "engine/locale/picture_locale.h"
 
 namespace vx::engine {
 

@@ -9,10 +9,10 @@
 
 #include <string>
 
-#include "engine/character_utilities.h"
-#include "engine/environment_writer.h"
 #include "engine/errorclasses.h"
-#include "engine/picture_locale.h"
+#include "engine/locale/character_utilities.h"
+#include "engine/locale/environment_writer.h"
+#include "engine/locale/picture_locale.h"
 #include "engine/pictureengines.h"
 #include "engine/translatorclasses.h"
 #include "envutil/env_records.h"

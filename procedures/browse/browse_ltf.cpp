@@ -13,7 +13,7 @@
 #include <string>
 #include <system_error>
 
-#include "engine/picture_locale.h"
+#include "engine/locale/picture_locale.h"
 #include "platform/abc/locator.h"
 #include "platform/abc/window_resizer.h"
 #include "platform/rtl/error.h"

@@ -5,7 +5,7 @@
 // source text is never changed, so a second run writes the same replacements.
 #include <string>
 
-#include "engine/picture_locale.h"
+#include "engine/locale/picture_locale.h"
 #include "platform/abc/levels.h"
 #include "platform/abc/process_class.h"
 #include "platform/rtl/error.h"

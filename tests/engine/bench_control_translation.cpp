@@ -8,7 +8,7 @@
 #include <filesystem>
 
 #include "engine/control_translation.h"
-#include "engine/picture_locale.h"
+#include "engine/locale/picture_locale.h"
 #include "platform/abc/error_class.h"
 #include "platform/data/statements.h"
 #include "platform/ui/resource.h"

@@ -6,7 +6,7 @@
 #include <set>
 
 #include "engine/control_translation.h"
-#include "engine/picture_locale.h"
+#include "engine/locale/picture_locale.h"
 #include "engine_test_folder.h"
 #include "platform/abc/error_class.h"
 #include "platform/data/statements.h"

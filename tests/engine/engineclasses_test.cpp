@@ -9,7 +9,7 @@
 
 #include "engine/browseclasses.h"
 #include "engine/errorclasses.h"
-#include "engine/picture_locale.h"
+#include "engine/locale/picture_locale.h"
 #include "engine/strwindowmanager.h"
 #include "engine/toolbarclasses.h"
 #include "engine/tooltips.h"

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/enginefiles.h"
+#include "engine/locale/picture_locale.h"
 #include "engine/locale_chooser.h"
-#include "engine/picture_locale.h"
 #include "engine_test_folder.h"
 #include "platform/data/statements.h"
 #include "platform/rtl/error.h"

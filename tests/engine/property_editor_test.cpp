@@ -2,7 +2,7 @@
 // its rows, in-place edits, the filter, saving, the exit question and the dictionary.
 #include <gtest/gtest.h>
 
-#include "engine/picture_locale.h"
+#include "engine/locale/picture_locale.h"
 #include "engine/property_editor.h"
 #include "engine_test_folder.h"
 #include "platform/abc/error_class.h"

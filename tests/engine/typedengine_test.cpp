@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/picture_locale.h"
+#include "engine/locale/picture_locale.h"
 #include "engine/pictureengines.h"
 #include "engine_files_support.h"
 #include "engine_test_folder.h"

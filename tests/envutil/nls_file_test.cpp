@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <sys/stat.h>
 
-#include "engine/picture_locale.h"
+#include "engine/locale/picture_locale.h"
 #include "platform/rtl/ini.h"
 #include "vxev_fixture.h"
 

@@ -9,7 +9,7 @@
 #include <fstream>
 #include <string>
 
-#include "engine/picture_locale.h"
+#include "engine/locale/picture_locale.h"
 
 using namespace vx::engine;
 

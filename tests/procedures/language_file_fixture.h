@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/picture_locale.h"
+#include "engine/locale/picture_locale.h"
 #include "platform/data/statements.h"
 #include "platform/rtl/ini.h"
 #include "source_manager_fixture.h"

@@ -6,8 +6,8 @@
 
 #include "engine/control_translation.h"
 #include "engine/enginefiles.h"
+#include "engine/locale/picture_locale.h"
 #include "engine/locale_chooser.h"
-#include "engine/picture_locale.h"
 #include "engine/property_editor.h"
 #include "platform/abc/error_class.h"
 #include "platform/data/statements.h"

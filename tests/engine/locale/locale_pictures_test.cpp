@@ -1,6 +1,6 @@
 // Locale pictures: @D, @T and @N pictures turned into those of a locale, and dates and times
 // written as text. The pictures must show values through FORMAT as the locale writes them.
-#include "engine/picture_locale.h"
+#include "engine/locale/picture_locale.h"
 
 #include <gtest/gtest.h>
 

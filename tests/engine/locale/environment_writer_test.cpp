@@ -1,6 +1,6 @@
 // The environment writers: translated entries pushed into the run-time, observed through the
 // run-time itself (FORMAT, UPPER, sorting, message-box buttons, error texts).
-#include "engine/environment_writer.h"
+#include "engine/locale/environment_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <set>
 #include <unistd.h>
 
-#include "engine/picture_locale.h"
+#include "engine/locale/picture_locale.h"
 #include "engine/stringengine.h"
 #include "platform/rtl/codepage.h"
 #include "platform/rtl/date.h"

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/picture_locale.h"
+#include "engine/locale/picture_locale.h"
 #include "platform/nls/locale.h"
 #include "platform/nls/locale_info.h"
 #include "platform/rtl/error.h"

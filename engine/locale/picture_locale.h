@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/locale_record.h"
+#include "engine/locale/locale_record.h"
 
 namespace vx::engine {
 

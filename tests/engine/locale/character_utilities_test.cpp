@@ -1,5 +1,5 @@
 // The character utilities over the code page's own tables.
-#include "engine/character_utilities.h"
+#include "engine/locale/character_utilities.h"
 
 #include <gtest/gtest.h>
 

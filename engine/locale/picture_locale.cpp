@@ -1,6 +1,6 @@
 // VXPICCT, data side: filling the locale record from the locale layer, the name look-ups and
 // the flag words.
-#include "engine/picture_locale.h"
+#include "engine/locale/picture_locale.h"
 
 #include "platform/nls/last_error.h"
 #include "platform/nls/locale.h"

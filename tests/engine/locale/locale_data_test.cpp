@@ -1,6 +1,6 @@
 // The locale object's data side: the record filled from the locale layer, name look-ups,
 // flag words, states and error codes.
-#include "engine/picture_locale.h"
+#include "engine/locale/picture_locale.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include <cctype>
 #include <cstdio>
 
-#include "engine/picture_locale.h"
+#include "engine/locale/picture_locale.h"
 #include "platform/nls/date_format.h"
 #include "platform/nls/locale.h"
 #include "platform/rtl/date.h"

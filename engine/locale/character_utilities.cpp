@@ -1,4 +1,4 @@
-#include "engine/character_utilities.h"
+#include "engine/locale/character_utilities.h"
 
 #include <algorithm>
 

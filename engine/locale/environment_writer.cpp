@@ -1,8 +1,8 @@
-#include "engine/environment_writer.h"
+#include "engine/locale/environment_writer.h"
 
 #include <array>
 
-#include "engine/picture_locale.h"
+#include "engine/locale/picture_locale.h"
 #include "engine/stringengine.h"
 #include "platform/nls/characters.h"
 #include "platform/nls/string_compare.h"

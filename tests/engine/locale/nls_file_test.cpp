@@ -1,5 +1,5 @@
 // NLS files: the locale record written into section "Intl" and read back.
-#include "engine/picture_locale.h"
+#include "engine/locale/picture_locale.h"
 
 #include <gtest/gtest.h>
 
