@@ -4,11 +4,11 @@
 #include <utility>
 #include <vector>
 
-#include "engine/control_translation.h"
+#include "engine/controls/control_translation.h"
+#include "engine/controls/locale_chooser.h"
+#include "engine/controls/property_editor.h"
 #include "engine/enginefiles.h"
 #include "engine/locale/picture_locale.h"
-#include "engine/locale_chooser.h"
-#include "engine/property_editor.h"
 #include "platform/abc/error_class.h"
 #include "platform/data/statements.h"
 #include "platform/rtl/folders.h"

@@ -5,14 +5,14 @@
 
 #include <set>
 
-#include "engine/control_translation.h"
+#include "engine/controls/control_translation.h"
 #include "engine/locale/picture_locale.h"
-#include "engine_test_folder.h"
 #include "platform/abc/error_class.h"
 #include "platform/data/statements.h"
 #include "platform/rtl/error.h"
 #include "platform/ui/resource.h"
 #include "platform/ui/testdriver.h"
+#include "tests/engine/engine_test_folder.h"
 
 namespace vx::engine {
 namespace {

@@ -24,7 +24,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/control_translation.h"
+#include "engine/controls/control_translation.h"
 #include "platform/rtl/queue.h"
 
 namespace vx::engine {

@@ -1,4 +1,4 @@
-#include "engine/locale_chooser.h"
+#include "engine/controls/locale_chooser.h"
 
 #include "engine/locale/picture_locale.h"
 #include "platform/rtl/error.h"

@@ -26,7 +26,7 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/control_file.h"
+#include "engine/controls/control_file.h"
 #include "engine/pictureengines.h"
 
 namespace vx::abc {

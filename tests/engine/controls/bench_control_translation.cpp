@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "engine/control_translation.h"
+#include "engine/controls/control_translation.h"
 #include "engine/locale/picture_locale.h"
 #include "platform/abc/error_class.h"
 #include "platform/data/statements.h"

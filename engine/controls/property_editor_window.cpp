@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "engine/property_editor.h"
+#include "engine/controls/property_editor.h"
 #include "platform/abc/error_class.h"
 #include "platform/data/statements.h"
 #include "platform/rtl/error.h"

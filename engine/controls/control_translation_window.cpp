@@ -2,7 +2,7 @@
 // engine (or the engine of a further language) for what they leave.
 #include <algorithm>
 
-#include "engine/control_translation.h"
+#include "engine/controls/control_translation.h"
 #include "engine/entrypicture.h"
 #include "platform/rtl/text.h"
 #include "platform/ui/listformat.h"

@@ -1,5 +1,5 @@
 // VXCTLEDITCT's rows, their kinds and colours, hot keys and the dictionary.
-#include "engine/property_editor.h"
+#include "engine/controls/property_editor.h"
 
 #include <algorithm>
 

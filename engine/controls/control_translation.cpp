@@ -1,5 +1,5 @@
 // VXCTLCT's set-up, procedure registrations, the loading of overrides and the defaults.
-#include "engine/control_translation.h"
+#include "engine/controls/control_translation.h"
 
 #include "engine/locale/environment_writer.h"
 #include "platform/abc/error_class.h"

@@ -1,4 +1,4 @@
-#include "engine/control_file.h"
+#include "engine/controls/control_file.h"
 
 namespace vx::engine {
 

@@ -6,14 +6,14 @@
 #include <set>
 #include <string>
 
-#include "engine/control_file.h"
-#include "engine_test_folder.h"
+#include "engine/controls/control_file.h"
 #include "platform/data/statements.h"
 #include "platform/rtl/error.h"
 #include "platform/ui/properties.h"
 #include "platform/ui/testdriver.h"
 #include "program/translated_sample.h"
 #include "sample/sample.h"
+#include "tests/engine/engine_test_folder.h"
 
 namespace vx::engine {
 namespace {

@@ -2,9 +2,8 @@
 // its rows, in-place edits, the filter, saving, the exit question and the dictionary.
 #include <gtest/gtest.h>
 
+#include "engine/controls/property_editor.h"
 #include "engine/locale/picture_locale.h"
-#include "engine/property_editor.h"
-#include "engine_test_folder.h"
 #include "platform/abc/error_class.h"
 #include "platform/data/dictionary_owner.h"
 #include "platform/data/statements.h"
@@ -12,6 +11,7 @@
 #include "platform/rtl/error.h"
 #include "platform/ui/resource.h"
 #include "platform/ui/testdriver.h"
+#include "tests/engine/engine_test_folder.h"
 
 namespace vx::engine {
 namespace {

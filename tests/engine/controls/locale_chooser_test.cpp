@@ -3,13 +3,13 @@
 // loads nothing.
 #include <gtest/gtest.h>
 
+#include "engine/controls/locale_chooser.h"
 #include "engine/enginefiles.h"
 #include "engine/locale/picture_locale.h"
-#include "engine/locale_chooser.h"
-#include "engine_test_folder.h"
 #include "platform/data/statements.h"
 #include "platform/rtl/error.h"
 #include "platform/ui/testdriver.h"
+#include "tests/engine/engine_test_folder.h"
 
 namespace vx::engine {
 namespace {
