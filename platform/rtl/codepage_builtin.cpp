@@ -1,6 +1,6 @@
 // The tables of the default code pages, Windows-1252 with OEM 850 or 437, as ICU's converter
-// and character properties give them (tests/rtl/codepage_test.cpp builds them from ICU again
-// and compares every byte). A process that keeps the default code pages needs no converter:
+// and character properties give them (tests/platform/rtl/codepage_test.cpp builds them from ICU
+// again and compares every byte). A process that keeps the default code pages needs no converter:
 // opening the first one loads ICU's data and costs a program's start 1.5 ms or more.
 #include "platform/rtl/codepage_builtin.h"
 
