@@ -142,9 +142,7 @@ void BrowseDictionary() {
                          "File Error", vx::rtl::ICON_ASTERISK, "1");
         return;
     }
-    ui::Window w = ui::loadWindow(kResourceModule, kBrowseWindow);
-    BrowseDictionaryManager manager(w);
-    manager.Run();
+    vx::suiteui::runWindow<BrowseDictionaryManager>(kResourceModule, kBrowseWindow);
 }
 
 } // namespace vxev

@@ -49,9 +49,7 @@ public:
 } // namespace
 
 void BrowseErrors() {
-    ui::Window w = ui::loadWindow(kResourceModule, kBrowseWindow);
-    BrowseErrorsManager manager(w);
-    manager.Run();
+    vx::suiteui::runWindow<BrowseErrorsManager>(kResourceModule, kBrowseWindow);
 }
 
 } // namespace vxev

@@ -110,9 +110,7 @@ private:
 } // namespace
 
 void CreateNlsFile() {
-    ui::Window w = ui::loadWindow(kResourceModule, kNlsWindow);
-    CreateNlsManager manager(w);
-    manager.Run();
+    vx::suiteui::runWindow<CreateNlsManager>(kResourceModule, kNlsWindow);
 }
 
 } // namespace vxev

@@ -85,9 +85,7 @@ private:
 } // namespace
 
 void EnvB() {
-    ui::Window w = ui::loadWindow(kResourceModule, kBrowseWindow);
-    EnvBManager manager(w);
-    manager.Run();
+    vx::suiteui::runWindow<EnvBManager>(kResourceModule, kBrowseWindow);
 }
 
 } // namespace vxev

@@ -406,9 +406,7 @@ void ErrorDefaults() {
 }
 
 void EnvF() {
-    ui::Window w = ui::loadWindow(kResourceModule, kFormWindow);
-    EnvFManager manager(w);
-    manager.Run();
+    vx::suiteui::runWindow<EnvFManager>(kResourceModule, kFormWindow);
 }
 
 } // namespace vxev

@@ -45,9 +45,7 @@ private:
 } // namespace
 
 void UT_FilterWindow(String<20>& filter) {
-    ui::Window w = ui::loadWindow(kResourceModule, kFilterWindow);
-    FilterWindowManager manager(w, filter);
-    manager.Run();
+    vx::suiteui::runWindow<FilterWindowManager>(kResourceModule, kFilterWindow, filter);
 }
 
 } // namespace vxev

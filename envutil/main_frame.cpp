@@ -126,9 +126,7 @@ private:
 } // namespace
 
 void Main() {
-    ui::Window w = ui::loadWindow(kResourceModule, kFrameWindow);
-    FrameManager manager(w);
-    manager.Run();
+    vx::suiteui::runWindow<FrameManager>(kResourceModule, kFrameWindow);
 }
 
 } // namespace vxev

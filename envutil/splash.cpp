@@ -35,9 +35,7 @@ public:
 } // namespace
 
 void Splash() {
-    ui::Window w = ui::loadWindow(kResourceModule, kSplashWindow);
-    SplashManager manager(w);
-    manager.Run();
+    vx::suiteui::runWindow<SplashManager>(kResourceModule, kSplashWindow);
 }
 
 } // namespace vxev

@@ -49,9 +49,7 @@ public:
 } // namespace
 
 void UpdateDictFile() {
-    ui::Window w = ui::loadWindow(kResourceModule, kFormWindow);
-    UpdateDictFileManager manager(w);
-    manager.Run();
+    vx::suiteui::runWindow<UpdateDictFileManager>(kResourceModule, kFormWindow);
 }
 
 } // namespace vxev

@@ -95,9 +95,7 @@ private:
 } // namespace
 
 void UpdateErrors() {
-    ui::Window w = ui::loadWindow(kResourceModule, kFormWindow);
-    UpdateErrorsManager manager(w);
-    manager.Run();
+    vx::suiteui::runWindow<UpdateErrorsManager>(kResourceModule, kFormWindow);
 }
 
 } // namespace vxev

@@ -179,9 +179,7 @@ private:
 } // namespace
 
 void UT_Setup() {
-    ui::Window w = ui::loadWindow(kResourceModule, kSetupWindow);
-    SetupManager manager(w);
-    manager.Run();
+    vx::suiteui::runWindow<SetupManager>(kResourceModule, kSetupWindow);
 }
 
 } // namespace vxev

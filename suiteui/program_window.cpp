@@ -6,7 +6,6 @@
 
 #include "platform/abc/error_class.h"
 #include "platform/abc/relation_manager.h"
-#include "platform/ui/resource.h"
 
 namespace vx::suiteui {
 
@@ -22,7 +21,7 @@ ProgramWindow::ProgramWindow(const ProgramContext& context, std::string procedur
 
 void ProgramWindow::run() {
     int response = Run();
-    if (context_.response) *context_.response = static_cast<rtl::BYTE>(response);
+    if (takesRequest_ && context_.response) *context_.response = static_cast<rtl::BYTE>(response);
 }
 
 int ProgramWindow::InitCommon() {

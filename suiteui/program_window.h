@@ -1,12 +1,8 @@
 // The window pattern of the suite's programs, written once. A procedure loads its window,
 // builds a manager derived from ProgramWindow (or ProgramForm, ProgramBrowse) with its
-// program's context and runs it:
+// program's context and runs it, which runWindow does:
 //
-//     void AboutIRF() {
-//         ui::Window w = ui::loadWindow(kResourceModule, kWindow);
-//         AboutManager manager(w);
-//         manager.run();
-//     }
+//     void AboutIRF() { suiteui::runWindow<AboutManager>(kResourceModule, kWindow); }
 //
 // Init takes these steps in this order: names the procedure to the program's error object
 // (taken now: a window keeps it while it runs); BeforeInit; takes the request where the window
@@ -23,12 +19,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/strwindowmanager.h"
 #include "platform/abc/levels.h"
 #include "platform/abc/toolbar.h"
 #include "platform/abc/window_manager.h"
+#include "platform/ui/resource.h"
 #include "platform/ui/window.h"
 #include "suiteui/program_context.h"
 
@@ -48,7 +46,8 @@ public:
     using abc::WindowManager::Run;
     using engine::QZSTRWINDOWMANAGER::Open;
 
-    // Runs the window and leaves its answer in the program's response.
+    // Runs the window; one that takes the program's request leaves its answer in the
+    // program's response.
     void run();
 
     int Init() override;
@@ -95,5 +94,14 @@ private:
     std::string procedureBefore_; // the error object's procedure name as the window found it
     std::vector<abc::RelationManager*> opened_;
 };
+
+// A window procedure's steps: loads `window` of `module`, builds its manager over it (with
+// `args` after the window) and runs it.
+template <class Manager, class... Args>
+void runWindow(std::string_view module, std::string_view window, Args&&... args) {
+    ui::Window w = ui::loadWindow(module, window);
+    Manager manager(w, std::forward<Args>(args)...);
+    manager.run();
+}
 
 } // namespace vx::suiteui

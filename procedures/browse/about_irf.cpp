@@ -47,9 +47,7 @@ private:
 } // namespace
 
 void AboutIRF() {
-    ui::Window w = ui::loadWindow(kResourceModule, kWindow);
-    AboutWindow manager(w);
-    manager.run();
+    vx::suiteui::runWindow<AboutWindow>(kResourceModule, kWindow);
 }
 
 } // namespace vxsmb

@@ -66,17 +66,13 @@ private:
 };
 
 void UpdateCodes() {
-    ui::Window w = ui::loadWindow(kFormModule, kWindow);
-    CodesForm manager(w);
-    manager.run();
+    vx::suiteui::runWindow<CodesForm>(kFormModule, kWindow);
 }
 
 } // namespace
 
 void BrowseCODES() {
-    ui::Window w = ui::loadWindow(kBrowseModule, kWindow);
-    CodesBrowse manager(w);
-    manager.run();
+    vx::suiteui::runWindow<CodesBrowse>(kBrowseModule, kWindow);
 }
 
 } // namespace vxsmb

@@ -252,17 +252,13 @@ private:
 };
 
 void UpdateDictFile() {
-    ui::Window w = ui::loadWindow(kFormModule, kWindow);
-    DictForm manager(w);
-    manager.run();
+    vx::suiteui::runWindow<DictForm>(kFormModule, kWindow);
 }
 
 } // namespace
 
 void BrowseDictFile() {
-    ui::Window w = ui::loadWindow(kBrowseModule, kWindow);
-    DictBrowse manager(w);
-    manager.run();
+    vx::suiteui::runWindow<DictBrowse>(kBrowseModule, kWindow);
 }
 
 } // namespace vxsmb

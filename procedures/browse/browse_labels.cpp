@@ -98,17 +98,13 @@ private:
 };
 
 void UpdateLabels() {
-    ui::Window w = ui::loadWindow(kFormModule, kWindow);
-    LabelsForm manager(w);
-    manager.run();
+    vx::suiteui::runWindow<LabelsForm>(kFormModule, kWindow);
 }
 
 } // namespace
 
 void BrowseLabels() {
-    ui::Window w = ui::loadWindow(kBrowseModule, kWindow);
-    LabelsBrowse manager(w);
-    manager.run();
+    vx::suiteui::runWindow<LabelsBrowse>(kBrowseModule, kWindow);
 }
 
 } // namespace vxsmb

@@ -455,17 +455,13 @@ private:
 };
 
 void UpdateLTF() {
-    ui::Window w = ui::loadWindow(kFormModule, kFormWindow);
-    LtfForm manager(w);
-    manager.run();
+    vx::suiteui::runWindow<LtfForm>(kFormModule, kFormWindow);
 }
 
 } // namespace
 
 void BrowseLTF() {
-    ui::Window w = ui::loadWindow(kBrowseModule, kBrowseWindow);
-    LtfBrowse manager(w);
-    manager.run();
+    vx::suiteui::runWindow<LtfBrowse>(kBrowseModule, kBrowseWindow);
 }
 
 } // namespace vxsmb

@@ -118,9 +118,7 @@ private:
 } // namespace
 
 void CtlF() {
-    ui::Window w = ui::loadWindow(kResourceModule, kWindow);
-    CtlForm manager(w);
-    manager.run();
+    vx::suiteui::runWindow<CtlForm>(kResourceModule, kWindow);
 }
 
 } // namespace vxsmb

@@ -111,11 +111,7 @@ void DeleteTaggedFileList() {
     // keeps its own, which the view's clean-up would otherwise remove.
     rtl::PUSHBIND();
     rtl::BIND("Pro:ProID", [] { return rtl::Value(static_cast<long long>(PROJECTS().rec.PROID)); });
-    {
-        ui::Window w = ui::loadWindow(kResourceModule, kWindow);
-        DeleteTaggedWindow manager(w);
-        manager.run();
-    }
+    { vx::suiteui::runWindow<DeleteTaggedWindow>(kResourceModule, kWindow); }
     rtl::POPBIND();
 }
 

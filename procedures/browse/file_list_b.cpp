@@ -517,17 +517,13 @@ private:
 };
 
 void FileListF() {
-    ui::Window w = ui::loadWindow(kFormModule, kFormWindow);
-    FileListForm manager(w);
-    manager.run();
+    vx::suiteui::runWindow<FileListForm>(kFormModule, kFormWindow);
 }
 
 } // namespace
 
 void FileListB() {
-    ui::Window w = ui::loadWindow(kBrowseModule, kBrowseWindow);
-    FileListBrowse manager(w);
-    manager.run();
+    vx::suiteui::runWindow<FileListBrowse>(kBrowseModule, kBrowseWindow);
 }
 
 } // namespace vxsmb

@@ -333,9 +333,7 @@ private:
 } // namespace
 
 void GetFromDirectory() {
-    ui::Window w = ui::loadWindow(kResourceModule, kWindow);
-    DirectoryPick manager(w);
-    manager.run();
+    vx::suiteui::runWindow<DirectoryPick>(kResourceModule, kWindow);
 }
 
 } // namespace vxsmb

@@ -205,9 +205,7 @@ private:
 } // namespace
 
 void ProB() {
-    ui::Window w = ui::loadWindow(kResourceModule, kWindow);
-    ProjectsBrowse manager(w);
-    manager.run();
+    vx::suiteui::runWindow<ProjectsBrowse>(kResourceModule, kWindow);
 }
 
 } // namespace vxsmb

@@ -444,9 +444,7 @@ private:
 } // namespace
 
 void PRO_Convert() {
-    ui::Window w = ui::loadWindow(kResourceModule, kWindow);
-    ConvertWizard manager(w);
-    manager.run();
+    vx::suiteui::runWindow<ConvertWizard>(kResourceModule, kWindow);
 }
 
 } // namespace vxsmp

@@ -30,9 +30,7 @@ private:
 } // namespace
 
 void PRO_SelectCodes() {
-    ui::Window w = ui::loadWindow(kResourceModule, kWindow);
-    SelectCodesWindow manager(w);
-    manager.run();
+    vx::suiteui::runWindow<SelectCodesWindow>(kResourceModule, kWindow);
 }
 
 } // namespace vxsmp

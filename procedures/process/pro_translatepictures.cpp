@@ -137,9 +137,7 @@ void PRO_TranslatePictures() {
     pictures.SETSOURCECURR(s.currencySymbol.clip());
     pictures.SETENTRYFLAGS(s.flags);
     pictures.SETDISPLAYFLAGS(s.flags);
-    ui::Window w = ui::loadWindow(kResourceModule, kProgressWindow);
-    TranslatePicturesWindow manager(w, pictures);
-    manager.run();
+    vx::suiteui::runWindow<TranslatePicturesWindow>(kResourceModule, kProgressWindow, pictures);
 }
 
 } // namespace vxsmp

@@ -61,9 +61,7 @@ private:
 } // namespace
 
 void UT_FilterWindow(std::span<char> filter) {
-    ui::Window w = ui::loadWindow(kResourceModule, kWindow);
-    FilterWindow manager(w, filter);
-    manager.run();
+    vx::suiteui::runWindow<FilterWindow>(kResourceModule, kWindow, filter);
 }
 
 } // namespace vxsmu

@@ -91,9 +91,7 @@ private:
 } // namespace
 
 void UT_ProF() {
-    ui::Window w = ui::loadWindow(kResourceModule, kWindow);
-    ProjectForm manager(w);
-    manager.run();
+    vx::suiteui::runWindow<ProjectForm>(kResourceModule, kWindow);
 }
 
 } // namespace vxsmu

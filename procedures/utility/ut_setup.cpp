@@ -221,9 +221,7 @@ private:
 } // namespace
 
 void UT_Setup() {
-    ui::Window w = ui::loadWindow(kResourceModule, kWindow);
-    SetupWindow manager(w);
-    manager.run();
+    vx::suiteui::runWindow<SetupWindow>(kResourceModule, kWindow);
 }
 
 } // namespace vxsmu

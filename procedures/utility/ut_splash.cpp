@@ -47,9 +47,7 @@ private:
 } // namespace
 
 void UT_Splash() {
-    ui::Window w = ui::loadWindow(kResourceModule, kWindow);
-    SplashWindow manager(w);
-    manager.run();
+    vx::suiteui::runWindow<SplashWindow>(kResourceModule, kWindow);
 }
 
 } // namespace vxsmu
