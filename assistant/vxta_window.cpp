@@ -6,8 +6,6 @@
 
 namespace vxta {
 
-namespace {
-
 const vx::suiteui::ProgramContext& vxtaContext() {
     static const vx::suiteui::ProgramContext context{
         .errors = []() -> abc::ErrorClass& { return GlobalErrors; },
@@ -17,11 +15,10 @@ const vx::suiteui::ProgramContext& vxtaContext() {
         .response = &GLOBALRESPONSE,
         .translateBeforeFirstEvent = true,
         .restoreProcedureName = true,
+        .formOkUpdatesRecord = true,
     };
     return context;
 }
-
-} // namespace
 
 VxtaWindow::VxtaWindow(std::string procedure, std::string_view module, std::string_view window)
     : vx::suiteui::ProgramWindow(vxtaContext(), std::move(procedure), module, window) {}

@@ -4,6 +4,7 @@
 #include "platform/rtl/date.h"
 #include "platform/ui/resource.h"
 #include "platform/ui/runtime.h"
+#include "suiteui/dictionary_entries.h"
 
 namespace vxev {
 
@@ -21,18 +22,12 @@ public:
         : ProgramForm(w, "UpdateDictFile", relateDictFile()) {}
 
     int SetUpForm() override {
-        FirstField = feq("?DCT:LANGUAGE");
-        static constexpr std::string_view kFields[] = {"?DCT:LANGUAGE",  "?DCT:LOOKUP",
-                                                       "?DCT:LUHOTKEY",  "?DCT:REPLACEMENT",
-                                                       "?DCT:REPHOTKEY", "?DCT:ADDED"};
-        for (std::size_t i = 0; i < std::size(kFields); ++i) AddHistoryField(feq(kFields[i]), i);
-        auto& dct = DictFile().rec;
-        w_.USE(feq("?DCT:LANGUAGE"), ui::USE(dct.LANGUAGE));
-        w_.USE(feq("?DCT:LOOKUP"), ui::USE(dct.LOOKUP));
-        w_.USE(feq("?DCT:LUHOTKEY"), ui::USE(dct.LUHOTKEY));
-        w_.USE(feq("?DCT:REPLACEMENT"), ui::USE(dct.REPLACEMENT));
-        w_.USE(feq("?DCT:REPHOTKEY"), ui::USE(dct.REPHOTKEY));
-        w_.USE(feq("?DCT:ADDED"), ui::USE(dct.ADDED));
+        using vx::suiteui::kDictionaryEntries;
+        FirstField = feq(kDictionaryEntries[0]);
+        for (std::size_t i = 0; i < kDictionaryEntries.size(); ++i)
+            AddHistoryField(feq(kDictionaryEntries[i]), i);
+        vx::suiteui::useDictionaryEntries(w_, DictFile().rec,
+                                          [this](std::string_view entry) { return feq(entry); });
         return abc::Benign;
     }
     void AfterOpen() override {

@@ -40,6 +40,8 @@ struct ProgramContext {
     bool restoreProcedureName = false;
     // Every window has the class library's toolbar.
     bool toolbar = false;
+    // OK in a form also loads every entry into the record at once.
+    bool formOkUpdatesRecord = false;
     // A control the base needs (a browse's list, a form's OK and Cancel) must exist: a missing
     // one throws. Otherwise it is 0, as the window's own look-up answers.
     bool requiredControlsThrow = true;

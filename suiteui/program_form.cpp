@@ -37,8 +37,10 @@ int ProgramForm::Run() {
 
 int ProgramForm::TakeAccepted() {
     int level = ProgramWindow::TakeAccepted();
-    if (okButton_ && ui::FIELD() == okButton_ && Request == abc::ViewRecord)
-        ui::POST(ui::EVENT_CloseWindow);
+    if (okButton_ && ui::FIELD() == okButton_) {
+        if (context_.formOkUpdatesRecord) Update();
+        if (Request == abc::ViewRecord) ui::POST(ui::EVENT_CloseWindow);
+    }
     return level;
 }
 

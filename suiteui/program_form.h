@@ -41,7 +41,6 @@ protected:
     virtual int SetUpForm() { return abc::Benign; }
     // Fields kept in the history: (equate, field number of the record).
     void historyFields(std::initializer_list<std::pair<std::string_view, std::size_t>> fields);
-    int okButton() const { return okButton_; }
 
     std::string okEquate_ = "?OK";
     std::string cancelEquate_ = "?CANCEL";

@@ -1,6 +1,5 @@
 #include "procedures/common/procedure_form.h"
 
-#include "platform/ui/runtime.h"
 #include "procedures/common/procedure_library.h"
 #include "suitedata/vxsmf.h"
 
@@ -10,12 +9,6 @@ ProcedureForm::ProcedureForm(ProcedureLibrary& library, ui::Window& window,
                              std::string_view procedure, abc::RelationManager*& primary,
                              abc::HistoryRecord& history)
     : suiteui::ProgramForm(library.context(), window, std::string(procedure), primary, history) {}
-
-int ProcedureForm::TakeAccepted() {
-    int level = suiteui::ProgramForm::TakeAccepted();
-    if (ui::FIELD() == okButton()) Update();
-    return level;
-}
 
 std::string ProcedureForm::actionText() const {
     switch (Request) {

@@ -1,6 +1,6 @@
 // The update form of the procedure libraries: the suite's program form
-// (suiteui/program_form.h) with the library's context. OK also loads the fields into the
-// record, and the form offers the host's insert and change texts.
+// (suiteui/program_form.h) with the library's context; it offers the host's insert and change
+// texts.
 #pragma once
 
 #include <string>
@@ -18,8 +18,6 @@ public:
     // library is loaded); `history`: the procedure's history, kept from call to call.
     ProcedureForm(ProcedureLibrary& library, ui::Window& window, std::string_view procedure,
                   abc::RelationManager*& primary, abc::HistoryRecord& history);
-
-    int TakeAccepted() override;
 
     // "View Record", or the host's insert or change text, by the request.
     std::string actionText() const;

@@ -13,7 +13,8 @@ ProcedureLibrary::ProcedureLibrary(std::string_view name, std::string_view iniFi
                                   .request = &vxsmf::GLOBALREQUEST,
                                   .response = &vxsmf::GLOBALRESPONSE,
                                   .everyWindowTakesRequest = true,
-                                  .toolbar = true} {}
+                                  .toolbar = true,
+                                  .formOkUpdatesRecord = true} {}
 
 void ProcedureLibrary::step(std::string_view what) const {
     rtl::recordLibraryStep(name_ + ": " + std::string(what));
