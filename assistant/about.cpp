@@ -12,11 +12,9 @@ class AboutWindow : public VxtaWindow {
 public:
     AboutWindow() : VxtaWindow("About", "vxta008", "About") {}
 
-    int Init() override {
-        if (int level = VxtaWindow::Init()) return level;
+    int SetUp() override {
         continue_ = need("?CONTINUEBUTTON");
         version_ = need("?VERSIONSTRING");
-        Open(w_);
         return abc::Benign;
     }
     int TakeWindowEvent() override {

@@ -25,7 +25,8 @@ class AutoEditForm : public VxtaWindow {
 public:
     AutoEditForm() : VxtaWindow("AutoEdit", "vxta015", "AutoEdit") {}
 
-    int Init() override;
+    int SetUp() override;
+    void AfterOpen() override;
     int TakeWindowEvent() override;
     int TakeAccepted() override;
 
@@ -46,8 +47,7 @@ private:
     int icon_ = 0, replacement_ = 0, repHotKey_ = 0, next_ = 0, previous_ = 0, stop_ = 0, help_ = 0;
 };
 
-int AutoEditForm::Init() {
-    if (int level = VxtaWindow::Init()) return level;
+int AutoEditForm::SetUp() {
     records_ = static_cast<LONG>(LangFileQueue().RECORDS());
     // Nothing to walk: the form closes before it shows.
     if (records_ == 0) return abc::Notify;
@@ -65,13 +65,15 @@ int AutoEditForm::Init() {
     w_.USE(repHotKey_, ui::USE(e.REPHOTKEY));
     w_.USE(need("?QUEUEPOINTER"), ui::USE(position_));
     w_.USE(need("?RECORDSINQUEUE"), ui::USE(records_));
-    Open(w_);
+    return abc::Benign;
+}
+
+void AutoEditForm::AfterOpen() {
     // A string file stores no hot keys.
     if (LangFileBinding().kind == KIND_String) w_.DISABLE(repHotKey_);
     while (load(position_ + 1) && position_ < records_ && translated()) {
     }
     attachResizer();
-    return abc::Benign;
 }
 
 // The replacement grows with the window; the buttons stay at the bottom.

@@ -18,8 +18,7 @@ class EntryForm : public VxtaWindow {
 public:
     EntryForm() : VxtaWindow("ChangeLangEntry", "vxta016", "ChangeLangEntry") {}
 
-    int Init() override {
-        if (int level = VxtaWindow::Init()) return level;
+    int SetUp() override {
         LangFileEntry& e = LFQ();
         saved_ = e.REPLACEMENT;
         savedHotKey_ = e.REPHOTKEY;
@@ -28,19 +27,20 @@ public:
         cancel_ = need("?CANCELBUTTON");
         help_ = need("?HELPBUTTON");
         replacement_ = need("?LFQ:REPLACEMENT");
-        int luHotKey = need("?LFQ:LUHOTKEY");
-        int repHotKey = need("?LFQ:REPHOTKEY");
+        luHotKey_ = need("?LFQ:LUHOTKEY");
+        repHotKey_ = need("?LFQ:REPHOTKEY");
         w_.USE(need("?LFQ:LOOKUP"), ui::USE(e.LOOKUP));
-        w_.USE(luHotKey, ui::USE(e.LUHOTKEY));
+        w_.USE(luHotKey_, ui::USE(e.LUHOTKEY));
         w_.USE(replacement_, ui::USE(e.REPLACEMENT));
-        w_.USE(repHotKey, ui::USE(e.REPHOTKEY));
+        w_.USE(repHotKey_, ui::USE(e.REPHOTKEY));
         w_.setProperty(need("?ICON"), ui::PROP_Icon, iconFileOfEntryType(e.ENTRYTYPE.view()));
-        Open(w_);
-        if (LangFileBinding().kind == KIND_String) {
-            w_.DISABLE(luHotKey);
-            w_.DISABLE(repHotKey);
-        }
         return abc::Benign;
+    }
+    void AfterOpen() override {
+        if (LangFileBinding().kind == KIND_String) {
+            w_.DISABLE(luHotKey_);
+            w_.DISABLE(repHotKey_);
+        }
     }
 
     int TakeEvent() override {
@@ -104,7 +104,7 @@ private:
     String<255> saved_;
     String<1> savedHotKey_;
     bool modified_ = false;
-    int undo_ = 0, ok_ = 0, cancel_ = 0, help_ = 0, replacement_ = 0;
+    int undo_ = 0, ok_ = 0, cancel_ = 0, help_ = 0, replacement_ = 0, luHotKey_ = 0, repHotKey_ = 0;
 };
 
 } // namespace

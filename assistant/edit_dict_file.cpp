@@ -44,7 +44,8 @@ class EditDictFileManager : public VxtaWindow {
 public:
     EditDictFileManager() : VxtaWindow("EditDictFile", kResourceModule, kBrowseWindow) {}
 
-    int Init() override;
+    int SetUp() override;
+    void AfterOpen() override;
     int Kill() override;
     int TakeAccepted() override;
     int TakeWindowEvent() override;
@@ -66,8 +67,7 @@ private:
     int filterButton_ = 0, list_ = 0;
 };
 
-int EditDictFileManager::Init() {
-    if (int level = VxtaWindow::Init()) return level;
+int EditDictFileManager::SetUp() {
     if (!G_DICTASSIGNED) return abc::Notify;
     G_DICTEDITING = 1;
     GLOBALREQUEST = GLOBALRESPONSE = 0;
@@ -76,7 +76,10 @@ int EditDictFileManager::Init() {
     filterButton_ = need("?FILTERBTN");
     list_ = need("?Browse:1");
     setUpBrowse();
-    Open(w_);
+    return abc::Benign;
+}
+
+void EditDictFileManager::AfterOpen() {
     attachResizer();
     filter_.Init(
         browse_, *this, filterButton_, std::string(vx::suiteui::kDictionaryFilterExpression),
@@ -87,8 +90,6 @@ int EditDictFileManager::Init() {
                       engine::OptionalText("1"));
     };
     rtl::BIND("g:sLanguage", G_SLANGUAGE);
-    SetAlerts();
-    return abc::Benign;
 }
 
 // One order, the dictionary's key (language, lookup), limited to the current language code;

@@ -26,7 +26,8 @@ class EditorManager : public VxtaWindow {
 public:
     EditorManager() : VxtaWindow("EditLangFile", "vxta014", "EditLangFile") {}
 
-    int Init() override;
+    int SetUp() override;
+    void AfterOpen() override;
     int Kill() override;
     int TakeEvent() override;
     int TakeAccepted() override;
@@ -73,8 +74,7 @@ private:
         applyButton_ = 0, changeButton_ = 0, deleteButton_ = 0, cancelButton_ = 0, helpButton_ = 0;
 };
 
-int EditorManager::Init() {
-    if (int level = VxtaWindow::Init()) return level;
+int EditorManager::SetUp() {
     if (!G_LANGLOADED) {
         G_LANGEDITING = 0;
         return abc::Notify;
@@ -118,11 +118,13 @@ int EditorManager::Init() {
     w_.ALERT(ui::MouseLeft2);
     w_.ALERT(ui::MouseRight2);
     w_.ALERT(ui::EnterKey);
-    Open(w_);
+    return abc::Benign;
+}
+
+void EditorManager::AfterOpen() {
     attachResizer();
     G_LANGEDITING = 1;
-    records_ = static_cast<LONG>(queue.RECORDS());
-    return abc::Benign;
+    records_ = static_cast<LONG>(LangFileQueue().RECORDS());
 }
 
 // The list and the tabs grow with the window; the choice and the filter stay at the top,

@@ -13,13 +13,11 @@ class LanguageCodeForm : public VxtaWindow {
 public:
     LanguageCodeForm() : VxtaWindow("SetLanguageCode", "vxta012", "SetLanguageCode") {}
 
-    int Init() override {
-        if (int level = VxtaWindow::Init()) return level;
+    int SetUp() override {
         ok_ = need("?OK");
         restore_ = need("?RESTORE");
         entry_ = need("?G:SLANGUAGE");
         w_.USE(entry_, ui::USE(G_SLANGUAGE));
-        Open(w_);
         return abc::Benign;
     }
     int TakeAccepted() override {

@@ -38,7 +38,8 @@ class FrameManager : public VxtaWindow {
 public:
     FrameManager() : VxtaWindow("StartUp", "vxta003", "P1$APPFRAME") {}
 
-    int Init() override;
+    int SetUp() override;
+    void AfterOpen() override;
     int Kill() override;
     int TakeEvent() override;
     int TakeAccepted() override;
@@ -104,8 +105,7 @@ void FrameManager::findControls() {
     languageButton_ = need("?LANGUAGEBUTTON");
 }
 
-int FrameManager::Init() {
-    if (int level = VxtaWindow::Init()) return level;
+int FrameManager::SetUp() {
     findControls();
     // The working folder: the program's files live there. The folder the program runs in
     // is recorded in WIN.INI; started elsewhere, the recorded one is taken.
@@ -155,10 +155,12 @@ int FrameManager::Init() {
         startOption_ = readLoadLastTranslation();
         offerLast_ = true;
     }
-    Open(w_);
+    return abc::Benign;
+}
+
+void FrameManager::AfterOpen() {
     G_FRAMEWINDOW = w_.id();
     for (int control : w_.controls()) w_.ENABLE(control);
-    return abc::Benign;
 }
 
 int FrameManager::Kill() {

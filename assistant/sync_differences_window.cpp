@@ -50,7 +50,8 @@ public:
         : VxtaWindow(std::string(kWindow), kResourceModule, kWindow), toDict_(toDict),
           toFile_(toFile) {}
 
-    int Init() override;
+    int SetUp() override;
+    void AfterOpen() override;
     int TakeAccepted() override;
     int TakeWindowEvent() override;
 
@@ -67,8 +68,7 @@ private:
         ok_ = 0, cancel_ = 0;
 };
 
-int SyncDifferencesManager::Init() {
-    if (int level = VxtaWindow::Init()) return level;
+int SyncDifferencesManager::SetUp() {
     list1_ = need("?LIST1");
     list2_ = need("?LIST2");
     addRight_ = need("?ADDRIGHT");
@@ -80,11 +80,13 @@ int SyncDifferencesManager::Init() {
     w_.FROM(list1_, &toDict_);
     w_.FROM(list2_, &toFile_);
     FirstField = list1_;
-    Open(w_);
+    return abc::Benign;
+}
+
+void SyncDifferencesManager::AfterOpen() {
     layOut(); // the size kept from the last time may differ from the design
     recolour();
     w_.setProperty(list1_, ui::PROP_Selected, 1);
-    return abc::Benign;
 }
 
 void SyncDifferencesManager::recolour() {

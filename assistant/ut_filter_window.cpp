@@ -14,13 +14,11 @@ public:
         : VxtaWindow("UT:FilterWindow", "vxta028", "UT:FilterWindow"), width_(width),
           field_(field) {}
 
-    int Init() override {
-        if (int level = VxtaWindow::Init()) return level;
+    int SetUp() override {
         filter_.clear();
         ok_ = need("?OK");
         cancel_ = need("?CANCEL");
         w_.USE(need("?L:FILTER"), ui::USE(filter_));
-        Open(w_);
         return abc::Benign;
     }
     int TakeAccepted() override {

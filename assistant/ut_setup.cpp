@@ -26,6 +26,8 @@ public:
     SetupWindow() : VxtaWindow("UT:Setup", "vxta020", "UT:Setup") {}
 
     int Init() override;
+    int SetUp() override;
+    void AfterOpen() override;
     int TakeEvent() override;
     int TakeAccepted() override;
     int TakeNewSelection() override;
@@ -48,8 +50,15 @@ private:
         fileGroup_ = 0, lookupFile_ = 0, lookupDict_ = 0, ok_ = 0, cancel_ = 0;
 };
 
+// Besides the frame, only this window may be open: the settings it edits are shared with
+// every window without a lock.
 int SetupWindow::Init() {
     if (int level = VxtaWindow::Init()) return level;
+    if (otherWindowsOpen()) return abc::Notify;
+    return abc::Benign;
+}
+
+int SetupWindow::SetUp() {
     ReadSettings();
     userLanguage_ = G_USERLANGUAGE;
     interfaceFile_ = G_QZTALF;
@@ -83,10 +92,11 @@ int SetupWindow::Init() {
         tree_.ADD();
     }
     w_.FROM(list_, &tree_);
-    Open(w_);
-    w_.HIDE(sheet_);
-    if (otherWindowsOpen()) return abc::Notify;
     return abc::Benign;
+}
+
+void SetupWindow::AfterOpen() {
+    w_.HIDE(sheet_);
 }
 
 // Counts windows, not thread numbers: a thread that has ended leaves no window behind.

@@ -2,8 +2,7 @@
 // (suiteui/program_window.h) with vxta's context: the procedure is named to GlobalErrors
 // (and the name found there given back when the window ends), the window is loaded from its
 // resource module, translated through VXTranslator just before its first event, and its
-// position is kept in vxta.INI under the procedure's name. Each window sets itself up and
-// opens its window in its own Init, after this one's.
+// position is kept in vxta.INI under the procedure's name.
 #pragma once
 
 #include <string>
@@ -19,9 +18,6 @@ const vx::suiteui::ProgramContext& vxtaContext();
 class VxtaWindow : public vx::suiteui::ProgramWindow {
 public:
     VxtaWindow(std::string procedure, std::string_view module, std::string_view window);
-
-    // The common steps alone.
-    int Init() override { return InitCommon(); }
 
     // The control of an equate; throws when the resource lacks it, so a misspelt equate fails
     // at once instead of answering 0.

@@ -24,7 +24,7 @@ void ProgramWindow::run() {
     if (takesRequest_ && context_.response) *context_.response = static_cast<rtl::BYTE>(response);
 }
 
-int ProgramWindow::InitCommon() {
+int ProgramWindow::Init() {
     errors_ = &context_.errors();
     procedureBefore_ = errors_->SetProcedureName(procedure_);
     if (int level = BeforeInit()) return level;
@@ -41,11 +41,6 @@ int ProgramWindow::InitCommon() {
     }
     if (translated_ && context_.translator) AddItem(*context_.translator);
     if (context_.positions) KeepPosition(*context_.positions, procedure_);
-    return abc::Benign;
-}
-
-int ProgramWindow::Init() {
-    if (int level = InitCommon()) return level;
     if (int level = SetUp()) return level;
     Open(w_);
     AfterOpen();

@@ -64,9 +64,6 @@ protected:
     virtual int SetUp() { return abc::Benign; }
     // Settings once the window is open.
     virtual void AfterOpen() {}
-    // The steps of Init before the procedure's set-up; a window that sets itself up and opens
-    // its window in its own Init calls this one alone.
-    int InitCommon();
 
     // The control of `equate`; throws std::invalid_argument when the window has none.
     int control(std::string_view equate) const;
