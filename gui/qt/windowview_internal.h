@@ -1,6 +1,10 @@
 // What the WindowView's source files share: not for other code.
 #pragma once
 
+#include <QString>
+
+#include "platform/ui/properties.h"
+
 namespace vx::qt {
 
 // While the view changes its own widgets, their signals are not the user's input.
@@ -11,5 +15,19 @@ struct QuietBlock {
     QuietBlock& operator=(const QuietBlock&) = delete;
     int& counter_;
 };
+
+inline bool isEntryLike(int type) {
+    return ui::textIsPicture(type) || type == ui::CREATE_Text;
+}
+
+// A control's text without its hot-key marks, as it reads.
+inline QString plainText(const QString& text) {
+    QString out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size()) ++i;
+        out += text[i];
+    }
+    return out;
+}
 
 } // namespace vx::qt
