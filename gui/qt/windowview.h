@@ -101,12 +101,14 @@ private:
         bool owned = true;  // widget deleted with the control
     };
 
+    // The mirror's look-ups (windowview.cpp).
     ui::ControlSnapshot* snapshotOf(int control);
     const ui::ControlSnapshot* snapshotOf(int control) const;
     std::string controlProperty(const ui::ControlSnapshot& c, int property, int index = 0) const;
     bool truth(const ui::ControlSnapshot& c, int property) const;
     int area(const ui::ControlSnapshot& c) const;
 
+    // Building the container and the widgets (windowview_build.cpp).
     void build();
     void buildContainer();
     void createControl(const ui::ControlSnapshot& c);
@@ -114,6 +116,11 @@ private:
     void createToolbarControl(const ui::ControlSnapshot& c, Parts& parts);
     QWidget* createBodyWidget(const ui::ControlSnapshot& c, Parts& parts, QWidget* parent);
     void connectWidget(const ui::ControlSnapshot& c, Parts& parts);
+    // Marks a widget as the control's, for the event filter.
+    void tag(QObject* object, int control);
+    int controlOf(QObject* object) const;
+
+    // Properties applied to the widgets (windowview_properties.cpp).
     void applyAll(const ui::ControlSnapshot& c);
     void applyControlProperty(ui::ControlSnapshot& c, int property, int index);
     void applyWindowProperty(int property, int index);
@@ -126,6 +133,9 @@ private:
     void applyStatusZones();
     void applyTimer();
     void refreshStates();
+
+    // Layout, placement on the screen, showing (windowview_layout.cpp; the toolbar's rows in
+    // windowview_toolbar.cpp).
     void layoutBody();
     void fitToolBar();
     void placeWindow();
@@ -143,7 +153,8 @@ private:
     // Centred by the display: asked for, or placed nowhere.
     bool centred() const;
 
-    // Input.
+    // Input sent to the model (windowview_input.cpp; a list's first and last rows in
+    // windowview_listscroll.cpp).
     void send(const ui::Input& input);
     // A long list scrolled or resized: asks for the page of the rows it now shows.
     void reportShownRows(int control);
@@ -164,8 +175,6 @@ private:
     bool handleMouse(int control, QObject* watched, QMouseEvent* event, bool doubleClick);
     int regionAt(QPoint global) const;
     bool pressList(int control, QTableView& view, QObject* watched, QMouseEvent* event, int code);
-    int controlOf(QObject* object) const;
-    void tag(QObject* object, int control);
 
     QtDisplay& display_;
     ui::WindowSnapshot window_;
