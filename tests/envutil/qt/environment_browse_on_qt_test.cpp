@@ -21,8 +21,7 @@ protected:
 };
 
 TEST_F(VxevBrowseOnQt, TheEnvironmentListFollowsTheWindowAndTheWindowKeepsItsLeastSize) {
-    chooseMenu(QStringLiteral("&International Files"), QStringLiteral("&Environment Files"));
-    WindowView* browse = window("EnvB");
+    WindowView* browse = openEnvironmentBrowse();
     ASSERT_NE(browse, nullptr);
     auto* sub = qobject_cast<QMdiSubWindow*>(browse->topWidget());
     ASSERT_NE(sub, nullptr) << "an MDI child of the frame";

@@ -20,8 +20,7 @@ protected:
 };
 
 TEST_F(VxevFormOnQt, TheEnvironmentFormsSixTabHeadersFit) {
-    chooseMenu(QStringLiteral("&International Files"), QStringLiteral("&Environment Files"));
-    WindowView* browse = window("EnvB");
+    WindowView* browse = openEnvironmentBrowse();
     ASSERT_NE(browse, nullptr);
     clickButton(browse, "?INSERT");
     WindowView* form = window("EnvF");
@@ -45,8 +44,7 @@ TEST_F(VxevFormOnQt, TheEnvironmentFormsSixTabHeadersFit) {
 }
 
 TEST_F(VxevFormOnQt, TheEnvironmentFilesDotsAskWhereToSaveUnderANewName) {
-    chooseMenu(QStringLiteral("&International Files"), QStringLiteral("&Environment Files"));
-    WindowView* browse = window("EnvB");
+    WindowView* browse = openEnvironmentBrowse();
     ASSERT_NE(browse, nullptr);
     clickButton(browse, "?INSERT");
     WindowView* form = window("EnvF");

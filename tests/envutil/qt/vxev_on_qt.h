@@ -78,6 +78,11 @@ protected:
         }
         ADD_FAILURE() << "no menu item " << item.toStdString();
     }
+    // International Files > Environment Files, with the mouse: the environment browse.
+    WindowView* openEnvironmentBrowse() {
+        chooseMenu(QStringLiteral("&International Files"), QStringLiteral("&Environment Files"));
+        return window("EnvB");
+    }
     // A button clicked with the mouse.
     void clickButton(WindowView* view, std::string_view control) {
         QWidget* button = widget(view, control);
