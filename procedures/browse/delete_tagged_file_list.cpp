@@ -10,8 +10,8 @@
 #include "platform/ui/runtime.h"
 #include "procedures/browse/library.h"
 #include "procedures/browse/vxsmb.h"
-#include "procedures/common/procedure_window.h"
 #include "suitedata/vxsmf.h"
+#include "suiteui/process_window.h"
 
 namespace vxsmb {
 
@@ -40,45 +40,35 @@ public:
     }
 };
 
-class DeleteTaggedWindow : public vx::procedures::ProcedureWindow {
+class DeleteTaggedWindow : public vx::suiteui::ProcessWindow {
 public:
     explicit DeleteTaggedWindow(ui::Window& w)
-        : ProcedureWindow(library(), w, "DeleteTaggedFileList") {
+        : ProcessWindow(library().context(), w, "DeleteTaggedFileList", process_) {
         // The file list's manager has told the user already, naming the file.
         process_.failed = [this] { Response = abc::RequestCompleted; };
     }
 
     int TakeWindowEvent() override {
-        int level = ProcedureWindow::TakeWindowEvent();
+        int level = ProcessWindow::TakeWindowEvent();
         if (ui::EVENT() == ui::EVENT_Timer && !finished_) runCycle();
         return level;
-    }
-
-    int Kill() override {
-        process_.Kill();
-        return ProcedureWindow::Kill();
     }
 
 protected:
     int SetUp() override {
         if (int level = openFile(RELATE_FILELIST)) return level;
         if (int level = openFile(RELATE_PROJECTS)) return level;
-        process_.Init(*RELATE_FILELIST);
-        process_.AddSortOrder(FILELIST().key(sd::FIL_KTAG));
-        process_.SetFilter(kTaggedOfProject);
-        process_.ApplyFilter();
-        process_.ProgressControl = control("?Progress:Thermometer");
-        process_.PercentControl = control("?Progress:PctText");
+        setUpProcess(*RELATE_FILELIST, FILELIST().key(sd::FIL_KTAG), kTaggedOfProject);
         AddItem(control("?Progress:Cancel"), abc::RequestCancelled);
         return abc::Benign;
     }
     void AfterOpen() override {
         w_.setProperty(0, ui::PROP_Text,
-                       library_.translator().TranslateString("Processing Records"));
+                       library().translator().TranslateString("Processing Records"));
         w_.setProperty(control("?Progress:PctText"), ui::PROP_Text,
-                       library_.translator().TranslateString("0% Completed"));
+                       library().translator().TranslateString("0% Completed"));
         w_.setProperty(control("?Progress:UserString"), ui::PROP_Text,
-                       library_.translator().TranslateString("Delete Tagged Files"));
+                       library().translator().TranslateString("Delete Tagged Files"));
         vx::data::SEND(FILELIST(), "QUICKSCAN=on");
     }
 
@@ -88,10 +78,7 @@ private:
             started_ = true;
             if (process_.Start(&w_) != abc::Benign) return finish();
         }
-        for (int i = 0; i < process_.RecordsPerCycle; ++i) {
-            if (process_.Next() != abc::Benign || process_.TakeRecord() != abc::Benign)
-                return finish();
-        }
+        if (!cycle()) finish();
     }
     void finish() {
         finished_ = true;
@@ -111,7 +98,7 @@ void DeleteTaggedFileList() {
     // keeps its own, which the view's clean-up would otherwise remove.
     rtl::PUSHBIND();
     rtl::BIND("Pro:ProID", [] { return rtl::Value(static_cast<long long>(PROJECTS().rec.PROID)); });
-    { vx::suiteui::runWindow<DeleteTaggedWindow>(kResourceModule, kWindow); }
+    vx::suiteui::runWindow<DeleteTaggedWindow>(kResourceModule, kWindow);
     rtl::POPBIND();
 }
 

@@ -16,11 +16,11 @@
 #include "platform/ui/resource.h"
 #include "platform/ui/runtime.h"
 #include "procedures/common/message.h"
-#include "procedures/common/procedure_window.h"
 #include "procedures/process/library.h"
 #include "procedures/process/vxsmp.h"
 #include "procedures/utility/vxsmu.h"
 #include "suitedata/vxsmf.h"
+#include "suiteui/process_window.h"
 #include "utility/hex.h"
 
 namespace vxsmp {
@@ -63,21 +63,17 @@ private:
     vx::engine::VXPICCT& pictures_;
 };
 
-class TranslatePicturesWindow : public vx::procedures::ProcedureWindow {
+class TranslatePicturesWindow : public vx::suiteui::ProcessWindow {
 public:
     TranslatePicturesWindow(ui::Window& w, vx::engine::VXPICCT& pictures)
-        : ProcedureWindow(library(), w, "PRO:TranslatePictures"), process_(pictures) {}
+        : ProcessWindow(library().context(), w, "PRO:TranslatePictures", process_),
+          process_(pictures) {}
 
     int TakeWindowEvent() override {
-        if (int level = ProcedureWindow::TakeWindowEvent(); level != abc::Benign) return level;
-        if (ui::EVENT() != ui::EVENT_Timer) return abc::Benign;
-        for (int i = 0; i < process_.RecordsPerCycle; ++i) {
-            if (process_.Next() != abc::Benign || process_.TakeRecord() != abc::Benign) {
-                Response = abc::RequestCompleted;
-                return abc::Fatal;
-            }
-        }
-        return abc::Benign;
+        if (int level = ProcessWindow::TakeWindowEvent(); level != abc::Benign) return level;
+        if (ui::EVENT() != ui::EVENT_Timer || cycle()) return abc::Benign;
+        Response = abc::RequestCompleted;
+        return abc::Fatal;
     }
 
     int TakeAccepted() override {
@@ -85,24 +81,15 @@ public:
             Response = abc::RequestCancelled;
             return abc::Fatal;
         }
-        return ProcedureWindow::TakeAccepted();
-    }
-
-    int Kill() override {
-        process_.Kill();
-        return ProcedureWindow::Kill();
+        return ProcessWindow::TakeAccepted();
     }
 
 protected:
     int SetUp() override {
         if (int level = openFile(RELATE_LANGFILE)) return level;
         LANGFILE().SEND("QUICKSCAN=on");
-        process_.Init(*RELATE_LANGFILE);
-        process_.AddSortOrder(LANGFILE().key(vx::suitedata::LTF_LOOKUPKEY));
-        process_.SetFilter(kPictureFilter);
-        process_.ApplyFilter();
-        process_.ProgressControl = control("?Progress:Thermometer");
-        process_.PercentControl = control("?Progress:PctText");
+        setUpProcess(*RELATE_LANGFILE, LANGFILE().key(vx::suitedata::LTF_LOOKUPKEY),
+                     kPictureFilter);
         cancel_ = control("?Progress:Cancel");
         return abc::Benign;
     }
