@@ -4,6 +4,7 @@
 #include "envutil/program_window.h"
 #include "platform/ui/resource.h"
 #include "platform/ui/runtime.h"
+#include "suiteui/splash_window.h"
 
 namespace vxev {
 
@@ -14,21 +15,17 @@ namespace {
 constexpr std::string_view kResourceModule = "vxev013";
 constexpr std::string_view kSplashWindow = "Splash";
 
-class SplashManager : public ProgramWindow {
+class SplashManager : public vx::suiteui::SplashWindow {
 public:
-    explicit SplashManager(ui::Window& w) : ProgramWindow(w, "Splash") {}
+    explicit SplashManager(ui::Window& w)
+        : vx::suiteui::SplashWindow(programContext(), w, "Splash") {}
     void AfterOpen() override {
+        vx::suiteui::SplashWindow::AfterOpen();
         w_.setProperty(feq("?TITLE"), ui::PROP_Text, "ZU Ridodiruzaz Izuvavi");
         w_.setProperty(feq("?VERSION"), ui::PROP_Text,
                        translator().TranslateString("Version:") + " " + "5.50  0005");
         w_.setProperty(feq("?NOTICE"), ui::PROP_Text,
                        "Environment files for translated applications");
-        w_.setProperty(0, ui::PROP_Timer, 800);
-    }
-    int TakeWindowEvent() override {
-        if (ui::EVENT() == ui::EVENT_Timer || ui::EVENT() == ui::EVENT_LoseFocus)
-            ui::POST(ui::EVENT_CloseWindow);
-        return ProgramWindow::TakeWindowEvent();
     }
 };
 

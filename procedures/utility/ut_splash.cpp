@@ -2,9 +2,9 @@
 // activated, or on a click on it.
 #include "platform/ui/resource.h"
 #include "platform/ui/runtime.h"
-#include "procedures/common/procedure_window.h"
 #include "procedures/utility/library.h"
 #include "procedures/utility/vxsmu.h"
+#include "suiteui/splash_window.h"
 
 namespace vxsmu {
 
@@ -14,18 +14,15 @@ namespace ui = vx::ui;
 
 constexpr std::string_view kResourceModule = "VXSMU$vxsmu010";
 constexpr std::string_view kWindow = "P1$WINDOW";
-constexpr int kShownFor = 800; // hundredths of a second
 
-class SplashWindow : public vx::procedures::ProcedureWindow {
+class SplashWindow : public vx::suiteui::SplashWindow {
 public:
-    explicit SplashWindow(ui::Window& w) : ProcedureWindow(library(), w, "UT:Splash") {}
+    explicit SplashWindow(ui::Window& w)
+        : vx::suiteui::SplashWindow(library().context(), w, "UT:Splash") {}
 
-    int TakeEvent() override {
-        const int event = ui::EVENT();
-        if (event == ui::EVENT_Timer || event == ui::EVENT_LoseFocus ||
-            (event == ui::EVENT_Accepted && ui::FIELD() == region_))
-            ui::POST(ui::EVENT_CloseWindow);
-        return ProcedureWindow::TakeEvent();
+    int TakeAccepted() override {
+        if (ui::FIELD() == region_) ui::POST(ui::EVENT_CloseWindow);
+        return vx::suiteui::SplashWindow::TakeAccepted();
     }
 
 protected:
@@ -35,7 +32,7 @@ protected:
         return vx::abc::Benign;
     }
     void AfterOpen() override {
-        w_.setProperty(0, ui::PROP_Timer, kShownFor);
+        vx::suiteui::SplashWindow::AfterOpen();
         w_.setProperty(version_, ui::PROP_Text, "Version 5.50  0006");
     }
 
