@@ -31,10 +31,8 @@ public:
         return abc::Benign;
     }
     void AfterOpen() override {
-        const char* title = Request == abc::InsertRecord   ? "Adding a DictFile Record"
-                            : Request == abc::ChangeRecord ? "Changing a DictFile Record"
-                                                           : "View Record";
-        w_.setProperty(0, ui::PROP_Text, translator().TranslateString(title));
+        w_.setProperty(0, ui::PROP_Text,
+                       translator().TranslateString(recordTitle("DictFile", "View Record")));
     }
     void PrimeFields() override {
         DictFile().rec.ADDED = static_cast<std::int32_t>(vx::rtl::TODAY());

@@ -33,10 +33,8 @@ public:
         return abc::Benign;
     }
     void AfterOpen() override {
-        const char* title = Request == abc::InsertRecord   ? "Adding a Errors Record"
-                            : Request == abc::ChangeRecord ? "Changing a Errors Record"
-                                                           : "View Record";
-        w_.setProperty(0, ui::PROP_Text, translator().TranslateString(title));
+        w_.setProperty(0, ui::PROP_Text,
+                       translator().TranslateString(recordTitle("Errors", "View Record")));
     }
     void PrimeFields() override { vxev::Errors().rec.ENVID = Env().rec.ENVID; }
     int TakeAccepted() override {
