@@ -7,7 +7,7 @@
 #include "assistant/globals.h"
 #include "assistant/procedures.h"
 #include "assistant/vxta_window.h"
-#include "engine/browseclasses.h"
+#include "engine/translation/browseclasses.h"
 #include "platform/abc/locator.h"
 #include "platform/abc/relation_manager.h"
 #include "platform/abc/window_resizer.h"

@@ -12,11 +12,11 @@
 #include <string>
 #include <string_view>
 
-#include "engine/errorclasses.h"
 #include "engine/locale/character_utilities.h"
 #include "engine/locale/environment_writer.h"
 #include "engine/locale/picture_locale.h"
-#include "engine/translatorclasses.h"
+#include "engine/translation/errorclasses.h"
+#include "engine/translation/translatorclasses.h"
 #include "platform/abc/file_manager.h"
 #include "platform/abc/fuzzy_class.h"
 #include "platform/abc/ini_class.h"

@@ -9,12 +9,12 @@
 
 #include <string>
 
-#include "engine/errorclasses.h"
 #include "engine/locale/character_utilities.h"
 #include "engine/locale/environment_writer.h"
 #include "engine/locale/picture_locale.h"
-#include "engine/pictureengines.h"
-#include "engine/translatorclasses.h"
+#include "engine/translation/errorclasses.h"
+#include "engine/translation/pictureengines.h"
+#include "engine/translation/translatorclasses.h"
 #include "envutil/env_records.h"
 #include "platform/abc/file_manager.h"
 #include "platform/abc/fuzzy_class.h"

@@ -1,6 +1,6 @@
 // Main: the application frame. Its opening sets up the program's engine, locale object and
 // run-time environment for the interface language; its menu starts the other procedures.
-#include "engine/stringengine.h"
+#include "engine/translation/stringengine.h"
 #include "envutil/hooks.h"
 #include "envutil/program.h"
 #include "envutil/program_window.h"

@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "engine/stringengine.h"
+#include "engine/translation/stringengine.h"
 #include "platform/abc/levels.h"
 #include "platform/rtl/folders.h"
 #include "platform/rtl/path.h"

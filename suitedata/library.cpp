@@ -6,8 +6,8 @@
 #include <memory>
 #include <utility>
 
-#include "engine/enginefiles.h"
-#include "engine/translatorclasses.h"
+#include "engine/translation/enginefiles.h"
+#include "engine/translation/translatorclasses.h"
 #include "platform/abc/fuzzy_class.h"
 #include "platform/data/dictionary_owner.h"
 #include "platform/rtl/error.h"

@@ -12,11 +12,11 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/errorclasses.h"
 #include "engine/locale/character_utilities.h"
 #include "engine/locale/environment_writer.h"
 #include "engine/locale/picture_locale.h"
-#include "engine/pictureengines.h"
+#include "engine/translation/errorclasses.h"
+#include "engine/translation/pictureengines.h"
 #include "platform/abc/file_manager.h"
 #include "platform/abc/ini_class.h"
 #include "platform/abc/relation_manager.h"

@@ -22,7 +22,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/strwindowmanager.h"
+#include "engine/translation/strwindowmanager.h"
 #include "platform/abc/levels.h"
 #include "platform/abc/toolbar.h"
 #include "platform/abc/window_manager.h"

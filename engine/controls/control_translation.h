@@ -27,7 +27,7 @@
 #include <vector>
 
 #include "engine/controls/control_file.h"
-#include "engine/pictureengines.h"
+#include "engine/translation/pictureengines.h"
 
 namespace vx::abc {
 class ErrorClass;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/controls/control_translation.h"
-#include "engine/entrypicture.h"
+#include "engine/translation/entrypicture.h"
 #include "platform/rtl/text.h"
 #include "platform/ui/listformat.h"
 #include "platform/ui/properties.h"

@@ -11,7 +11,7 @@
 #include <memory>
 #include <string_view>
 
-#include "engine/stringengine.h"
+#include "engine/translation/stringengine.h"
 #include "platform/rtl/queue.h"
 
 namespace vx::engine {

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "engine/locale/picture_locale.h"
-#include "engine/stringengine.h"
+#include "engine/translation/stringengine.h"
 #include "platform/nls/characters.h"
 #include "platform/nls/string_compare.h"
 #include "platform/rtl/environment.h"

@@ -4,7 +4,7 @@
 #include <array>
 #include <cctype>
 
-#include "engine/hotkey.h"
+#include "engine/translation/hotkey.h"
 #include "platform/rtl/text.h"
 
 namespace vx::engine {

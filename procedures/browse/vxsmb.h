@@ -3,7 +3,7 @@
 // window. It imports the procedures of vxsmp and vxsmu.
 #pragma once
 
-#include "engine/errorclasses.h"
+#include "engine/translation/errorclasses.h"
 #include "platform/abc/ini_class.h"
 #include "procedures/common/export.h"
 

@@ -12,8 +12,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/errorclasses.h"
-#include "engine/translatorclasses.h"
+#include "engine/translation/errorclasses.h"
+#include "engine/translation/translatorclasses.h"
 #include "platform/abc/fuzzy_class.h"
 #include "platform/abc/ini_class.h"
 #include "suiteui/program_context.h"

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/errorclasses.h"
+#include "engine/translation/errorclasses.h"
 #include "platform/abc/ini_class.h"
 #include "platform/rtl/types.h"
 #include "procedures/common/export.h"

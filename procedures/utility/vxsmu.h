@@ -13,7 +13,7 @@
 #include <span>
 #include <string_view>
 
-#include "engine/errorclasses.h"
+#include "engine/translation/errorclasses.h"
 #include "platform/abc/ini_class.h"
 #include "platform/rtl/types.h"
 #include "procedures/common/export.h"

@@ -5,7 +5,7 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/enginefiles.h"
+#include "engine/translation/enginefiles.h"
 #include "platform/data/statements.h"
 #include "platform/rtl/error.h"
 

@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/stringengine.h"
+#include "engine/translation/stringengine.h"
 #include "platform/rtl/ini.h"
 
 namespace vx::engine::test {

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/typedengine.h"
+#include "engine/translation/typedengine.h"
 #include "platform/data/statements.h"
 
 namespace vx::engine::bench {

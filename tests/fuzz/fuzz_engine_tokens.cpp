@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/hotkey.h"
 #include "engine/source/labelparser.h"
 #include "engine/source/parser.h"
+#include "engine/translation/hotkey.h"
 #include "platform/rtl/text.h"
 
 using namespace vx::engine;

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "engine/enginefiles.h"
+#include "engine/translation/enginefiles.h"
 #include "platform/data/statements.h"
 #include "platform/rtl/error.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/enginefiles.h"
+#include "engine/translation/enginefiles.h"
 #include "platform/abc/levels.h"
 #include "platform/rtl/text.h"
 #include "suitedata/vxsmf.h"

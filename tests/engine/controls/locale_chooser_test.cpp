@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/controls/locale_chooser.h"
-#include "engine/enginefiles.h"
 #include "engine/locale/picture_locale.h"
+#include "engine/translation/enginefiles.h"
 #include "platform/data/statements.h"
 #include "platform/rtl/error.h"
 #include "platform/ui/testdriver.h"

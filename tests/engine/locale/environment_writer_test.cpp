@@ -11,7 +11,7 @@
 #include <unistd.h>
 
 #include "engine/locale/picture_locale.h"
-#include "engine/stringengine.h"
+#include "engine/translation/stringengine.h"
 #include "platform/rtl/codepage.h"
 #include "platform/rtl/date.h"
 #include "platform/rtl/environment.h"

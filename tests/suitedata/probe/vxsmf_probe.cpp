@@ -7,7 +7,7 @@
 #include <string>
 #include <thread>
 
-#include "engine/stringengine.h"
+#include "engine/translation/stringengine.h"
 #include "platform/rtl/text.h"
 #include "suitedata/vxsmf.h"
 
