@@ -12,7 +12,7 @@
 #include "platform/data/layout.h"
 #include "platform/data/statements.h"
 #include "platform/rtl/text.h"
-#include "tests/data/temp_folder.h"
+#include "tests/platform/data/temp_folder.h"
 
 namespace vx::abc {
 namespace {

@@ -15,11 +15,11 @@
 
 #include "assistant/globals.h"
 #include "assistant/procedures.h"
-#include "data/temp_folder.h"
 #include "platform/rtl/ini.h"
 #include "platform/ui/program.h"
 #include "platform/ui/resource.h"
 #include "platform/ui/testdriver.h"
+#include "tests/platform/data/temp_folder.h"
 
 namespace vxta::test {
 

@@ -12,10 +12,10 @@
 #include "assistant/globals.h"
 #include "assistant/langfile_queue.h"
 #include "assistant/procedures.h"
-#include "data/temp_folder.h"
 #include "platform/data/file.h"
 #include "platform/ui/testdriver.h"
 #include "resources/vxta/vxta_resources.h"
+#include "tests/platform/data/temp_folder.h"
 
 namespace {
 

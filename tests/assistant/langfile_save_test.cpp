@@ -10,7 +10,7 @@
 #include "assistant/assistant_fixture.h"
 #include "assistant/langfile_queue.h"
 #include "platform/data/statements.h"
-#include "tests/data/damaged_file.h"
+#include "tests/platform/data/damaged_file.h"
 
 namespace vxta::test {
 namespace {

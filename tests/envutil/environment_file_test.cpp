@@ -9,7 +9,7 @@
 
 #include "envutil/environment_file.h"
 #include "platform/rtl/environment.h"
-#include "tests/data/temp_folder.h"
+#include "tests/platform/data/temp_folder.h"
 
 namespace vxev {
 namespace {

@@ -13,7 +13,7 @@
 #include "platform/data/statements.h"
 #include "platform/rtl/error.h"
 #include "platform/rtl/text.h"
-#include "tests/data/damaged_file.h"
+#include "tests/platform/data/damaged_file.h"
 
 namespace {
 

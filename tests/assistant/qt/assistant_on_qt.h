@@ -11,11 +11,11 @@
 #include <filesystem>
 
 #include "assistant/procedures.h"
-#include "data/temp_folder.h"
 #include "gui/qt/framewindow.h"
 #include "platform/ui/program.h"
 #include "platform/ui/resource.h"
 #include "qttest.h"
+#include "tests/platform/data/temp_folder.h"
 
 namespace vx::qt::test {
 

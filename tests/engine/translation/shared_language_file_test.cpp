@@ -14,9 +14,9 @@
 
 #include "engine/translation/stringengine.h"
 #include "engine/translation/typedengine.h"
-#include "tests/data/damaged_file.h"
 #include "tests/engine/engine_files_support.h"
 #include "tests/engine/engine_test_folder.h"
+#include "tests/platform/data/damaged_file.h"
 
 namespace vx::engine::test {
 namespace {

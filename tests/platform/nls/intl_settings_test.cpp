@@ -8,7 +8,7 @@
 
 #include "platform/nls/locale.h"
 #include "platform/rtl/ini.h"
-#include "tests/data/temp_folder.h"
+#include "tests/platform/data/temp_folder.h"
 
 namespace vx::nls {
 namespace {

@@ -18,7 +18,7 @@
 #include "procedures/process/vxsmp.h"
 #include "qttest.h"
 #include "suitedata/vxsmf.h"
-#include "tests/data/temp_folder.h"
+#include "tests/platform/data/temp_folder.h"
 
 namespace vx::qt {
 namespace {
