@@ -6,7 +6,6 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/engine_test_folder.h"
 #include "platform/abc/error_class.h"
 #include "platform/abc/file_manager.h"
 #include "platform/abc/relation_manager.h"
@@ -17,6 +16,7 @@
 #include "platform/ui/properties.h"
 #include "platform/ui/resource.h"
 #include "platform/ui/testdriver.h"
+#include "tests/engine/engine_test_folder.h"
 
 namespace vx::suiteui {
 namespace {

@@ -4,13 +4,13 @@
 
 #include <string>
 
-#include "engine/engine_test_folder.h"
 #include "platform/abc/error_class.h"
 #include "platform/abc/ini_class.h"
 #include "platform/abc/translator.h"
 #include "platform/ui/properties.h"
 #include "platform/ui/resource.h"
 #include "platform/ui/testdriver.h"
+#include "tests/engine/engine_test_folder.h"
 
 namespace vx::suiteui {
 namespace {
