@@ -4,7 +4,7 @@
 
 #include "platform/ui/resource.h"
 #include "resources/vxta/vxta_resources.h"
-#include "tests/ui/resource_files.h"
+#include "tests/platform/ui/resource_files.h"
 
 namespace vx {
 namespace {

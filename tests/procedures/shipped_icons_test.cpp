@@ -7,7 +7,7 @@
 
 #include "platform/ui/resource.h"
 #include "resources/vxsm/vxsm_resources.h"
-#include "tests/ui/resource_files.h"
+#include "tests/platform/ui/resource_files.h"
 
 namespace vx {
 namespace {
