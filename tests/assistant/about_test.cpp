@@ -1,5 +1,5 @@
 // The About window: its version line, a click that closes it, and the place it was left.
-#include "assistant/assistant_fixture.h"
+#include "tests/assistant/assistant_fixture.h"
 
 namespace vxta::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "assistant/assistant_fixture.h"
+#include "tests/assistant/assistant_fixture.h"
 
 #include "platform/data/dictionary_owner.h"
 #include "platform/data/file.h"

@@ -1,6 +1,6 @@
 // Automatic editing from the language-file editor: the walk over the untranslated entries,
 // what Next, Previous and Stop store, and an empty list.
-#include "assistant/assistant_fixture.h"
+#include "tests/assistant/assistant_fixture.h"
 
 namespace vxta::test {
 namespace {

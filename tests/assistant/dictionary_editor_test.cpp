@@ -1,7 +1,7 @@
 // The dictionary editor: the rows of the current language code whatever the case they were
 // stored in, the list filter (text, date, nothing found), insert while filtered, the key
 // refusing a second entry, and the frame's commands while the editor is open.
-#include "assistant/assistant_fixture.h"
+#include "tests/assistant/assistant_fixture.h"
 
 #include <algorithm>
 

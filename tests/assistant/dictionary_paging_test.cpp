@@ -1,6 +1,6 @@
 // The dictionary editor over more rows than it holds at once: the first and last rows of the
 // language code are reached from any page, and the codes beside it in the key stay out.
-#include "assistant/assistant_fixture.h"
+#include "tests/assistant/assistant_fixture.h"
 
 #include <cstdio>
 

@@ -1,6 +1,6 @@
 // The language-file editor: type and filter choices, delete while filtered, Apply, the
 // dictionary look-up, and the frame's close with the editor open.
-#include "assistant/assistant_fixture.h"
+#include "tests/assistant/assistant_fixture.h"
 
 namespace vxta::test {
 namespace {

@@ -1,7 +1,7 @@
 // The import of TRANSLATESTRING literals from a source file: the call forms a line may hold,
 // the entries that are there already, the changed flag, and a source that can only be read.
-#include "assistant/assistant_fixture.h"
 #include "platform/data/file.h"
+#include "tests/assistant/assistant_fixture.h"
 
 namespace vxta::test {
 namespace {

@@ -7,9 +7,9 @@
 
 #include <stdexcept>
 
-#include "assistant/assistant_fixture.h"
 #include "assistant/langfile_queue.h"
 #include "platform/data/statements.h"
+#include "tests/assistant/assistant_fixture.h"
 #include "tests/platform/data/damaged_file.h"
 
 namespace vxta::test {

@@ -1,9 +1,9 @@
 // Opening, reading and writing language files through the frame's menus.
 #include <sys/stat.h>
 
-#include "assistant/assistant_fixture.h"
 #include "assistant/langfile_queue.h"
 #include "platform/data/file.h"
+#include "tests/assistant/assistant_fixture.h"
 
 namespace vxta::test {
 namespace {

@@ -4,13 +4,13 @@
 #include <atomic>
 #include <map>
 
-#include "assistant/assistant_fixture.h"
 #include "assistant/langfile_queue.h"
 #include "platform/data/dictionary_owner.h"
 #include "platform/data/file.h"
 #include "platform/rtl/date.h"
 #include "platform/ui/runtime.h"
 #include "resources/vxta/vxta_resources.h"
+#include "tests/assistant/assistant_fixture.h"
 
 namespace vxta::test {
 namespace {

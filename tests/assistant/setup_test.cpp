@@ -1,6 +1,6 @@
 // The setup window: refusals, the settings each interface language writes, Cancel, and the
 // restart in another language.
-#include "assistant/assistant_fixture.h"
+#include "tests/assistant/assistant_fixture.h"
 
 namespace vxta::test {
 namespace {

@@ -1,6 +1,8 @@
 // Start-up, settings and the frame: first start, restart in another language, the last
 // file offered at start, enabling by state.
-#include "assistant/assistant_fixture.h"
+#include <ostream>
+
+#include "tests/assistant/assistant_fixture.h"
 
 namespace vxta::test {
 namespace {
@@ -37,6 +39,14 @@ struct LastFileCase {
     int answer;
     bool loads;
 };
+
+// Names the case in test listings; the default prints the struct's bytes, a pointer among them,
+// so the listed names changed from build to build.
+void PrintTo(const LastFileCase& c, std::ostream* os) {
+    *os << '"' << c.option << '"' << (c.asks ? " asks" : " does not ask")
+        << (c.asks ? (c.answer == rtl::BUTTON_YES ? ", Yes" : ", No") : "")
+        << (c.loads ? ", loads" : ", does not load");
+}
 
 class LoadLastTranslationTest : public AssistantTest,
                                 public ::testing::WithParamInterface<LastFileCase> {};

@@ -1,7 +1,7 @@
 // The dictionary synchronisation from the language-file editor: what the walk does with each
 // kind of entry, the translator's moves in the differences window and what OK writes, no
 // window without differences, a blank language code, and the lists following a resize.
-#include "assistant/assistant_fixture.h"
+#include "tests/assistant/assistant_fixture.h"
 
 #include <algorithm>
 #include <map>

@@ -16,7 +16,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "assistant/assistant_fixture.h"
 #include "assistant/procedures.h"
 #include "assistant_on_qt.h"
 #include "gui/qt/framewindow.h"
@@ -24,6 +23,7 @@
 #include "platform/ui/program.h"
 #include "platform/ui/resource.h"
 #include "qttest.h"
+#include "tests/assistant/assistant_fixture.h"
 
 namespace vx::qt::test {
 namespace {

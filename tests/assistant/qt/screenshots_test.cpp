@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "assistant/assistant_fixture.h"
 #include "assistant/procedures.h"
 #include "assistant_on_qt.h"
 #include "gui/qt/framewindow.h"
@@ -17,6 +16,7 @@
 #include "platform/ui/program.h"
 #include "platform/ui/resource.h"
 #include "qttest.h"
+#include "tests/assistant/assistant_fixture.h"
 
 namespace vx::qt::test {
 namespace {

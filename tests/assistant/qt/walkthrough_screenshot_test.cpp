@@ -6,10 +6,10 @@
 #include <QTest>
 #include <QToolBar>
 
-#include "assistant/assistant_fixture.h"
 #include "assistant_on_qt.h"
 #include "qttest.h"
 #include "resources/vxta/vxta_resources.h"
+#include "tests/assistant/assistant_fixture.h"
 #include "window_checks.h"
 
 namespace vx::qt::test {
