@@ -12,8 +12,8 @@ using namespace vx::rtl;
 
 namespace {
 
-const long kDate = 74545;    // 1 February 2005
-const long kTime = 6304501;  // 17:30:45
+const long kDate = 74545;   // 1 February 2005
+const long kTime = 6304501; // 17:30:45
 
 void BM_PictureFormat(benchmark::State& state, const char* picture, Value value) {
     for (auto _ : state) benchmark::DoNotOptimize(FORMAT(value, picture));

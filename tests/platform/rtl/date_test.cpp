@@ -26,6 +26,7 @@ TEST_F(DateTest, DayNumbersOfKnownDates) {
         int month, day, year;
         long expected;
     };
+    // clang-format off
     const Case cases[] = {
         {1, 1, 1801, 4},              // the first valid date
         {1, 2, 1801, 5},
@@ -37,8 +38,10 @@ TEST_F(DateTest, DayNumbersOfKnownDates) {
         {2, 1, 2005, 74545},
         {12, 31, 9999, kLastDate},    // the last valid date
     };
+    // clang-format on
     for (const Case& c : cases) {
-        EXPECT_EQ(DATE(c.month, c.day, c.year), c.expected) << c.month << "/" << c.day << "/" << c.year;
+        EXPECT_EQ(DATE(c.month, c.day, c.year), c.expected)
+            << c.month << "/" << c.day << "/" << c.year;
         EXPECT_EQ(dayNumber(c.year, c.month, c.day), c.expected);
         EXPECT_EQ(MONTH(c.expected), c.month);
         EXPECT_EQ(DAY(c.expected), c.day);
@@ -51,6 +54,7 @@ TEST_F(DateTest, WeekdayIsDayNumberModuloSeven) {
         int month, day, year;
         int weekday; // 0 Sunday ... 6 Saturday
     };
+    // clang-format off
     const Case cases[] = {
         {1, 1, 1801, 4},  // Thursday
         {7, 4, 1976, 0},  // Sunday
@@ -59,6 +63,7 @@ TEST_F(DateTest, WeekdayIsDayNumberModuloSeven) {
         {2, 29, 2024, 4}, // Thursday
         {12, 31, 9999, 5} // Friday
     };
+    // clang-format on
     for (const Case& c : cases) EXPECT_EQ(DATE(c.month, c.day, c.year) % 7, c.weekday);
     // Day 0 is Sunday 28 December 1800; days 1-3 are the last days of 1800.
     EXPECT_EQ(YEAR(1), 1800);
@@ -72,6 +77,7 @@ TEST_F(DateTest, RollOverOfMonthsAndDays) {
         int month, day, year;
         int ey, em, ed; // expected calendar date
     };
+    // clang-format off
     const Case cases[] = {
         {13, 1, 2004, 2005, 1, 1},   // month 13: January of the next year
         {0, 1, 2005, 2004, 12, 1},   // month 0: December of the year before
@@ -86,6 +92,7 @@ TEST_F(DateTest, RollOverOfMonthsAndDays) {
         {1, 366, 2005, 2006, 1, 1},
         {1, -30, 2005, 2004, 12, 1},
     };
+    // clang-format on
     for (const Case& c : cases) {
         long n = DATE(c.month, c.day, c.year);
         EXPECT_EQ(YEAR(n), c.ey) << c.month << "/" << c.day << "/" << c.year;
@@ -99,12 +106,16 @@ TEST_F(DateTest, OutOfRangeGivesZero) {
         int month, day, year;
     };
     const Case cases[] = {
-        {12, 31, 1800},  {1, 0, 1801},      {1, 1, 10000},     {13, 1, 9999},
-        {12, 32, 9999},  {1, 1, 100},       {1, 1, 1000},      {INT_MAX, 1, 2000},
-        {INT_MIN, 1, 2000}, {1, INT_MAX, 2000}, {1, INT_MIN, 2000}, {1, 1, INT_MAX},
-        {1, 1, INT_MIN}, {INT_MAX, INT_MAX, INT_MAX},
+        {12, 31, 1800},     {1, 0, 1801},
+        {1, 1, 10000},      {13, 1, 9999},
+        {12, 32, 9999},     {1, 1, 100},
+        {1, 1, 1000},       {INT_MAX, 1, 2000},
+        {INT_MIN, 1, 2000}, {1, INT_MAX, 2000},
+        {1, INT_MIN, 2000}, {1, 1, INT_MAX},
+        {1, 1, INT_MIN},    {INT_MAX, INT_MAX, INT_MAX},
     };
-    for (const Case& c : cases) EXPECT_EQ(DATE(c.month, c.day, c.year), 0) << c.month << "/" << c.day << "/" << c.year;
+    for (const Case& c : cases)
+        EXPECT_EQ(DATE(c.month, c.day, c.year), 0) << c.month << "/" << c.day << "/" << c.year;
     for (long n : {0L, -1L, -100000L, kLastDate + 1, 99999999L, LONG_MIN, LONG_MAX}) {
         EXPECT_EQ(DAY(n), 0) << n;
         EXPECT_EQ(MONTH(n), 0) << n;
@@ -122,9 +133,9 @@ TEST_F(DateTest, TwoDigitYearsFollowTheCenturyWindow) {
         int twoDigits, future, expected;
     };
     const Case cases[] = {
-        {0, 19, 2000}, {24, 19, 2024}, {43, 19, 2043}, {44, 19, 1944}, {99, 19, 1999},
-        {50, 80, 2050}, {5, 80, 2005}, {4, 80, 2104}, {5, 0, 2005}, {24, 0, 2024}, {25, 0, 1925},
-        {23, 99, 2123}, {24, 99, 2024},
+        {0, 19, 2000},  {24, 19, 2024}, {43, 19, 2043}, {44, 19, 1944}, {99, 19, 1999},
+        {50, 80, 2050}, {5, 80, 2005},  {4, 80, 2104},  {5, 0, 2005},   {24, 0, 2024},
+        {25, 0, 1925},  {23, 99, 2123}, {24, 99, 2024},
     };
     for (const Case& c : cases)
         EXPECT_EQ(centuryYear(c.twoDigits, c.future), c.expected) << c.twoDigits << " " << c.future;

@@ -14,7 +14,9 @@ using namespace vx::rtl;
 
 namespace {
 
-long clockOf(int h, int m, int s) { return (static_cast<long>(h) * 3600 + m * 60 + s) * 100 + 1; }
+long clockOf(int h, int m, int s) {
+    return (static_cast<long>(h) * 3600 + m * 60 + s) * 100 + 1;
+}
 
 class PictureTest : public ::testing::Test {
 protected:
@@ -55,7 +57,9 @@ void checkDeformats(const std::vector<DeformatCase>& cases) {
             << "DEFORMAT(\"" << c.text << "\", " << c.picture << ")";
 }
 
-std::string num(long n) { return std::to_string(n); }
+std::string num(long n) {
+    return std::to_string(n);
+}
 
 // ---------------------------------------------------------------- dates
 
@@ -136,7 +140,8 @@ TEST_F(PictureTest, DatePictures) {
 TEST_F(PictureTest, DatesWithoutADayShowAsBlanks) {
     // Day 0 is no date: blanks the width of the picture, with or without B. So is every
     // number outside kFirstDate-kLastDate, and a value that is no number.
-    for (const char* picture : {"@D1", "@D2", "@D3", "@D4", "@D6", "@D6B", "@D8", "@D12", "@D17", "@D18"}) {
+    for (const char* picture :
+         {"@D1", "@D2", "@D3", "@D4", "@D6", "@D6B", "@D8", "@D12", "@D17", "@D18"}) {
         const std::string blanks(static_cast<std::size_t>(pictureWidth(picture)), ' ');
         EXPECT_EQ(FORMAT(0, picture), blanks) << picture;
         EXPECT_EQ(FORMAT(-1, picture), blanks) << picture;
@@ -212,8 +217,8 @@ TEST_F(PictureTest, DeformatDates) {
 }
 
 TEST_F(PictureTest, DatesRoundTrip) {
-    const long dates[] = {DATE(1, 1, 1944),  DATE(2, 29, 2000), DATE(2, 1, 2005), DATE(12, 31, 2043),
-                          DATE(10, 31, 1959), DATE(7, 4, 2024)};
+    const long dates[] = {DATE(1, 1, 1944),   DATE(2, 29, 2000),  DATE(2, 1, 2005),
+                          DATE(12, 31, 2043), DATE(10, 31, 1959), DATE(7, 4, 2024)};
     const long wide[] = {4, DATE(2, 28, 1900), DATE(12, 31, 2199), kLastDate};
     const char* variants[] = {"", "0", "."};
     for (int form = 1; form <= 18; ++form) {
@@ -229,7 +234,8 @@ TEST_F(PictureTest, DatesRoundTrip) {
                 const long expected = noDay ? DATE(MONTH(d), 1, YEAR(d)) : d;
                 const std::string shown = FORMAT(d, picture);
                 EXPECT_LE(shown.size(), static_cast<std::size_t>(pictureWidth(picture))) << picture;
-                EXPECT_EQ(DEFORMAT(shown, picture), num(expected)) << picture << " \"" << shown << "\"";
+                EXPECT_EQ(DEFORMAT(shown, picture), num(expected))
+                    << picture << " \"" << shown << "\"";
             };
             for (long d : dates) check(d);
             if (!twoDigitYear)
@@ -331,7 +337,8 @@ TEST_F(PictureTest, DeformatTimes) {
 }
 
 TEST_F(PictureTest, TimesRoundTrip) {
-    const int times[][3] = {{0, 0, 0}, {0, 5, 9}, {9, 5, 7}, {11, 59, 59}, {12, 0, 0}, {12, 30, 1}, {17, 30, 45}, {23, 59, 59}};
+    const int times[][3] = {{0, 0, 0},  {0, 5, 9},   {9, 5, 7},    {11, 59, 59},
+                            {12, 0, 0}, {12, 30, 1}, {17, 30, 45}, {23, 59, 59}};
     for (int form = 1; form <= 8; ++form) {
         const bool seconds = form == 4 || form == 5 || form == 6 || form == 8;
         for (const char* variant : {"", "0", "."}) {
@@ -344,7 +351,8 @@ TEST_F(PictureTest, TimesRoundTrip) {
                 const long expected = clockOf(t[0], t[1], seconds ? t[2] : 0);
                 const std::string shown = FORMAT(value, picture);
                 EXPECT_LE(shown.size(), static_cast<std::size_t>(pictureWidth(picture))) << picture;
-                EXPECT_EQ(DEFORMAT(shown, picture), num(expected)) << picture << " \"" << shown << "\"";
+                EXPECT_EQ(DEFORMAT(shown, picture), num(expected))
+                    << picture << " \"" << shown << "\"";
             }
         }
     }
@@ -400,7 +408,9 @@ TEST_F(PictureTest, NumberPictures) {
         {"@N$09.2", 5, "$00005.00"},
         {"@N12_`2~ F~", 15430.5, " 15 430,50 F"},
         {"@N~L. ~12`", 1430050, "L. 1.430.050"},
+        // clang-format off
         {"@N~\xA3~12.2", 1240.5, "   \xA3" "1,240.50"},
+        // clang-format on
         {"@N~kr~12`2", 1430.5, "  kr1.430,50"},
         {"@N12`2~ kr~", 1430.5, " 1.430,50 kr"},
         {"@N10~ EUR~", 1234, " 1,234 EUR"},
@@ -497,10 +507,11 @@ TEST_F(PictureTest, NumbersRoundTrip) {
         const char* picture;
         int places;
     };
-    const Case pictures[] = {{"@N-20", 0},       {"@N-20.2", 2},  {"@N-_20.2", 2},     {"@N-020.3", 3},
-                             {"@N(20.2)", 2},    {"@N20.2-", 2},  {"@N-20.`2", 2},     {"@N-20_`2", 2},
-                             {"@N$-20.2", 2},    {"@N-20.2~ DM~", 2}, {"@N-*20.1", 1}, {"@N-20v2", 2}};
-    const double values[] = {0, 1, -1, 0.5, -0.5, 12.34, -12.34, 1234.567, -98765.4321, 1e9, -1e9, 0.005};
+    const Case pictures[] = {{"@N-20", 0},    {"@N-20.2", 2},      {"@N-_20.2", 2}, {"@N-020.3", 3},
+                             {"@N(20.2)", 2}, {"@N20.2-", 2},      {"@N-20.`2", 2}, {"@N-20_`2", 2},
+                             {"@N$-20.2", 2}, {"@N-20.2~ DM~", 2}, {"@N-*20.1", 1}, {"@N-20v2", 2}};
+    const double values[] = {0,      1,        -1,          0.5, -0.5, 12.34,
+                             -12.34, 1234.567, -98765.4321, 1e9, -1e9, 0.005};
     for (const auto& [picture, places] : pictures) {
         const double tolerance = 0.5 * std::pow(10.0, -places) + 1e-9;
         for (double v : values) {
@@ -516,7 +527,7 @@ TEST_F(PictureTest, NumbersRoundTrip) {
     }
 }
 
-// ---------------------------------------------------------------- strings, patterns, key-in, scientific
+// ------------------------------------------------------- strings, patterns, key-in, scientific
 
 TEST_F(PictureTest, StringPictures) {
     checkFormats({
@@ -569,7 +580,9 @@ TEST_F(PictureTest, KeyInPictures) {
     checkFormats({
         {"@K^^^-###K", "abc123", "ABC-123"},
         {"@K__@K", "ABC", "abC"},
+        // clang-format off
         {"@K?" "?-?" "?K", "ab", "ab-  "}, // (split: no trigraph)
+        // clang-format on
         {"@K\\##K", 5, "#5"},
         {"@K###-####K", 5551234, "555-1234"},
         {"@K|^^^K", "xy", "XY "},
@@ -608,15 +621,15 @@ TEST_F(PictureTest, Widths) {
         int width;
     };
     const Case cases[] = {
-        {"@D1", 8},   {"@D2", 10},  {"@D3", 11},  {"@D4", 18},  {"@D5", 8},   {"@D6", 10},
-        {"@D7", 9},   {"@D8", 11},  {"@D9", 8},   {"@D10", 10}, {"@D11", 6},  {"@D12", 8},
-        {"@D13", 5},  {"@D14", 7},  {"@D15", 5},  {"@D16", 7},  {"@D17", 10}, {"@D18", 29},
-        {"@D06.", 10}, {"@t18", 29},
-        {"@T1", 5},   {"@T2", 4},   {"@T3", 7},   {"@T4", 8},   {"@T5", 6},   {"@T6", 10},
-        {"@T7", 8},   {"@T8", 11},  {"t7", 8},
-        {"@N10.2", 10}, {"n_3", 3}, {"@n_7~ DU~", 7}, {"@N$(11.2)", 11},
-        {"@S20", 20}, {"s255", 255}, {"@P###-####P", 8}, {"@K^^^-###K", 7}, {"@E12.3", 12},
-        {"", 0},      {"@", 0},     {"xyz", 0},   {"@N", 0},    {"@D19", 0},
+        {"@D1", 8},         {"@D2", 10},       {"@D3", 11},       {"@D4", 18},   {"@D5", 8},
+        {"@D6", 10},        {"@D7", 9},        {"@D8", 11},       {"@D9", 8},    {"@D10", 10},
+        {"@D11", 6},        {"@D12", 8},       {"@D13", 5},       {"@D14", 7},   {"@D15", 5},
+        {"@D16", 7},        {"@D17", 10},      {"@D18", 29},      {"@D06.", 10}, {"@t18", 29},
+        {"@T1", 5},         {"@T2", 4},        {"@T3", 7},        {"@T4", 8},    {"@T5", 6},
+        {"@T6", 10},        {"@T7", 8},        {"@T8", 11},       {"t7", 8},     {"@N10.2", 10},
+        {"n_3", 3},         {"@n_7~ DU~", 7},  {"@N$(11.2)", 11}, {"@S20", 20},  {"s255", 255},
+        {"@P###-####P", 8}, {"@K^^^-###K", 7}, {"@E12.3", 12},    {"", 0},       {"@", 0},
+        {"xyz", 0},         {"@N", 0},         {"@D19", 0},
     };
     for (const Case& c : cases) EXPECT_EQ(pictureWidth(c.picture), c.width) << c.picture;
 }
@@ -635,10 +648,10 @@ TEST_F(PictureTest, Kinds) {
 }
 
 TEST_F(PictureTest, UnknownPicturesShowTheValueAsText) {
-    const char* bad[] = {"",     "@",      "@X12",   "@N",      "@N.2",   "@N10.2@", "@D",
-                         "@D0",  "@D19",   "@D6x",   "@D6..",   "@T",     "@T9",     "@T1<",
-                         "@S",   "@Sx",    "@E",     "@N~abc",  "@N10.2~", "@N0",    "@N999999",
-                         "@P",   "@PP",    "@KK",    "@N10.2BB"};
+    const char* bad[] = {"",    "@",    "@X12", "@N",      "@N.2",    "@N10.2@", "@D",
+                         "@D0", "@D19", "@D6x", "@D6..",   "@T",      "@T9",     "@T1<",
+                         "@S",  "@Sx",  "@E",   "@N~abc",  "@N10.2~", "@N0",     "@N999999",
+                         "@P",  "@PP",  "@KK",  "@N10.2BB"};
     for (const char* picture : bad) {
         EXPECT_EQ(FORMAT(12.5, picture), "12.5") << picture;
         EXPECT_EQ(FORMAT("text", picture), "text") << picture;
@@ -650,14 +663,17 @@ TEST_F(PictureTest, UnknownPicturesShowTheValueAsText) {
 // Every picture the suite's windows and files use works, with and without "@", in either case.
 TEST_F(PictureTest, EveryPictureOfTheSuite) {
     const char* pictures[] = {
-        "@s255", "@s1", "@T3", "@T1", "@T6", "@D2", "@n10.2", "@s3", "@d6", "@d14", "@T4",
-        "@D4", "@D16", "@D13", "@D1", "@n_7~ DU~", "@T2", "@T5", "@S20", "@D9", "@D8", "@D7",
-        "@D6", "@D5", "@D3", "@D15", "@D14", "@D10", "@t18B", "@t18", "@s64", "@s60", "@s6",
-        "@s40", "@s25", "@s250", "@s240", "@s20", "@s19", "@s10", "@n9.2", "@n2b", "@N~%~5.2",
-        "@N99.2", "@N9.2", "@N10.2", "@N-10.", "@N-10.2", "@N$10.2", "@D6B<", "@D6<", "@D6.",
-        "@D5.", "@D17", "@D11", "@P##", "@T4.", "@T1.", "@D12", "d12", "t6", "t7", "n_3", "n3",
-        "n3B", "s20", "s64", "n12", "n06", "s3", "s25", "d6", "s254", "s255", "s52", "S40",
-        "s128", "n8", "s1", "s60", "@N-10.`2", "@N$10.2~ DM~"};
+        "@s255",    "@s1",         "@T3",      "@T1",    "@T6",   "@D2",    "@n10.2", "@s3",
+        "@d6",      "@d14",        "@T4",      "@D4",    "@D16",  "@D13",   "@D1",    "@n_7~ DU~",
+        "@T2",      "@T5",         "@S20",     "@D9",    "@D8",   "@D7",    "@D6",    "@D5",
+        "@D3",      "@D15",        "@D14",     "@D10",   "@t18B", "@t18",   "@s64",   "@s60",
+        "@s6",      "@s40",        "@s25",     "@s250",  "@s240", "@s20",   "@s19",   "@s10",
+        "@n9.2",    "@n2b",        "@N~%~5.2", "@N99.2", "@N9.2", "@N10.2", "@N-10.", "@N-10.2",
+        "@N$10.2",  "@D6B<",       "@D6<",     "@D6.",   "@D5.",  "@D17",   "@D11",   "@P##",
+        "@T4.",     "@T1.",        "@D12",     "d12",    "t6",    "t7",     "n_3",    "n3",
+        "n3B",      "s20",         "s64",      "n12",    "n06",   "s3",     "s25",    "d6",
+        "s254",     "s255",        "s52",      "S40",    "s128",  "n8",     "s1",     "s60",
+        "@N-10.`2", "@N$10.2~ DM~"};
     for (const char* picture : pictures) {
         ASSERT_NE(pictureType(picture), 0) << picture;
         const int width = pictureWidth(picture);
@@ -698,7 +714,8 @@ TEST_F(PictureTest, EveryPictureOfTheSuite) {
 
 // The "Files Processed" key of the project run: D12, a blank, T6.
 TEST_F(PictureTest, FilesProcessedKey) {
-    const std::string key = FORMAT(DATE(2, 1, 2005), "D12") + " " + FORMAT(clockOf(17, 30, 45), "T6");
+    const std::string key =
+        FORMAT(DATE(2, 1, 2005), "D12") + " " + FORMAT(clockOf(17, 30, 45), "T6");
     EXPECT_EQ(key, "20050201  5:30:45PM");
 }
 
@@ -725,7 +742,9 @@ TEST_F(PictureTest, MonthNamesOfTheEnvironment) {
     });
     EXPECT_EQ(pictureWidth("@D4"), 18); // "September" and " dd, yyyy"
     // Names longer than the English ones widen the pictures.
+    // clang-format off
     ASSERT_TRUE(LOCALE("CLAMON", "Janv.,F\xE9vr.,Mars,Avr.,Mai,Juin,Juil.,Ao\xFBt,Sept.,Oct.,Nov.,D\xE9" "c."));
+    // clang-format on
     EXPECT_EQ(pictureWidth("@D3"), 13);
     EXPECT_EQ(FORMAT(DATE(2, 1, 2005), "@D8"), " 1 F\xE9vr. 2005");
     EXPECT_EQ(DEFORMAT(" 1 F\xE9vr. 2005", "@D8"), num(DATE(2, 1, 2005)));
@@ -764,7 +783,8 @@ TEST_F(PictureTest, SystemFormatsOfTheLocaleLayer) {
     german.longDate = "dddd, d. MMMM yyyy";
     german.shortTime = "HH:mm";
     german.longTime = "HH:mm:ss";
-    german.dayNames = {"Sonntag", "Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag"};
+    german.dayNames = {"Sonntag",    "Montag",  "Dienstag", "Mittwoch",
+                       "Donnerstag", "Freitag", "Samstag"};
     german.dayShorts = {"So", "Mo", "Di", "Mi", "Do", "Fr", "Sa"};
     setSystemFormats(german);
     const long feb1 = DATE(2, 1, 2005);

@@ -83,7 +83,9 @@ TEST_F(TextTest, FixedWidthFields) {
 }
 
 TEST_F(TextTest, CaseGoesThroughTheEnvironment) {
+    // clang-format off
     EXPECT_EQ(UPPER("stra\xDF" "e \xE9t\xE9"), "STRA\xDF" "E \xC9T\xC9");
+    // clang-format on
     EXPECT_EQ(LOWER("\xC9T\xC9"), "\xE9t\xE9");
     LOCALE("CLACASE", "AB,xy"); // A<->x, B<->y
     EXPECT_EQ(LOWER("AB"), "xy");
@@ -111,8 +113,10 @@ TEST_F(TextTest, CollationIgnoresTrailingBlanksAndFollowsTheSequence) {
 }
 
 TEST_F(TextTest, DigraphsSortAsTheirTwoLetters) {
+    // clang-format off
     LOCALE("CLADIGRAPH", "\xC6" "AE");
     EXPECT_EQ(collate("\xC6" "R", "AER"), 0);
+    // clang-format on
     EXPECT_GT(collate("\xC6", "AD"), 0);
 }
 
