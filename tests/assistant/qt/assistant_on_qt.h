@@ -27,13 +27,7 @@ protected:
         setenv("VX_INI_DIR", (root / "ini").c_str(), 1);
         ui::setResourceFolder(VXTA_ICON_DIR);
     }
-    QAction* menuItem(WindowView* frame, const QString& text) {
-        for (QAction* a : frame->frame()->menuBar()->actions())
-            if (a->menu())
-                for (QAction* item : a->menu()->actions())
-                    if (item->text() == text) return item;
-        return nullptr;
-    }
+    QAction* menuItem(WindowView* frame, const QString& text) { return frameMenuItem(frame, text); }
     void click(WindowView* view, std::string_view control) {
         QWidget* w = widget(view, control);
         ASSERT_NE(w, nullptr) << control;

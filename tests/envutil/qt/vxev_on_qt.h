@@ -90,13 +90,7 @@ protected:
         systemClick(button);
         settle();
     }
-    QAction* menuItem(const QString& text) {
-        for (QAction* a : frame->frame()->menuBar()->actions())
-            if (a->menu())
-                for (QAction* item : a->menu()->actions())
-                    if (item->text() == text) return item;
-        return nullptr;
-    }
+    QAction* menuItem(const QString& text) { return frameMenuItem(frame, text); }
     void open(const QString& text) {
         QAction* item = menuItem(text);
         if (!item) {

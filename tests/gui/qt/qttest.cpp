@@ -5,12 +5,15 @@
 #include <QEventLoop>
 #include <QFont>
 #include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <QTimer>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
 
+#include "gui/qt/framewindow.h"
 #include "platform/ui/runtimestate.h"
 
 namespace vx::qt::test {
@@ -160,6 +163,14 @@ bool systemType(const QString& text) {
         QCoreApplication::processEvents();
     }
     return true;
+}
+
+QAction* frameMenuItem(WindowView* frame, const QString& text, const QString& menu) {
+    for (QAction* a : frame->frame()->menuBar()->actions())
+        if (a->menu() && (menu.isEmpty() || a->text() == menu))
+            for (QAction* item : a->menu()->actions())
+                if (item->text() == text) return item;
+    return nullptr;
 }
 
 QString screenshotPath(const QString& name) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QPoint>
 #include <QString>
 #include <QWindow>
@@ -59,6 +60,10 @@ bool systemKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
 bool systemType(const QString& text);
 // The window that has the keyboard focus, as the window system sees it.
 QWindow* focusWindow();
+
+// The item `text` of a frame's menu bar, in the menu `menu` when one is named, else in any;
+// null when there is none.
+QAction* frameMenuItem(WindowView* frame, const QString& text, const QString& menu = {});
 
 // Where screenshots go (the build folder).
 QString screenshotPath(const QString& name);

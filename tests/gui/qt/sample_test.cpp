@@ -39,13 +39,7 @@ protected:
         ASSERT_NE(frame, nullptr);
     }
 
-    QAction* menuItem(const QString& text) {
-        for (QAction* a : frame->frame()->menuBar()->actions())
-            if (a->menu())
-                for (QAction* item : a->menu()->actions())
-                    if (item->text() == text) return item;
-        return nullptr;
-    }
+    QAction* menuItem(const QString& text) { return test::frameMenuItem(frame, text); }
     void openBrowse() {
         QAction* browse = menuItem(QStringLiteral("&Browse"));
         ASSERT_NE(browse, nullptr);

@@ -48,11 +48,7 @@ protected:
     }
     // The item `text` of the frame's menu `menu`.
     static QAction* menuItem(WindowView* frame, const QString& menu, const QString& text) {
-        for (QAction* a : frame->frame()->menuBar()->actions())
-            if (a->text() == menu && a->menu())
-                for (QAction* item : a->menu()->actions())
-                    if (item->text() == text) return item;
-        return nullptr;
+        return frameMenuItem(frame, text, menu);
     }
 
     std::filesystem::path root, startedIn;
