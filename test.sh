@@ -24,9 +24,14 @@ if command -v ccache >/dev/null; then
     export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 fi
 
+# The optimised builds here keep line tables only (-g1): enough for every backtrace and
+# sanitizer report, and about a quarter less compile time than full debug information, which
+# counts on a two-core machine. A build by hand keeps the full -g.
 configure() { # dir, extra cmake arguments...
     local dir=$1; shift
-    cmake -S . -B "$dir" -G Ninja -DCMAKE_EXPORT_COMPILE_COMMANDS=ON "$@" >/dev/null
+    cmake -S . -B "$dir" -G Ninja -DCMAKE_EXPORT_COMPILE_COMMANDS=ON \
+        -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
+        -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" "$@" >/dev/null
 }
 
 phase build
