@@ -24,6 +24,7 @@ protected:
         setenv("VX_WORK_DIR", folder_.c_str(), 1);
         ui::sample::registerSampleResources();
         ui::sample::fillItems();
+        ui::sample::data().changes = 0;
         start(vx::sample::translatedMain);
     }
     void TearDown() override {

@@ -108,6 +108,25 @@ TEST_F(TranslatedSampleTest, ChooserThenGermanWindowsAndTheEditorOnTheForm) {
     click(form, "Abbrechen");
 }
 
+// A text the program puts into its frame once the frame is open, the status text of
+// "&Statistics", is translated as the frame's own texts are; the count after it is data.
+TEST_F(TranslatedSampleTest, AStatusTextSetLaterIsTranslatedWithTheCountAfterIt) {
+    WindowView* chooser = window("VXINITPICCT");
+    ASSERT_NE(chooser, nullptr);
+    auto* languages = qobject_cast<QTableView*>(widget(chooser, "?List"));
+    ASSERT_NE(languages, nullptr);
+    test::systemDoubleClick(languages->viewport(),
+                            languages->visualRect(languages->model()->index(1, 0)).center());
+    settle();
+    WindowView* frame = window("Beispielprogramm");
+    ASSERT_NE(frame, nullptr);
+    QAction* statistics = test::frameMenuItem(frame, QStringLiteral("&Statistik"));
+    ASSERT_NE(statistics, nullptr);
+    statistics->trigger();
+    settle();
+    EXPECT_EQ(frame->frame()->statusText(1), QStringLiteral("\u00c4nderungen: 0"));
+}
+
 // The editor as the user drives it with the keyboard and the mouse: Down in an in-place edit
 // takes the value and edits the row below at once; Escape with a change asks first.
 TEST_F(TranslatedSampleTest, TheEditorTakesKeysAsTheUserGivesThem) {

@@ -43,6 +43,7 @@ const Pairs kGerman = {
     {"&Quantity:", "&Menge:"},
     {"Cancel", "Abbrechen"},
     {"Edit Control Properties", "Steuerelemente bearbeiten"},
+    {"Changes:", "\xC4nderungen:"},
 };
 const Pairs kFrench = {
     {"Sample Frame", "Programme d'exemple"},
@@ -62,6 +63,7 @@ const Pairs kFrench = {
     {"&Name:", "&Nom :"},
     {"&Quantity:", "&Quantit\xE9 :"},
     {"Cancel", "Annuler"},
+    {"Changes:", "Modifications :"},
 };
 
 void writeStringFile(const std::string& path, const Pairs& pairs) {
@@ -142,6 +144,7 @@ void translatedMain() {
     hooks.closing = [&t](ui::Window&, std::string_view procedure) {
         t.ctl.KILLPROCEDURE(procedure);
     };
+    hooks.translate = [&t](std::string_view text) { return t.ctl.TRANSLATESTRING(text); };
     hooks.edit = [&t](ui::Window& w, std::string_view procedure) {
         t.errors.SetProcedureName(procedure);
         t.editor.EDITPROPS(w, t.ctl.LANGUAGE, 0);

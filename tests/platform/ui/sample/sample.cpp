@@ -30,6 +30,11 @@ void close(Window& w, std::string_view procedure) {
     w.CLOSE();
 }
 
+// A fixed text of the program, through its translator when it has one.
+std::string translated(std::string_view text) {
+    return hooks().translate ? hooks().translate(text) : std::string(text);
+}
+
 // The edit key, when the window's event is it.
 bool editKeyPressed(Window& w, std::string_view procedure) {
     WindowHooks& h = hooks();
@@ -171,7 +176,8 @@ void sampleMain() {
                 START(browse, 25000);
                 break;
             case kStatisticsItem:
-                w.setProperty(0, PROP_StatusText, "Changes: " + std::to_string(data().changes), 1);
+                w.setProperty(0, PROP_StatusText,
+                              translated("Changes:") + " " + std::to_string(data().changes), 1);
                 break;
             case kExitItem:
                 POST(EVENT_CloseWindow);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "platform/rtl/queue.h"
@@ -30,12 +31,15 @@ void fillItems();
 
 // What a program that translates its windows adds to them: `opened` runs as each window has
 // opened (before its first event), `closing` before it closes; each window alerts `editKey`
-// (0 none) and hands itself to `edit` when it is pressed. Unset: the windows as they are.
+// (0 none) and hands itself to `edit` when it is pressed; a fixed text the program puts into
+// a window that is already open (a status text) goes through `translate`, the data after it.
+// Unset: the windows and texts as they are.
 struct WindowHooks {
     std::function<void(Window&, std::string_view procedure)> opened;
     std::function<void(Window&, std::string_view procedure)> closing;
     int editKey = 0;
     std::function<void(Window&, std::string_view procedure)> edit;
+    std::function<std::string(std::string_view text)> translate;
 };
 WindowHooks& hooks();
 
