@@ -1,6 +1,8 @@
 // The project run: the rows of a project's file list into its language file.
 #include "procedures/import/project_run.h"
 
+#include <unistd.h>
+
 #include <chrono>
 #include <thread>
 
@@ -21,6 +23,23 @@ namespace data = vx::data;
 namespace rtl = vx::rtl;
 namespace sd = vx::suitedata;
 using namespace vxsmf;
+
+namespace {
+
+// Why the language file could not be opened. Access is denied to a file we may write only
+// while another opener keeps others from writing it: most often the source manager itself,
+// whose key rebuild and language-file browse hold the file until their window closes.
+std::string languageFileError() {
+    std::string why = rtl::ERROR() + " (" + G_LANGFILE.str() + ")";
+    const std::string native = rtl::nativePath(G_LANGFILE.str());
+    if (rtl::ERRORCODE() == rtl::NoAccessErr && ::access(native.c_str(), R_OK | W_OK) == 0)
+        why += ": another program holds the file open and lets nobody write it, for example "
+               "a source manager whose window rebuilt its keys or browses it; close that "
+               "window and run again";
+    return why;
+}
+
+} // namespace
 
 ProjectRun::ProjectRun(Importer importer, RunObserver observer)
     : importer_(std::move(importer)), observer_(std::move(observer)) {}
@@ -49,7 +68,7 @@ bool ProjectRun::begin() {
             if (rtl::ERRORCODE() == 0) data::CLOSE(ltf);
         }
         if (rtl::ERRORCODE() != 0) {
-            outcome_.error = rtl::ERROR() + " (" + G_LANGFILE.str() + ")";
+            outcome_.error = languageFileError();
             return false;
         }
     }
@@ -57,7 +76,7 @@ bool ProjectRun::begin() {
     if (!rtl::EXISTS(rtl::nativePath(G_LANGFILE.str()))) data::CREATE(ltf);
     if (rtl::ERRORCODE() == 0) data::OPEN(ltf, data::mode::ReadWrite | data::mode::DenyNone);
     if (rtl::ERRORCODE() != 0) {
-        outcome_.error = rtl::ERROR() + " (" + G_LANGFILE.str() + ")";
+        outcome_.error = languageFileError();
         return false;
     }
     held_.offered.clear();

@@ -568,6 +568,29 @@ TEST_F(CommandLineTest, ARunWaitsForAnotherProgramsBatchAndThenStreams) {
     EXPECT_EQ(entries(file("Busy.ltf")).size(), 52u);
 }
 
+// The source manager's key rebuild keeps the language file open and lets nobody else write it
+// until its window closes: the run refuses at once and says who holds the file.
+TEST_F(CommandLineTest, ALanguageFileHeldOpenByTheSourceManagerIsNamedAsHeld) {
+    addProject(1, "Held", file("Held.ltf"));
+    addRow(1, write("app.clw", "  STRING('New')\n"), true);
+    G_SOU = write("old.clw", "  STRING('Old')\n");
+    G_LANGFILE = file("Held.ltf");
+    vxsmp::importWithoutWindow(vxsmp::SourceImport::Kind::Source, 1);
+    data::RecordFile<vx::suitedata::LangFileRecord> rebuilt(vx::suitedata::langFileLayout(),
+                                                            data::fixedName(file("Held.ltf")));
+    data::OPEN(rebuilt, data::mode::ReadWrite | data::mode::DenyWrite);
+    ASSERT_EQ(rtl::ERRORCODE(), 0) << rtl::ERROR();
+
+    const ProgramRun run = runProject("Held");
+    data::CLOSE(rebuilt);
+    EXPECT_EQ(run.status, 1) << run.out << run.err;
+    EXPECT_NE(run.err.find("Access Denied (" + file("Held.ltf") + ")"), std::string::npos)
+        << run.err;
+    EXPECT_NE(run.err.find("another program holds the file open"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("source manager"), std::string::npos) << run.err;
+    EXPECT_EQ(entries(file("Held.ltf")), (Entries{{"Old", "", "String"}}));
+}
+
 // --- The windows ------------------------------------------------------------------------------
 
 class ImportWindowTest : public SourceImportTest {
