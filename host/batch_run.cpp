@@ -9,6 +9,7 @@
 #include "platform/rtl/error.h"
 #include "platform/rtl/folders.h"
 #include "platform/rtl/path.h"
+#include "platform/rtl/startup.h"
 #include "procedures/import/project_run.h"
 #include "procedures/utility/vxsmu.h"
 #include "suitedata/vxsmf.h"
@@ -95,6 +96,7 @@ int runCommandLine(int argc, char** argv, bool& handled) {
     for (int i = 1; i < argc; ++i) {
         if (std::string_view(argv[i]) != "--run-project") continue;
         handled = true;
+        rtl::continuePastFileSizeLimit();
         if (i + 1 >= argc) {
             std::cerr << "usage: vxsm --run-project NAME\n";
             return 2;

@@ -1,5 +1,7 @@
 #include "platform/rtl/startup.h"
 
+#include <csignal>
+
 #include "platform/rtl/codepage.h"
 #include "platform/rtl/system.h"
 
@@ -87,8 +89,17 @@ bool versionAtLeast(std::string_view version, std::string_view minimum) {
     return !std::lexicographical_compare(have.begin(), have.end(), need.begin(), need.end());
 }
 
+void continuePastFileSizeLimit() {
+    static const bool ignored = [] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        return true;
+    }();
+    static_cast<void>(ignored);
+}
+
 int runProgram(const ModuleTable& modules, const std::function<int()>& main,
                std::string_view minimumVersion) {
+    continuePastFileSizeLimit();
     // Before any text is read: a code page that cannot be used would garble every text.
     if (std::optional<std::string> problem = codePageSettingProblem()) {
         MESSAGE(*problem, std::string_view("Code Page"), ICON_EXCLAMATION);

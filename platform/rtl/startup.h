@@ -29,6 +29,12 @@ bool versionAtLeast(std::string_view version, std::string_view minimum);
 // What runProgram returns when the code page settings cannot be used.
 inline constexpr int kRefusedCodePage = 2;
 
+// Lets a write that would take a file past the file-size limit (ulimit -f) fail with an
+// error (EFBIG, reported as the file system's error, as a full disk is) instead of ending the
+// process, so that the program can say so and keep what it holds. runProgram does it; a
+// program that starts another way calls it first. Done once; calling it again costs nothing.
+void continuePastFileSizeLimit();
+
 // Checks the code page settings (codepage.h; when they cannot be used, shows the problem
 // and returns kRefusedCodePage before anything has started), runs the init routines, the
 // version check (when `minimumVersion` is given and the run-time is older, shows a message

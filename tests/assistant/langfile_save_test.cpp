@@ -1,10 +1,13 @@
 // Saving the language file as translators meet it: another program writing the same file,
 // a file moved away or reached through the user's own link, entries the file's key refuses,
 // and a file damaged on disk.
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
+#include <iostream>
 #include <stdexcept>
 
 #include "assistant/langfile_queue.h"
@@ -208,6 +211,42 @@ TEST_F(LangFileSaveTest, AnEntryTheKeyRefusesIsNamedAndTheRestIsWritten) {
     EXPECT_EQ(G_LANGCHANGED, 0);
     driver.close(editor());
     EXPECT_EQ(exitProgram(), 0);
+}
+
+// A file-size limit (ulimit -f) met by the save: the write fails as on a full disk, the
+// message says so, the file stays as it was and the change stays in the editor, unsaved,
+// instead of the program being ended with it. The program runs in a child process of its own,
+// which the limit binds.
+TEST_F(LangFileSaveTest, AFileSizeLimitFailsTheSaveAndKeepsTheChange) {
+    std::vector<Entry> entries;
+    for (int i = 0; i < 200; ++i)
+        entries.push_back(
+            {"Text number " + std::to_string(1000 + i), "Texte " + std::to_string(i)});
+    writeTypeFile(path, entries);
+    const auto size = fs::file_size(path);
+    EXPECT_EXIT(
+        {
+            start();
+            openLanguageFile(path);
+            // No file may grow past the language file's size now: the longer replacement
+            // cannot be written.
+            rlimit limit{};
+            getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = static_cast<rlim_t>(size);
+            setrlimit(RLIMIT_FSIZE, &limit);
+            for (int row = 1; row <= 20; ++row) changeReplacement(row, std::string(250, 'x'));
+            driver.expectMessage(rtl::BUTTON_OK);
+            apply();
+            const bool reported =
+                driver.messages().size() == 1 &&
+                lastMessage().find(rtl::defaultErrorText(rtl::FileSystemErr)) != std::string::npos;
+            const bool kept = G_LANGCHANGED == 1 && driver.findWindow("EditLangFile") != nullptr;
+            std::cerr << "message: " << lastMessage() << "; changed: " << int(G_LANGCHANGED)
+                      << "\n";
+            std::_Exit(reported && kept && readTypeFile(path) == entries ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "File System Error");
+    EXPECT_EQ(readTypeFile(path), entries);
 }
 
 TEST_F(LangFileSaveTest, ADamagedFileIsReportedAndNothingOfItIsLoaded) {

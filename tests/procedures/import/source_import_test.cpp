@@ -519,6 +519,31 @@ TEST_F(CommandLineTest, ABatchThatCannotBeWrittenCountsItsEntriesAsNotStored) {
     EXPECT_EQ(entries(file("Full.ltf")), (Entries{{"Old", "", "String"}}));
 }
 
+// A file-size limit (ulimit -f) met while the batch is written: the write fails as on a full
+// disk, and the run says so and ends with its summary, instead of being ended by the system.
+TEST_F(CommandLineTest, AFileSizeLimitFailsTheWriteAsAFullDiskDoes) {
+    std::string source;
+    for (int i = 0; i < 3000; ++i)
+        source += "  STRING('Entry " + std::to_string(i) + " " + std::string(150, 'x') + "')\n";
+    addProject(1, "Limited", file("Limited.ltf"));
+    addRow(1, write("big.clw", source), true);
+    G_SOU = write("old.clw", "  STRING('Old')\n");
+    G_LANGFILE = file("Limited.ltf");
+    vxsmp::importWithoutWindow(vxsmp::SourceImport::Kind::Source, 1);
+    const auto size = fs::file_size(file("Limited.ltf"));
+    const ProgramRun run = runProject("Limited", 60, [size] {
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = static_cast<rlim_t>(size) + 64 * 1024;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    EXPECT_EQ(run.status, 1) << run.out << run.err;
+    EXPECT_NE(run.out.find("1 files imported, 3000 lines read, 0 entries added"), std::string::npos)
+        << run.out;
+    EXPECT_NE(run.err.find("3000 entries could not be stored: "), std::string::npos) << run.err;
+    EXPECT_EQ(entries(file("Limited.ltf")), (Entries{{"Old", "", "String"}}));
+}
+
 // Another program writes the language file for longer than a write waits: the run says that
 // it waits, and then imports everything in one batch.
 TEST_F(CommandLineTest, ARunWaitsForAnotherProgramsBatchAndThenStreams) {
