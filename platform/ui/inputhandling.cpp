@@ -14,15 +14,9 @@ namespace vx::ui {
 
 namespace {
 
-// The user can reach a control only while it and everything holding it are shown and
-// enabled; input for any other control (late or forged) is dropped.
+// Input for a control the user cannot reach (late or forged) is dropped.
 bool usable(const WindowModel& w, const ControlModel& c) {
-    const ControlModel* at = &c;
-    for (int depth = 0; at && depth < 64; ++depth) {
-        if (at->get(PROP_Hide).truth() || at->get(PROP_Disable).truth()) return false;
-        at = at->parent ? w.control(at->parent) : nullptr;
-    }
-    return true;
+    return isUsable(w, c);
 }
 
 bool rowsControl(int type) {

@@ -264,6 +264,44 @@ void refreshWindow(WindowModel& w) {
     }
 }
 
+bool isUsable(const WindowModel& w, const ControlModel& c) {
+    const ControlModel* at = &c;
+    for (int depth = 0; at && depth < 64; ++depth) {
+        if (at->get(PROP_Hide).truth() || at->get(PROP_Disable).truth()) return false;
+        at = at->parent ? w.control(at->parent) : nullptr;
+    }
+    return true;
+}
+
+int focusTarget(const WindowModel& w, int control) {
+    // Controls the user types into or presses; the menus and toolbar (numbered below 0)
+    // never hold the focus.
+    auto holdsFocus = [&w](const ControlModel& c) {
+        switch (c.type) {
+        case CREATE_Entry:
+        case CREATE_Button:
+        case CREATE_Check:
+        case CREATE_List:
+        case CREATE_Combo:
+        case CREATE_Spin:
+        case CREATE_Text:
+        case CREATE_Radio:
+        case CREATE_DropList:
+        case CREATE_DropCombo:
+            return c.number > 0 && isUsable(w, c);
+        default:
+            return false;
+        }
+    };
+    auto at = std::find_if(w.controls.begin(), w.controls.end(),
+                           [control](const ControlModel& c) { return c.number == control; });
+    if (control != 0 && at == w.controls.end()) return control;
+    if (at != w.controls.end() && holdsFocus(*at)) return control;
+    auto next = std::find_if(at == w.controls.end() ? w.controls.begin() : at, w.controls.end(),
+                             holdsFocus);
+    return next == w.controls.end() ? control : next->number;
+}
+
 bool isAlerted(const WindowModel& w, const ControlModel* c, int keyCode) {
     auto has = [keyCode](const Properties& props) {
         for (const auto& [key, value] : props)
@@ -325,6 +363,8 @@ void Window::OPEN(std::string_view procedure) {
     model_->procedure = procedure.empty() ? model_->name : std::string(procedure);
     model_->thread = self.number;
     for (auto& c : model_->controls) displayControl(*model_, c);
+    // Keys typed as the window shows reach a control even before its procedure selects one.
+    if (model_->focus == 0) model_->focus = focusTarget(*model_, 0);
     model_->open = true;
     Runtime& rt = Runtime::instance();
     rt.windowOpened(model_);
@@ -536,6 +576,7 @@ void Window::SELECT(int control, int start, int end) {
         storeProperty(w, control, PROP_SelStart, start);
         storeProperty(w, control, PROP_SelEnd, end);
     }
+    if (control != 0) control = focusTarget(w, control);
     w.focus = control;
     if (w.open) {
         Runtime::instance().notify(change::FocusChanged{w.id, control});

@@ -99,6 +99,14 @@ void pressKey(WindowModel& window, int control, int keyCode, bool moveListHighli
 void pressMouse(WindowModel& window, const input::MousePress& press);
 // The picture of an entry-like control as FORMAT wants it ("s20" -> "@s20").
 std::string pictureOf(const ControlModel& control);
+// True while the user can reach the control: it and everything holding it are shown and
+// enabled.
+bool isUsable(const WindowModel& window, const ControlModel& control);
+// The control that takes the focus when `control` is selected: itself when it can hold the
+// focus, else the next usable control in declaration order that can (a prompt hands it to
+// the entry it names, a group to its first control); `control` when none can. 0 gives the
+// first control that can hold the focus: where a window opens when nothing selected one.
+int focusTarget(const WindowModel& window, int control);
 // False while a later window of the same thread is open: the window is inert.
 bool isTopOfThread(const WindowModel& window);
 

@@ -163,5 +163,33 @@ TEST_F(PropertyEditorWindowTest, TheWindowShowsItsPartsAsDesigned) {
     EXPECT_EQ(display.findWindow("VXCTLEDITCT"), nullptr);
 }
 
+// The filter window takes what is typed as it opens, and Return confirms it.
+TEST_F(PropertyEditorWindowTest, TheFilterTypedAsItsWindowOpensIsConfirmedByReturn) {
+    WindowView* editor = openEditor();
+    ASSERT_NE(editor, nullptr);
+    QTableView* rows = rowsOf(editor);
+    ASSERT_NE(rows, nullptr);
+    const int all = rows->model()->rowCount();
+    systemClick(widget(editor, "?Filter"));
+    settle();
+    ASSERT_NE(display.findWindow("Filter"), nullptr);
+    systemType(QStringLiteral("change"));
+    systemKey(Qt::Key_Return);
+    settle();
+    EXPECT_EQ(display.findWindow("Filter"), nullptr);
+    const int shown = rows->model()->rowCount();
+    EXPECT_GT(shown, 0);
+    EXPECT_LT(shown, all);
+    for (int r = 0; r < shown; ++r) {
+        QString row;
+        for (int c = 0; c < rows->model()->columnCount(); ++c)
+            row += rows->model()->index(r, c).data().toString();
+        EXPECT_TRUE(row.contains(QStringLiteral("change"), Qt::CaseInsensitive))
+            << row.toStdString();
+    }
+    systemClick(widget(editor, "?Exit"));
+    settle();
+}
+
 } // namespace
 } // namespace vx::qt

@@ -1,4 +1,6 @@
-// The file-list browse on the Qt display, used with the mouse: tagging from the pop-up menu.
+// The file-list browse on the Qt display, used with mouse and keyboard: tagging from the
+// pop-up menu, its form opened by Insert.
+#include <QLineEdit>
 #include <QWindow>
 
 #include "browses_on_qt.h"
@@ -71,6 +73,22 @@ TEST_F(FileListOnQtTest, TagFromThePopUpLeavesTheHighlightOnTheRow) {
     systemClick(toolButton(browse, "?TAGONE"));
     settle();
     EXPECT_EQ(files->currentIndex().row(), 3);
+    press(browse, "?CLOSE");
+}
+
+// Insert opens the form by keyboard; the name typed at once lands in the file-name entry.
+TEST_F(FileListOnQtTest, ANameTypedAsTheFormOpensByInsertReachesItsFirstEntry) {
+    open();
+    files->setFocus();
+    ASSERT_TRUE(systemKey(Qt::Key_Insert));
+    ASSERT_TRUE(waitFor([&] { return display.findWindow("FileListF") != nullptr; }));
+    WindowView* form = window("FileListF");
+    systemType(QStringLiteral("main.clw"));
+    settle();
+    auto* name = qobject_cast<QLineEdit*>(widget(form, "?FIL:FILENAME"));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->text().toStdString(), "main.clw");
+    press(form, "?CANCEL");
     press(browse, "?CLOSE");
 }
 

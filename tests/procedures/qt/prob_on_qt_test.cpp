@@ -1,5 +1,6 @@
 // The project browse on the Qt display, used with mouse and keyboard: its list filter before
 // and after the windows it opens on its own thread.
+#include <QLineEdit>
 #include <QWindow>
 
 #include "browses_on_qt.h"
@@ -78,6 +79,23 @@ TEST_F(ProBOnQtTest, TheFilterStillMatchesAfterTheWindowsTheBrowseOpensOnItsThre
         filterOff();
         EXPECT_EQ(projects->model()->rowCount(), 3);
     }
+    press(browse, "?CLOSE");
+}
+
+// Insert opens the form by keyboard; the name typed as it opens lands in the project's entry.
+TEST_F(ProBOnQtTest, ANameTypedAsTheFormOpensByInsertReachesItsFirstEntry) {
+    start([] { vxsmb::ProB(); });
+    browse = window("ProB");
+    ASSERT_NE(browse, nullptr);
+    ASSERT_TRUE(systemKey(Qt::Key_Insert));
+    ASSERT_TRUE(waitFor([&] { return display.findWindow("UT:ProF") != nullptr; }));
+    WindowView* form = window("UT:ProF");
+    systemType(QStringLiteral("Delta"));
+    settle();
+    auto* name = qobject_cast<QLineEdit*>(widget(form, "?PRO:PROJECT"));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->text().toStdString(), "Delta");
+    press(form, "?CANCEL");
     press(browse, "?CLOSE");
 }
 
