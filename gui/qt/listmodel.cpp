@@ -111,8 +111,10 @@ QVariant ListModel::data(const QModelIndex& index, int role) const {
     const ui::ListColumn& c = format_.columns[static_cast<std::size_t>(index.column())];
     int row = index.row();
     switch (role) {
-    case Qt::DisplayRole: {
+    case Qt::DisplayRole:
+    case Qt::EditRole: {
         // The picture pads to its width; the column's justification places the text instead.
+        // An editable combo puts an item's edit text into its entry when the item is chosen.
         return toQt(rtl::trimmed(cellText(row, index.column())));
     }
     case Qt::TextAlignmentRole:

@@ -432,14 +432,13 @@ void WindowView::connectWidget(const ControlSnapshot& c, Parts& parts) {
                 });
     }
     if (auto* combo = qobject_cast<QComboBox*>(w)) {
-        int type = c.type;
-        connect(combo, QOverload<int>::of(&QComboBox::activated), this,
-                [this, number, type](int index) {
-                    if (quiet_ || index < 0) return;
-                    if (auto it = parts_.find(number); it != parts_.end()) it->second.dirty = false;
-                    send(input::SelectRow{id(), number, index + 1});
-                    if (type == CREATE_DropList) send(input::Accept{id(), number});
-                });
+        // An item chosen from the drop-down is the control's new value, accepted at once.
+        connect(combo, QOverload<int>::of(&QComboBox::activated), this, [this, number](int index) {
+            if (quiet_ || index < 0) return;
+            if (auto it = parts_.find(number); it != parts_.end()) it->second.dirty = false;
+            send(input::SelectRow{id(), number, index + 1});
+            send(input::Accept{id(), number});
+        });
     }
     if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
         connect(tabs, &QTabWidget::currentChanged, this, [this, number](int index) {

@@ -1,7 +1,11 @@
 // The file-list browse on the Qt display, used with mouse and keyboard: tagging from the
-// pop-up menu, its form opened by Insert.
+// pop-up menu, its form opened by Insert, the mask of its directory pick.
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QWindow>
+#include <fstream>
+#include <functional>
 
 #include "browses_on_qt.h"
 #include "procedures/browse/vxsmb.h"
@@ -89,6 +93,69 @@ TEST_F(FileListOnQtTest, ANameTypedAsTheFormOpensByInsertReachesItsFirstEntry) {
     ASSERT_NE(name, nullptr);
     EXPECT_EQ(name->text().toStdString(), "main.clw");
     press(form, "?CANCEL");
+    press(browse, "?CLOSE");
+}
+
+// The directory pick lists the folder through the mask the user picks from the drop list or
+// types and confirms with Tab or Enter.
+TEST_F(FileListOnQtTest, AMaskPickedOrTypedInTheDirectoryPickListsItsFiles) {
+    for (const char* name : {"main.clw", "second.clw", "equates.inc"})
+        std::ofstream(root / "work" / name) << "!\n";
+    open();
+    press(browse, "?ADDFILES");
+    WindowView* pick = window("GetFromDirectory");
+    ASSERT_NE(pick, nullptr);
+    auto* mask = qobject_cast<QComboBox*>(widget(pick, "?MASK"));
+    auto* path = qobject_cast<QLineEdit*>(widget(pick, "?FILEPATH"));
+    QTableView* found = list(pick, "?LIST1");
+    ASSERT_TRUE(mask && path && found);
+    const std::string folder = (root / "work").string() + "/";
+    ASSERT_EQ(path->text().toStdString(), folder + "*.CLW");
+    ASSERT_EQ(found->model()->rowCount(), 2);
+
+    struct Case {
+        const char* what;
+        QString mask;
+        std::function<void()> choose;
+        int rows;
+    };
+    const Case cases[] = {
+        {"picked from the drop list", QStringLiteral("*.INC"),
+         [&] {
+             systemClick(mask, QPoint(mask->width() - 4, mask->height() / 2));
+             settle();
+             QAbstractItemView* popup = mask->view();
+             ASSERT_TRUE(popup->isVisible());
+             systemClick(popup->viewport(),
+                         popup->visualRect(popup->model()->index(6, 0)).center());
+         },
+         1},
+        {"typed and Tab", QStringLiteral("*.CLW"),
+         [&] {
+             systemClick(mask->lineEdit());
+             mask->lineEdit()->selectAll();
+             systemType(QStringLiteral("*.clw"));
+             systemKey(Qt::Key_Tab);
+         },
+         2},
+        {"typed and Enter", QStringLiteral("*.INC"),
+         [&] {
+             systemClick(mask->lineEdit());
+             mask->lineEdit()->selectAll();
+             systemType(QStringLiteral("*.inc"));
+             systemKey(Qt::Key_Return);
+         },
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.choose();
+        settle();
+        EXPECT_EQ(mask->currentText().toUpper(), c.mask);
+        EXPECT_EQ(path->text().toStdString(), folder + c.mask.toStdString());
+        EXPECT_EQ(found->model()->rowCount(), c.rows);
+    }
+    press(pick, "?EXIT");
     press(browse, "?CLOSE");
 }
 
