@@ -30,6 +30,12 @@ function(vx_test_folder name)
     vx_glob_folders(sources *.cpp ${ARG_SUBFOLDERS})
     list(FILTER sources EXCLUDE REGEX "/bench_[^/]*\\.cpp$")
     add_executable(${name} ${sources})
+    # The test files of a program compile together, a few to a unit: each alone spends most of
+    # its time parsing the same GoogleTest and project headers again. Names in a test file's
+    # anonymous namespace must therefore be unique within its program.
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    # A deferred call reads its arguments when it runs: give it the name as it is now.
+    cmake_language(EVAL CODE "cmake_language(DEFER CALL vx_unity_tests_only [[${name}]])")
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
     set(properties ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
     if(ARG_LABELS)
@@ -49,6 +55,18 @@ function(vx_test_folder name)
         add_executable(${name}_bench ${benches})
         target_link_libraries(${name}_bench PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
     endif()
+endfunction()
+
+# Only the *_test.cpp files of a test program share units; what a folder adds besides them
+# (sample programs, fixtures, a library's own sources) keeps a unit of its own, as it has
+# where it is built for real. Runs when the folder's CMakeLists.txt has added everything.
+function(vx_unity_tests_only target)
+    get_target_property(sources ${target} SOURCES)
+    foreach(source IN LISTS sources)
+        if(NOT source MATCHES "_test\\.cpp$")
+            set_source_files_properties(${source} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+        endif()
+    endforeach()
 endfunction()
 
 # A libFuzzer target: tests/fuzz/fuzz_<name>.cpp.

@@ -6,7 +6,7 @@ namespace vxta::test {
 namespace {
 
 // Translated, translated, blank, translated, blank; each of another type.
-const std::vector<Entry> kEntries = {
+const std::vector<Entry> kWalkEntries = {
     {"Alpha", "Alpha-fr", "String"}, {"Bravo", "Bravo-fr", "Menu", "B", "B"},
     {"Charlie", "", "MenuItem"},     {"Delta", "Delta-fr", "ToolTip"},
     {"Echo", "", "Message"},
@@ -15,7 +15,7 @@ const std::vector<Entry> kEntries = {
 class AutoEditTest : public AssistantTest {
 protected:
     void SetUp() override {
-        path = startEditing(kEntries);
+        path = startEditing(kWalkEntries);
         e = editor();
     }
     ui::WindowId autoEdit() {

@@ -23,7 +23,7 @@ struct DictEntry {
     std::int32_t added = 0;
 };
 
-std::map<std::string, DictEntry> readDictionary(const std::string& path) {
+std::map<std::string, DictEntry> dictionaryByText(const std::string& path) {
     data::RecordFile<DctRecord> f(dctLayout(), data::fixedName(path),
                                   [] { return data::dictionaryOwner(); });
     f.OPEN(data::mode::ReadOnly | data::mode::DenyNone);
@@ -39,8 +39,8 @@ std::map<std::string, DictEntry> readDictionary(const std::string& path) {
     return out;
 }
 
-DctRecord dct(std::string language, std::string lookup, std::string replacement,
-              std::string repHotKey = {}) {
+DctRecord storedDct(std::string language, std::string lookup, std::string replacement,
+                    std::string repHotKey = {}) {
     DctRecord r;
     r.LANGUAGE = language;
     r.LOOKUP = lookup;
@@ -126,7 +126,8 @@ TEST_F(SyncTest, EachKindOfEntryIsFilledAddedListedOrLeftAsItIs) {
     for (const WalkCase& c : kWalkCases) {
         file.push_back({c.lookup, c.fileReplacement, "String"});
         // Stored in upper case: the walk's lower-case code finds it all the same.
-        if (c.dictReplacement) dictionary.push_back(dct("FRA", c.lookup, *c.dictReplacement, "V"));
+        if (c.dictReplacement)
+            dictionary.push_back(storedDct("FRA", c.lookup, *c.dictReplacement, "V"));
     }
     prepare(file, dictionary);
     auto window = synchronise();
@@ -138,7 +139,7 @@ TEST_F(SyncTest, EachKindOfEntryIsFilledAddedListedOrLeftAsItIs) {
     driver.press(*window, driver.control(*window, "Cancel"));
     EXPECT_EQ(G_LANGCHANGED, 1); // the filled entry
     auto entries = fileEntries();
-    std::map<std::string, DictEntry> stored = readDictionary(dict);
+    std::map<std::string, DictEntry> stored = dictionaryByText(dict);
     for (const WalkCase& c : kWalkCases) {
         SCOPED_TRACE(c.lookup);
         EXPECT_EQ(entries.at(c.lookup).first, c.fileAfter);
@@ -157,8 +158,8 @@ TEST_F(SyncTest, MovedRightTheFileTakesTheDictionarysLeftTheDictionaryTakesTheFi
     prepare({{"One", "Un (file)", "String"},
              {"Two", "Deux (file)", "String"},
              {"Three", "Trois (file)", "String"}},
-            {dct("fra", "One", "Un (dict)", "U"), dct("fra", "Two", "Deux (dict)", "D"),
-             dct("fra", "Three", "Trois (dict)", "T")});
+            {storedDct("fra", "One", "Un (dict)", "U"), storedDct("fra", "Two", "Deux (dict)", "D"),
+             storedDct("fra", "Three", "Trois (dict)", "T")});
     auto window = synchronise();
     ASSERT_TRUE(window);
     ui::WindowId w = *window;
@@ -182,7 +183,7 @@ TEST_F(SyncTest, MovedRightTheFileTakesTheDictionarysLeftTheDictionaryTakesTheFi
     driver.press(w, driver.control(w, "OK"));
     EXPECT_EQ(driver.findWindow("SyncDifferencesWindow"), nullptr);
     auto entries = fileEntries();
-    std::map<std::string, DictEntry> stored = readDictionary(dict);
+    std::map<std::string, DictEntry> stored = dictionaryByText(dict);
     EXPECT_EQ(entries.at("One"), std::make_pair(std::string("Un (dict)"), std::string("U")));
     EXPECT_EQ(stored.at("One").replacement, "Un (dict)");
     EXPECT_EQ(entries.at("Three").first, "Trois (file)");
@@ -199,20 +200,20 @@ TEST_F(SyncTest, MovedRightTheFileTakesTheDictionarysLeftTheDictionaryTakesTheFi
 }
 
 TEST_F(SyncTest, CancellingTheConfirmationWritesNothingOnEitherSide) {
-    prepare({{"One", "Un (file)", "String"}}, {dct("fra", "One", "Un (dict)")});
+    prepare({{"One", "Un (file)", "String"}}, {storedDct("fra", "One", "Un (dict)")});
     auto window = synchronise();
     ASSERT_TRUE(window);
     driver.press(*window, driver.control(*window, "?ADDRIGHT"));
     driver.expectMessage(rtl::BUTTON_CANCEL);
     driver.press(*window, driver.control(*window, "OK"));
     EXPECT_EQ(fileEntries().at("One").first, "Un (file)");
-    EXPECT_EQ(readDictionary(dict).at("One").replacement, "Un (dict)");
+    EXPECT_EQ(dictionaryByText(dict).at("One").replacement, "Un (dict)");
     EXPECT_EQ(G_LANGCHANGED, 0);
     finish();
 }
 
 TEST_F(SyncTest, EveryDifferenceRemovedOkSaysThereIsNothingAndWritesNothing) {
-    prepare({{"One", "Un (file)", "String"}}, {dct("fra", "One", "Un (dict)")});
+    prepare({{"One", "Un (file)", "String"}}, {storedDct("fra", "One", "Un (dict)")});
     auto window = synchronise();
     ASSERT_TRUE(window);
     driver.press(*window, driver.control(*window, "&Remove"));
@@ -220,13 +221,13 @@ TEST_F(SyncTest, EveryDifferenceRemovedOkSaysThereIsNothingAndWritesNothing) {
     driver.press(*window, driver.control(*window, "OK"));
     EXPECT_EQ(driver.findWindow("SyncDifferencesWindow"), nullptr);
     EXPECT_EQ(fileEntries().at("One").first, "Un (file)");
-    EXPECT_EQ(readDictionary(dict).at("One").replacement, "Un (dict)");
+    EXPECT_EQ(dictionaryByText(dict).at("One").replacement, "Un (dict)");
     finish();
 }
 
 TEST_F(SyncTest, WithoutDifferencesNoWindowOpens) {
     prepare({{"Same", "Pareil", "String"}, {"Fill", "", "String"}},
-            {dct("fra", "Same", "Pareil"), dct("fra", "Fill", "Rempli")});
+            {storedDct("fra", "Same", "Pareil"), storedDct("fra", "Fill", "Rempli")});
     EXPECT_FALSE(synchronise());
     EXPECT_EQ(fileEntries().at("Fill").first, "Rempli");
     finish();
@@ -239,12 +240,12 @@ TEST_F(SyncTest, ABlankLanguageCodeAsksForOneAndDoesNothing) {
     driver.press(e, driver.control(e, "A&uto Dictionary"));
     ASSERT_EQ(driver.messages().size(), 1u);
     EXPECT_EQ(driver.messages()[0].caption, "No Language Code Selected");
-    EXPECT_TRUE(readDictionary(dict).empty());
+    EXPECT_TRUE(dictionaryByText(dict).empty());
     EXPECT_EQ(exitProgram(), 0);
 }
 
 TEST_F(SyncTest, TheListsShareTheWidthAndTheButtonsFollowTheBottomWhenTheWindowIsResized) {
-    prepare({{"One", "Un (file)", "String"}}, {dct("fra", "One", "Un (dict)")});
+    prepare({{"One", "Un (file)", "String"}}, {storedDct("fra", "One", "Un (dict)")});
     auto window = synchronise();
     ASSERT_TRUE(window);
     ui::WindowId w = *window;

@@ -18,7 +18,7 @@ namespace {
 
 using namespace vx::ui;
 
-constexpr std::string_view kProc = "Form";
+constexpr std::string_view kFormProc = "Form";
 constexpr const char* kLongEquate = "?ALONGEQUATENAMEOFTHIRTYCHARS1"; // 30 characters
 
 struct Saved {
@@ -35,7 +35,7 @@ protected:
     void start() {
         driver.start([this] {
             abc::ErrorClass errors;
-            errors.SetProcedureName(kProc);
+            errors.SetProcedureName(kFormProc);
             VXPICCT pic;
             VXCTLCT ctl;
             ctl.INIT("ger", "enu", &errors, nullptr, nullptr, pic, 0);
@@ -44,7 +44,8 @@ protected:
             ctl.VXSTRCT::ADDTRANSLATION("Save", "Sichern");
             ASSERT_EQ(ctl.openControlFile(), 0);
             ctl.controlFile().CLEAR();
-            ctl.writeControlRecord({"ger", std::string(kProc), "?FILE", "&Datei", 0, PROP_Text, 0});
+            ctl.writeControlRecord(
+                {"ger", std::string(kFormProc), "?FILE", "&Datei", 0, PROP_Text, 0});
             data::ADD(ctl.controlFile());
             {
                 // A dictionary that knows "Save" (hot key "v") as "Speichern" (hot key "c").

@@ -12,12 +12,12 @@
 namespace vx::engine::test {
 namespace {
 
-using V = std::vector<TypeEntry>;
+using Types = std::vector<TypeEntry>;
 
 class TypedEngineTest : public EngineFolderTest {
 protected:
     // A language file and an engine bound to it with `flags`.
-    void bind(BYTE flags, const V& entries) {
+    void bind(BYTE flags, const Types& entries) {
         path = file("app.ltf");
         writeTypes(path, entries);
         engine.INIT(flags, path);
@@ -89,12 +89,12 @@ TEST_F(TypedEngineTest, UntranslatedTextsAreExportedWithTypeAndHotKey) {
     engine.TRANSLATESTRING("   ", TYPE_Text);
     engine.TRANSLATESTRING("&Open", TYPE_MenuItem); // found
     engine.KILL();
-    EXPECT_EQ(readTypes(path), (V{{"Odd &type", "", "", "", "String"},
-                                  {"Open", "O", "Öffnen", "f", "MenuItem"},
-                                  {"Print", "P", "", "", "MenuItem"},
-                                  {"Save", "S", "", "", "MenuItem"},
-                                  {"Save", "S", "", "", "Text"},
-                                  {"Save the file", "", "", "", "ToolTip"}}));
+    EXPECT_EQ(readTypes(path), (Types{{"Odd &type", "", "", "", "String"},
+                                      {"Open", "O", "Öffnen", "f", "MenuItem"},
+                                      {"Print", "P", "", "", "MenuItem"},
+                                      {"Save", "S", "", "", "MenuItem"},
+                                      {"Save", "S", "", "", "Text"},
+                                      {"Save the file", "", "", "", "ToolTip"}}));
     // The collected texts are not kept for the next INIT.
     engine.INIT(ENGINE_Export, path);
     EXPECT_EQ(engine.NFQ->size(), 0u);
@@ -120,7 +120,7 @@ TEST_F(TypedEngineTest, TheDefaultTypeFileIsCreatedAndTheLanguageFileLoadedAfter
     engine.TRANSLATESTRING("&Window", TYPE_Menu);
     engine.KILL();
     EXPECT_EQ(readTypes(file("lang.ltf")),
-              (V{{"Open", "O", "Öffnen", "f", "Menu"}, {"Window", "W", "", "", "Menu"}}));
+              (Types{{"Open", "O", "Öffnen", "f", "Menu"}, {"Window", "W", "", "", "Menu"}}));
 }
 
 TEST_F(TypedEngineTest, AnEngineBoundWithFlagsZeroLoadsThePathItIsGiven) {
@@ -144,7 +144,8 @@ TEST_F(TypedEngineTest, BindsToACallersLanguageFile) {
     EXPECT_EQ(engine.TRANSLATESTRING("&Yes", TYPE_Text), "&Ja");
     EXPECT_EQ(engine.TRANSLATESTRING("&No", TYPE_Text), "&No");
     engine.KILL();
-    EXPECT_EQ(readTypes(path), (V{{"No", "N", "", "", "Text"}, {"Yes", "Y", "Ja", "J", "Text"}}));
+    EXPECT_EQ(readTypes(path),
+              (Types{{"No", "N", "", "", "Text"}, {"Yes", "Y", "Ja", "J", "Text"}}));
 }
 
 } // namespace

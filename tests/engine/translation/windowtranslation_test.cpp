@@ -27,7 +27,7 @@ protected:
     TestDriver driver;
 };
 
-WindowSpec formSpec() {
+WindowSpec projectFormSpec() {
     return window("P1$FORM", "Project Form")
         .controls({
             prompt("&Name:"),
@@ -57,7 +57,7 @@ TEST_F(WindowTranslationTest, StringEngineTranslatesTitlePromptsButtonsFormatsAn
                                 {"@D6", "@D6."},
                                 {"&Tagged", "&Markiert"}})
             engine.ADDTRANSLATION(from, to);
-        Window w = formSpec().build();
+        Window w = projectFormSpec().build();
         const std::string image = text(w, 5, PROP_Icon);
         engine.TRANSLATE(w);
         EXPECT_EQ(text(w, 0), "Projektformular");
@@ -76,7 +76,7 @@ TEST_F(WindowTranslationTest, StringEngineTranslatesTitlePromptsButtonsFormatsAn
 TEST_F(WindowTranslationTest, AnEngineNotInitialisedLeavesTheWindowAlone) {
     onPlatform([] {
         VXSTRCT engine;
-        Window w = formSpec().build();
+        Window w = projectFormSpec().build();
         engine.TRANSLATE(w);
         EXPECT_EQ(text(w, 0), "Project Form");
         EXPECT_EQ(engine.TRANSLATEFORMAT("80L~Name~  "), "80L~Name~");

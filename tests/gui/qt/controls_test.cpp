@@ -28,7 +28,7 @@ using namespace vx::ui;
 
 // What the program saw, read by the test after the program settled (the run lock is free
 // then, and the program writes these only while it holds it).
-struct Seen {
+struct Observed {
     int checked = 0;
     int colour = 0;
     rtl::String<20> code;
@@ -38,7 +38,7 @@ struct Seen {
     int newSelections = 0;
     int alertKey = 0;
 };
-Seen seen;
+Observed observed;
 
 void registerControls() {
     registerResources(
@@ -73,10 +73,10 @@ void registerControls() {
 
 void controlsMain() {
     Window w = loadWindow("qtcontrols", "CONTROLS");
-    w.USE(w.feq("?CHECK"), USE(seen.checked));
-    w.USE(w.feq("?COLOUR"), USE(seen.colour));
-    w.USE(w.feq("?CODE"), USE(seen.code));
-    w.USE(w.feq("?TYPED"), USE(seen.typed));
+    w.USE(w.feq("?CHECK"), USE(observed.checked));
+    w.USE(w.feq("?COLOUR"), USE(observed.colour));
+    w.USE(w.feq("?CODE"), USE(observed.code));
+    w.USE(w.feq("?TYPED"), USE(observed.typed));
     w.OPEN("Controls");
     while (ACCEPT()) {
         switch (EVENT()) {
@@ -85,8 +85,8 @@ void controlsMain() {
                 std::string file = "data.ldf";
                 if (FILEDIALOG("Pick a file", file, "Language files|*.ldf|All files|*.*",
                                FILE_KeepDir))
-                    seen.file = file;
-                w.setProperty(w.feq("?STRING"), PROP_Text, seen.file.str());
+                    observed.file = file;
+                w.setProperty(w.feq("?STRING"), PROP_Text, observed.file.str());
             } else if (FIELD() == w.feq("?HIDE")) {
                 w.HIDE(w.feq("?CHECK"));
                 w.DISABLE(w.feq("?DROP"));
@@ -98,11 +98,11 @@ void controlsMain() {
             }
             break;
         case EVENT_NewSelection:
-            ++seen.newSelections;
+            ++observed.newSelections;
             break;
         case EVENT_AlertKey:
-            seen.alertKey = KEYCODE();
-            if (KEYCODE() == MouseRight) seen.popup = POPUP("&Edit|-|~&Locked|&Delete");
+            observed.alertKey = KEYCODE();
+            if (KEYCODE() == MouseRight) observed.popup = POPUP("&Edit|-|~&Locked|&Delete");
             break;
         }
     }
@@ -112,7 +112,7 @@ void controlsMain() {
 class ControlsTest : public test::QtDisplayTest {
 protected:
     void SetUp() override {
-        seen = Seen{};
+        observed = Observed{};
         registerControls();
         start(controlsMain);
         view = window("Controls");
@@ -127,7 +127,7 @@ TEST_F(ControlsTest, WidgetsShowTheModelAndSendTheUsersInput) {
     EXPECT_EQ(check->text(), QStringLiteral("&Checked"));
     QTest::mouseClick(check, Qt::LeftButton);
     settle();
-    EXPECT_EQ(seen.checked, 1);
+    EXPECT_EQ(observed.checked, 1);
     EXPECT_TRUE(check->isChecked());
 
     auto* green = qobject_cast<QRadioButton*>(widget(view, "&Green"));
@@ -135,7 +135,7 @@ TEST_F(ControlsTest, WidgetsShowTheModelAndSendTheUsersInput) {
     ASSERT_TRUE(green && red);
     QTest::mouseClick(green, Qt::LeftButton);
     settle();
-    EXPECT_EQ(seen.colour, 2);
+    EXPECT_EQ(observed.colour, 2);
     EXPECT_TRUE(green->isChecked());
     EXPECT_FALSE(red->isChecked());
 
@@ -149,7 +149,7 @@ TEST_F(ControlsTest, WidgetsShowTheModelAndSendTheUsersInput) {
     settle();
     EXPECT_FALSE(widget(view, "?CODE")->isVisible());
     EXPECT_TRUE(widget(view, "?ONSECOND")->isVisible());
-    EXPECT_EQ(seen.newSelections, 1);
+    EXPECT_EQ(observed.newSelections, 1);
 
     auto* drop = qobject_cast<QComboBox*>(widget(view, "?DROP"));
     ASSERT_NE(drop, nullptr);
@@ -162,7 +162,7 @@ TEST_F(ControlsTest, WidgetsShowTheModelAndSendTheUsersInput) {
     QTest::keyClicks(typed, QStringLiteral("hello"));
     QTest::keyClick(typed, Qt::Key_Tab);
     settle();
-    EXPECT_EQ(rtl::clipped(seen.typed.str()), "hello");
+    EXPECT_EQ(rtl::clipped(observed.typed.str()), "hello");
 
     // Properties the program changes show at once.
     QTest::mouseClick(qobject_cast<QPushButton*>(widget(view, "?HIDE")), Qt::LeftButton);
@@ -185,7 +185,7 @@ TEST_F(ControlsTest, TypedTextOutsideAsciiReachesTheProgramInTheCodePage) {
                         Qt::NoModifier);
     QTest::keyClick(typed, Qt::Key_Return);
     settle();
-    EXPECT_EQ(rtl::clipped(seen.typed.str()), "\xFC");
+    EXPECT_EQ(rtl::clipped(observed.typed.str()), "\xFC");
 }
 
 TEST_F(ControlsTest, AlertKeysAndTheRightMouseButtonOpenAPopupMenu) {
@@ -193,7 +193,7 @@ TEST_F(ControlsTest, AlertKeysAndTheRightMouseButtonOpenAPopupMenu) {
     code->setFocus();
     QTest::keyClick(code, Qt::Key_F5);
     settle();
-    EXPECT_EQ(seen.alertKey, functionKey(5));
+    EXPECT_EQ(observed.alertKey, functionKey(5));
 
     auto* list = qobject_cast<QTableView*>(widget(view, "?LIST"));
     ASSERT_NE(list, nullptr);
@@ -208,15 +208,15 @@ TEST_F(ControlsTest, AlertKeysAndTheRightMouseButtonOpenAPopupMenu) {
     actions[3]->trigger();
     menu->hide();
     settle();
-    EXPECT_EQ(seen.popup, 3);
-    EXPECT_EQ(seen.alertKey, MouseRight);
+    EXPECT_EQ(observed.popup, 3);
+    EXPECT_EQ(observed.alertKey, MouseRight);
 
     // A menu closed without a choice answers none.
     QTest::mouseClick(list->viewport(), Qt::RightButton, {}, row.center());
     ASSERT_TRUE(waitFor([&] { return qobject_cast<QMenu*>(display.pendingRequest()) != nullptr; }));
     display.pendingRequest()->hide();
     settle();
-    EXPECT_EQ(seen.popup, 0);
+    EXPECT_EQ(observed.popup, 0);
 }
 
 TEST_F(ControlsTest, TheFileDialogShowsTheMasksAndAnswersWithThePathOrCancel) {
@@ -237,16 +237,16 @@ TEST_F(ControlsTest, TheFileDialogShowsTheMasksAndAnswersWithThePathOrCancel) {
     name->setText(QStringLiteral("words.ldf"));
     QTest::keyClick(name, Qt::Key_Return);
     settle();
-    EXPECT_EQ(QString::fromStdString(std::string(rtl::clipped(seen.file.str()))),
+    EXPECT_EQ(QString::fromStdString(std::string(rtl::clipped(observed.file.str()))),
               QFileInfo(file).absoluteFilePath());
 
-    seen.file = "";
+    observed.file = "";
     QTest::mouseClick(qobject_cast<QPushButton*>(widget(view, "?OPEN")), Qt::LeftButton);
     ASSERT_TRUE(
         waitFor([&] { return qobject_cast<QFileDialog*>(display.pendingRequest()) != nullptr; }));
     qobject_cast<QFileDialog*>(display.pendingRequest())->reject();
     settle();
-    EXPECT_TRUE(rtl::clipped(seen.file.str()).empty());
+    EXPECT_TRUE(rtl::clipped(observed.file.str()).empty());
 }
 
 } // namespace

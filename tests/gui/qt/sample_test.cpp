@@ -31,10 +31,10 @@ using namespace vx::ui;
 class SampleTest : public test::QtDisplayTest {
 protected:
     void SetUp() override {
-        sample::registerSampleResources();
-        sample::fillItems();
-        sample::data().changes = 0;
-        start(sample::sampleMain);
+        ui::sample::registerSampleResources();
+        ui::sample::fillItems();
+        ui::sample::data().changes = 0;
+        start(ui::sample::sampleMain);
         frame = window("Sample Frame");
         ASSERT_NE(frame, nullptr);
     }

@@ -18,7 +18,7 @@ namespace {
 
 using rtl::ERRORCODE;
 
-std::string readBytes(const std::string& path) {
+std::string fileText(const std::string& path) {
     std::string out;
     if (FILE* f = std::fopen(path.c_str(), "rb")) {
         char buf[4096];
@@ -29,7 +29,7 @@ std::string readBytes(const std::string& path) {
     return out;
 }
 
-void writeBytes(const std::string& path, const std::string& bytes) {
+void writeFileText(const std::string& path, const std::string& bytes) {
     FILE* f = std::fopen(path.c_str(), "wb");
     ASSERT_NE(f, nullptr);
     std::fwrite(bytes.data(), 1, bytes.size(), f);
@@ -53,7 +53,7 @@ protected:
 
 TEST_F(TextFileTest, ReadsLinesOfEitherEndingAndCutsLongOnes) {
     std::string longLine(300, 'x');
-    writeBytes(name, "first\r\nsecond\n\r\n" + longLine + "\r\nbare\rCR\nlast");
+    writeFileText(name, "first\r\nsecond\n\r\n" + longLine + "\r\nbare\rCR\nlast");
     OPEN(sou, 0x22);
     ASSERT_EQ(ERRORCODE(), 0);
     EXPECT_EQ(lines(), (std::vector<std::string>{"first", "second", "", std::string(275, 'x'),
@@ -72,7 +72,7 @@ TEST_F(TextFileTest, WritesLinesWithCrLfAndRewritesInPlace) {
         ASSERT_EQ(ERRORCODE(), 0);
     }
     FLUSH(sou);
-    EXPECT_EQ(readBytes(name), "one\r\ntwo\r\n\xe4\xf6\xfc\r\n");
+    EXPECT_EQ(fileText(name), "one\r\ntwo\r\n\xe4\xf6\xfc\r\n");
     SET(sou);
     NEXT(sou);
     NEXT(sou);
@@ -81,7 +81,7 @@ TEST_F(TextFileTest, WritesLinesWithCrLfAndRewritesInPlace) {
     sou.rec.STR = "2";
     PUT(sou);
     EXPECT_EQ(ERRORCODE(), 0);
-    EXPECT_EQ(readBytes(name), "one\r\n2  \r\n\xe4\xf6\xfc\r\n");
+    EXPECT_EQ(fileText(name), "one\r\n2  \r\n\xe4\xf6\xfc\r\n");
     GET(sou, at);
     EXPECT_EQ(sou.rec.STR.str(), "2");
     PREVIOUS(sou);
@@ -98,7 +98,7 @@ TEST_F(TextFileTest, AWholeLineWiderThanTheFieldIsWrittenAsGiven) {
     sou.rec.STR = "after";
     ADD(sou);
     FLUSH(sou);
-    EXPECT_EQ(readBytes(name), wide + "\r\nafter\r\n") << "clipped, whole, record buffer untouched";
+    EXPECT_EQ(fileText(name), wide + "\r\nafter\r\n") << "clipped, whole, record buffer untouched";
     EXPECT_EQ(lines(), (std::vector<std::string>{std::string(275, 'w'), "after"}));
 }
 
@@ -107,7 +107,7 @@ TEST_F(TextFileTest, ErrorsAsForAnyFile) {
     EXPECT_EQ(ERRORCODE(), rtl::NoFileErr);
     NEXT(sou);
     EXPECT_EQ(ERRORCODE(), rtl::NotOpenErr);
-    writeBytes(name, "x\n");
+    writeFileText(name, "x\n");
     OPEN(sou, 0x40);
     ASSERT_EQ(ERRORCODE(), 0);
     ADD(sou);
@@ -117,24 +117,24 @@ TEST_F(TextFileTest, ErrorsAsForAnyFile) {
     RecordFile<SourceFileRecord> other{sourceFileLayout(), nameFrom(name)};
     OPEN(other, 0x12);
     EXPECT_EQ(ERRORCODE(), rtl::NoAccessErr) << "a second opener in the same process clashes too";
-    EXPECT_EQ(readBytes(name), "x\n");
+    EXPECT_EQ(fileText(name), "x\n");
 }
 
 TEST_F(TextFileTest, CreateNeverTruncatesThroughALinkSomeoneElsePlanted) {
     if (::geteuid() != 0) GTEST_SKIP() << "only root can give a link to another user";
     const std::string victim = folder.file("victim.txt");
-    writeBytes(victim, "precious\n");
+    writeFileText(victim, "precious\n");
     ASSERT_EQ(::symlink(victim.c_str(), name.c_str()), 0);
     ASSERT_EQ(::lchown(name.c_str(), 65534, 65534), 0);
     CREATE(sou);
     EXPECT_EQ(ERRORCODE(), rtl::NoAccessErr);
-    EXPECT_EQ(readBytes(victim), "precious\n");
+    EXPECT_EQ(fileText(victim), "precious\n");
     EXPECT_TRUE(std::filesystem::is_symlink(name));
 }
 
 TEST_F(TextFileTest, CreateGoesThroughTheUsersOwnLink) {
     const std::string target = folder.file("real.clw");
-    writeBytes(target, "old\n");
+    writeFileText(target, "old\n");
     ASSERT_EQ(::symlink(target.c_str(), name.c_str()), 0);
     CREATE(sou);
     ASSERT_EQ(ERRORCODE(), 0);
@@ -142,7 +142,7 @@ TEST_F(TextFileTest, CreateGoesThroughTheUsersOwnLink) {
     sou.rec.STR = "new";
     ADD(sou);
     CLOSE(sou);
-    EXPECT_EQ(readBytes(target), "new\r\n");
+    EXPECT_EQ(fileText(target), "new\r\n");
     EXPECT_TRUE(std::filesystem::is_symlink(name));
 }
 
@@ -175,10 +175,10 @@ TEST(BinaryFileTest, FixedRecordsPackedLittleEndian) {
     bin.rec.value = 1;
     ADD(bin);
     CLOSE(bin);
-    EXPECT_EQ(readBytes(name), std::string("AB \x02\x01\xfe\xff\xff\xff"
-                                           "CDE\x07\x00\x01\x00\x00\x00",
-                                           18));
-    writeBytes(name, readBytes(name) + "XY"); // a short last record
+    EXPECT_EQ(fileText(name), std::string("AB \x02\x01\xfe\xff\xff\xff"
+                                          "CDE\x07\x00\x01\x00\x00\x00",
+                                          18));
+    writeFileText(name, fileText(name) + "XY"); // a short last record
     OPEN(bin, 0x22);
     EXPECT_EQ(RECORDS(bin), 3);
     std::vector<std::string> tags;

@@ -17,6 +17,11 @@ namespace vx::procedures::test {
 using LangEntry = std::tuple<std::string, std::string, std::string, std::string, std::string>;
 using StrEntry = std::pair<std::string, std::string>;
 
+inline LangEntry entry(std::string text, std::string rep = "", std::string type = "String",
+                       std::string hot = "", std::string repHot = "") {
+    return {std::move(text), std::move(hot), std::move(rep), std::move(repHot), std::move(type)};
+}
+
 class ConversionTest : public SourceManagerTest {
 protected:
     void writeLang(const std::string& path, const std::vector<LangEntry>& entries) {

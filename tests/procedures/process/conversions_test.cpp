@@ -9,11 +9,6 @@ namespace {
 
 using namespace vxsmf;
 
-LangEntry entry(std::string text, std::string rep = "", std::string type = "String",
-                std::string hot = "", std::string repHot = "") {
-    return {std::move(text), std::move(hot), std::move(rep), std::move(repHot), std::move(type)};
-}
-
 class ConversionsTest : public ConversionTest {
 protected:
     ConversionsTest() {

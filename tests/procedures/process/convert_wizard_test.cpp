@@ -10,10 +10,6 @@ namespace {
 
 using namespace vxsmf;
 
-LangEntry entry(std::string text, std::string rep) {
-    return {std::move(text), "", std::move(rep), "", "String"};
-}
-
 const std::string kGroupPairs = "Menu  GROUP\r\n"
                                 "  PSTRING('Open')\r\n"
                                 "  PSTRING('Ouvrir')\r\n"
