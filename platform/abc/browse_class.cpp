@@ -15,6 +15,31 @@
 
 namespace vx::abc {
 
+namespace {
+
+// Reading the view to fill the list leaves the file's record buffer and its current record as
+// they were: the window's update form and the code around the browse find there the record
+// they read or wrote last.
+class KeepCurrentRecord {
+public:
+    explicit KeepCurrentRecord(FileManager& manager)
+        : manager_(manager), buffer_(manager.SaveBuffer()), position_(manager.Position()) {}
+    ~KeepCurrentRecord() {
+        if (position_) manager_.Fetch(position_);
+        manager_.RestoreBuffer(buffer_);
+        rtl::clearError();
+    }
+    KeepCurrentRecord(const KeepCurrentRecord&) = delete;
+    KeepCurrentRecord& operator=(const KeepCurrentRecord&) = delete;
+
+private:
+    FileManager& manager_;
+    std::string buffer_;
+    long long position_;
+};
+
+} // namespace
+
 BrowseClass::BrowseClass() = default;
 BrowseClass::~BrowseClass() = default;
 
@@ -199,8 +224,6 @@ void BrowseClass::ResetQueue(bool) {
     if (!queue_) return;
     std::size_t keepRow = CurrentChoice();
     long long keep = pendingPosition_ ? pendingPosition_ : RowPosition(keepRow);
-    FileManager& manager = Primary().Me();
-    std::string saved = manager.SaveBuffer();
 
     // The highlighted record stays where it is on the list; when it has gone, the record
     // that followed it (or, at the end, the one before) takes its place.
@@ -214,14 +237,15 @@ void BrowseClass::ResetQueue(bool) {
     // A page before the highlighted record, a page and more from it.
     const auto before = static_cast<std::size_t>(std::max(PageRows, 1));
     long long anchor = 0;
-    for (long long c : candidates)
-        if (loadAround(c, before)) {
-            anchor = c;
-            break;
-        }
-    if (!anchor) loadAround(0, 0);
-    manager.RestoreBuffer(saved);
-    rtl::clearError();
+    {
+        KeepCurrentRecord kept(Primary().Me());
+        for (long long c : candidates)
+            if (loadAround(c, before)) {
+                anchor = c;
+                break;
+            }
+        if (!anchor) loadAround(0, 0);
+    }
 
     highlight(anchor, keepRow);
     lastRange_ = rangeValues();
@@ -267,16 +291,23 @@ void BrowseClass::UpdateBuffer() {
 
 int BrowseClass::Ask(int request) {
     if (!window_) return Notify;
+    long long asked = 0;
     if (request == InsertRecord) {
         PrimeRecord();
     } else {
-        if (!CurrentChoice()) return Notify;
+        const std::size_t row = CurrentChoice();
+        if (!row) return Notify;
         UpdateBuffer();
+        asked = RowPosition(row);
     }
     int response = window_->Run(AskProcedure, request);
     if (response == RequestCompleted) {
-        // Show the row written; after a delete the highlight stays where it was.
-        pendingPosition_ = request == abc::DeleteRecord ? 0 : Position();
+        // The row written is highlighted: a changed record keeps its position; an added one
+        // is the file's current record, which the list's reads while the window handled the
+        // form's answer left as it was. After a delete the highlight stays where it was.
+        pendingPosition_ = request == abc::DeleteRecord ? 0
+                           : request == InsertRecord    ? Position()
+                                                        : asked;
         needReset_ = true;
         window_->Reset(false);
     }
@@ -289,14 +320,14 @@ void BrowseClass::moveHighlight(long long to) {
     const auto current = static_cast<long long>(CurrentChoice());
     if ((to > count && !atEnd_) || (to < 1 && !atStart_)) {
         // Past the rows held: read around the record the highlight moves to.
-        FileManager& manager = Primary().Me();
-        std::string saved = manager.SaveBuffer();
-        const long long from = RowPosition(static_cast<std::size_t>(current ? current : 1));
-        const long long target = walk(from, to - (current ? current : 1));
-        const auto before = static_cast<std::size_t>(std::max(PageRows, 1));
-        if (!target || !loadAround(target, before)) loadAround(0, 0);
-        manager.RestoreBuffer(saved);
-        rtl::clearError();
+        long long target = 0;
+        {
+            KeepCurrentRecord kept(Primary().Me());
+            const long long from = RowPosition(static_cast<std::size_t>(current ? current : 1));
+            target = walk(from, to - (current ? current : 1));
+            const auto before = static_cast<std::size_t>(std::max(PageRows, 1));
+            if (!target || !loadAround(target, before)) loadAround(0, 0);
+        }
         highlight(target, to < 1 ? 1 : RecordsInList());
     } else {
         SetCurrentChoice(static_cast<std::size_t>(std::clamp<long long>(to, 1, count)));
@@ -309,34 +340,32 @@ void BrowseClass::keepNeighboursLoaded() {
     const std::size_t row = CurrentChoice();
     const std::size_t count = RecordsInList();
     if (!row || !((row == 1 && !atStart_) || (row == count && !atEnd_))) return;
-    FileManager& manager = Primary().Me();
-    std::string saved = manager.SaveBuffer();
     const long long position = RowPosition(row);
-    if (!loadAround(position, static_cast<std::size_t>(std::max(PageRows, 1)))) loadAround(0, 0);
-    manager.RestoreBuffer(saved);
-    rtl::clearError();
+    {
+        KeepCurrentRecord kept(Primary().Me());
+        if (!loadAround(position, static_cast<std::size_t>(std::max(PageRows, 1))))
+            loadAround(0, 0);
+    }
     highlight(position, row);
 }
 
 void BrowseClass::Locate(const LocatorClass& locator) {
     // The first record of the view whose locator field is not below the text, else the last.
-    FileManager& manager = Primary().Me();
-    std::string saved = manager.SaveBuffer();
     long long target = 0;
-    if (ViewManager::Reset() == Benign) {
-        while (Next() == Benign) {
-            target = Position();
-            if (rtl::compareKeyText(file().field(locator.field()).text(), locator.text(),
-                                    locator.caseInsensitive()) >= 0)
-                break;
+    {
+        KeepCurrentRecord kept(Primary().Me());
+        if (ViewManager::Reset() == Benign) {
+            while (Next() == Benign) {
+                target = Position();
+                if (rtl::compareKeyText(file().field(locator.field()).text(), locator.text(),
+                                        locator.caseInsensitive()) >= 0)
+                    break;
+            }
         }
+        rtl::clearError();
+        if (target && !loadAround(target, static_cast<std::size_t>(std::max(PageRows, 1))))
+            loadAround(0, 0);
     }
-    rtl::clearError();
-    if (target) {
-        if (!loadAround(target, static_cast<std::size_t>(std::max(PageRows, 1)))) loadAround(0, 0);
-    }
-    manager.RestoreBuffer(saved);
-    rtl::clearError();
     if (!target) return;
     highlight(target, RecordsInList());
     TakeNewSelection();
@@ -403,11 +432,10 @@ int BrowseClass::TakeEvent() {
     case ui::EVENT_ScrollBottom: {
         const bool top = event == ui::EVENT_ScrollTop;
         if (RecordsInList() && !(top ? atStart_ : atEnd_)) {
-            FileManager& manager = Primary().Me();
-            std::string saved = manager.SaveBuffer();
-            top ? static_cast<void>(loadAround(0, 0)) : loadLast();
-            manager.RestoreBuffer(saved);
-            rtl::clearError();
+            {
+                KeepCurrentRecord kept(Primary().Me());
+                top ? static_cast<void>(loadAround(0, 0)) : loadLast();
+            }
             highlight(0, top ? 1 : RecordsInList());
         }
         moveHighlight(top ? 1 : static_cast<long long>(RecordsInList()));

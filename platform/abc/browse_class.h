@@ -8,7 +8,8 @@
 // page on either side of it (LoadedRows()), read from the view by position, so that opening,
 // scrolling and resetting a browse over 100,000 records reads a few dozen of them. Moving
 // the highlight past the rows held (scroll, page, top, bottom, a locator, the user reaching
-// the first or last row held) reads the rows around the record it moves to.
+// the first or last row held) reads the rows around the record it moves to. These reads
+// leave the record buffer and the file's current record as they were.
 #pragma once
 
 #include <algorithm>
@@ -71,7 +72,8 @@ public:
     virtual int TakeNewSelection();
     // The highlighted row's record into the record buffer.
     virtual void UpdateBuffer();
-    // The update procedure for the highlighted row (or a new one).
+    // The update procedure for the highlighted row (or a new one); once it completes, the
+    // row it wrote is the highlighted one, whatever the window read meanwhile.
     virtual int Ask(int request);
     // A toolbar drives the list: a list-box target is registered for it.
     virtual void AddToolbarTarget(ToolbarClass& toolbar);

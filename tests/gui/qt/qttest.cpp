@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QFont>
 #include <QGuiApplication>
+#include <QItemSelectionModel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -163,6 +164,22 @@ bool systemType(const QString& text) {
         QCoreApplication::processEvents();
     }
     return true;
+}
+
+int highlightedRow(const QTableView* list) {
+    const QModelIndexList selected = list->selectionModel()->selectedRows();
+    return selected.isEmpty() ? -1 : selected.front().row();
+}
+
+QString highlightedText(const QTableView* list, int column) {
+    const int row = highlightedRow(list);
+    return row < 0 ? QString() : list->model()->index(row, column).data().toString().trimmed();
+}
+
+bool rowInView(const QTableView* list, int row) {
+    if (row < 0) return false;
+    const QRect cell = list->visualRect(list->model()->index(row, 0));
+    return cell.isValid() && cell.top() >= 0 && cell.bottom() <= list->viewport()->height();
 }
 
 QAction* frameMenuItem(WindowView* frame, const QString& text, const QString& menu) {

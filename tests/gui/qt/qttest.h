@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QPoint>
 #include <QString>
+#include <QTableView>
 #include <QWindow>
 #include <functional>
 #include <optional>
@@ -60,6 +61,12 @@ bool systemKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
 bool systemType(const QString& text);
 // The window that has the keyboard focus, as the window system sees it.
 QWindow* focusWindow();
+
+// The highlighted row of a list (from 0), -1 for none; the text of its cell in `column`
+// without surrounding blanks; whether row `row` is shown whole in the list's viewport.
+int highlightedRow(const QTableView* list);
+QString highlightedText(const QTableView* list, int column = 0);
+bool rowInView(const QTableView* list, int row);
 
 // The item `text` of a frame's menu bar, in the menu `menu` when one is named, else in any;
 // null when there is none.
