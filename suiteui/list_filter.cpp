@@ -58,7 +58,9 @@ void ListFilter::Kill() {
 }
 
 std::string ListFilter::translate(std::string_view text) const {
-    return translator_ ? translator_->TranslateString(text) : std::string(text);
+    // A stored translation may end in the spare blank that takes its hot-key marker.
+    return std::string(
+        rtl::clipped(translator_ ? translator_->TranslateString(text) : std::string(text)));
 }
 
 void ListFilter::showButton() {

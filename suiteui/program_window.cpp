@@ -6,6 +6,8 @@
 
 #include "platform/abc/error_class.h"
 #include "platform/abc/relation_manager.h"
+#include "platform/abc/translator.h"
+#include "platform/rtl/text.h"
 
 namespace vx::suiteui {
 
@@ -60,15 +62,29 @@ int ProgramWindow::Kill() {
 }
 
 void ProgramWindow::Open() {
-    if (context_.translateBeforeFirstEvent)
+    if (context_.translateBeforeFirstEvent) {
         engine::QZSTRWINDOWMANAGER::Open();
-    else
+    } else {
         abc::WindowManager::Open();
+        textsTranslated_ = true;
+    }
 }
 
 int ProgramWindow::Ask() {
-    return context_.translateBeforeFirstEvent ? engine::QZSTRWINDOWMANAGER::Ask()
-                                              : abc::WindowManager::Ask();
+    if (!context_.translateBeforeFirstEvent) return abc::WindowManager::Ask();
+    // The translation runs first thing in Ask; a text set from then on is translated as set.
+    textsTranslated_ = true;
+    return engine::QZSTRWINDOWMANAGER::Ask();
+}
+
+std::string ProgramWindow::translate(std::string_view text) const {
+    if (!translated_ || !context_.translator) return std::string(text);
+    // A stored translation may end in the spare blank that takes its hot-key marker.
+    return std::string(rtl::clipped(context_.translator->TranslateString(text)));
+}
+
+void ProgramWindow::setText(int control, std::string_view text, int property) {
+    w_.setProperty(control, property, textsTranslated_ ? translate(text) : std::string(text));
 }
 
 int ProgramWindow::control(std::string_view equate) const {

@@ -14,6 +14,12 @@
 //
 // Controls are looked up by equate once, in Init: control() throws for a misspelt equate,
 // naming the equate and the window, so a test that opens each window finds it.
+//
+// A text the procedure puts into its window once the window has been translated (a title by
+// the request, a version line, an action text) goes through translate() or setText(), so it
+// is translated when the program's language file has it and collected when it does not, as
+// the window's own texts are. Only the fixed text goes through them: the user's data is put
+// in after it, so that the language file never collects a file name or a filter text.
 #pragma once
 
 #include <optional>
@@ -26,6 +32,7 @@
 #include "platform/abc/levels.h"
 #include "platform/abc/toolbar.h"
 #include "platform/abc/window_manager.h"
+#include "platform/ui/properties.h"
 #include "platform/ui/resource.h"
 #include "platform/ui/window.h"
 #include "suiteui/program_context.h"
@@ -74,6 +81,14 @@ protected:
     // Opens a file through its relation manager; Kill closes it again.
     int openFile(abc::RelationManager* relation);
 
+    // A fixed text of the program, through the program's translator: its translation, or the
+    // text itself (collected for the language file) when there is none.
+    std::string translate(std::string_view text) const;
+    // Sets `property` of `control` (0: the window) to the fixed text `text`: translated now
+    // when the window has been translated already, else as it stands, for the window's own
+    // translation to take with its other texts.
+    void setText(int control, std::string_view text, int property = ui::PROP_Text);
+
     const ProgramContext context_;
 
 private:
@@ -83,8 +98,9 @@ protected:
     ui::Window& w_;
     std::string procedure_;
     abc::ToolbarClass toolbar_;
-    bool translated_ = true; // the window goes through the program's translator
-    bool takesRequest_;      // the window takes the program's request
+    bool translated_ = true;       // the window goes through the program's translator
+    bool takesRequest_;            // the window takes the program's request
+    bool textsTranslated_ = false; // the window's own translation has run
 
 private:
     abc::ErrorClass* errors_ = nullptr;

@@ -209,6 +209,27 @@ protected:
     std::string damagedOutcome_;
 };
 
+// Takes an engine's hook off one slot (HOOK_Message, HOOK_Stop or HOOK_Halt) for a scope and
+// puts it back however the scope ends: a statement inside does not pass through the hook (a
+// text its caller translated already is not looked up again). An engine holding no procedure
+// for the slot puts back what the slot held, so that it never strips the program's own hook.
+class HookOff {
+public:
+    HookOff(VXSTRCT& engine, BYTE selector);
+    ~HookOff();
+    HookOff(const HookOff&) = delete;
+    HookOff& operator=(const HookOff&) = delete;
+
+private:
+    bool ownProcedure() const;
+
+    VXSTRCT& engine_;
+    BYTE selector_;
+    rtl::MessageHook message_ = nullptr;
+    rtl::StopHook stop_ = nullptr;
+    rtl::HaltHook halt_ = nullptr;
+};
+
 // The open log: every open of a translation or export file leaves its outcome here. It lives
 // in the working folder, never in the folder the program was started from (which may be a
 // shared one where anybody could put a link under its name).

@@ -26,62 +26,45 @@ std::string boxed(OptionalText text) {
     return text ? std::string(text->substr(0, 255)) : std::string();
 }
 
-// Takes the engine's hook off a slot for the length of a statement and puts it back. An
-// engine holding no procedure for the slot puts back what the slot held, so that showing a
-// text through such an engine never strips the program's own hook.
-class HookOff {
-public:
-    HookOff(VXSTRCT& engine, BYTE selector) : engine_(engine), selector_(selector) {
-        if (!ownProcedure()) saveSlot();
-        engine_.UNSETHOOKS(selector_);
-    }
-    ~HookOff() {
-        if (ownProcedure())
-            engine_.SETHOOKS(selector_);
-        else
-            restoreSlot();
-    }
-    HookOff(const HookOff&) = delete;
-    HookOff& operator=(const HookOff&) = delete;
+} // namespace
 
-private:
-    bool ownProcedure() const {
-        switch (selector_) {
-        case HOOK_Message:
-            return engine_.MESSAGEHOOK != nullptr;
-        case HOOK_Stop:
-            return engine_.STOPHOOK != nullptr;
-        default:
-            return engine_.HALTHOOK != nullptr;
-        }
-    }
-    void saveSlot() {
+HookOff::HookOff(VXSTRCT& engine, BYTE selector) : engine_(engine), selector_(selector) {
+    if (!ownProcedure()) {
         message_ = rtl::messageHook();
         stop_ = rtl::stopHook();
         halt_ = rtl::haltHook();
     }
-    void restoreSlot() {
-        switch (selector_) {
-        case HOOK_Message:
-            rtl::setMessageHook(message_);
-            break;
-        case HOOK_Stop:
-            rtl::setStopHook(stop_);
-            break;
-        default:
-            rtl::setHaltHook(halt_);
-            break;
-        }
+    engine_.UNSETHOOKS(selector_);
+}
+
+HookOff::~HookOff() {
+    if (ownProcedure()) {
+        engine_.SETHOOKS(selector_);
+        return;
     }
+    switch (selector_) {
+    case HOOK_Message:
+        rtl::setMessageHook(message_);
+        break;
+    case HOOK_Stop:
+        rtl::setStopHook(stop_);
+        break;
+    default:
+        rtl::setHaltHook(halt_);
+        break;
+    }
+}
 
-    VXSTRCT& engine_;
-    BYTE selector_;
-    rtl::MessageHook message_ = nullptr;
-    rtl::StopHook stop_ = nullptr;
-    rtl::HaltHook halt_ = nullptr;
-};
-
-} // namespace
+bool HookOff::ownProcedure() const {
+    switch (selector_) {
+    case HOOK_Message:
+        return engine_.MESSAGEHOOK != nullptr;
+    case HOOK_Stop:
+        return engine_.STOPHOOK != nullptr;
+    default:
+        return engine_.HALTHOOK != nullptr;
+    }
+}
 
 void VXSTRCT::INITHOOKS(rtl::MessageHook message, rtl::StopHook stop, rtl::HaltHook halt) {
     // A slot that already holds the procedure about to be stored (a second INITHOOKS, a

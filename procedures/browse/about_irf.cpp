@@ -35,8 +35,9 @@ protected:
         return abc::Benign;
     }
     void AfterOpen() override {
-        w_.setProperty(0, ui::PROP_Text, "QZ Polyglint");
-        w_.setProperty(version_, ui::PROP_Text, "Version: 5.50  0006");
+        setText(0, "QZ Polyglint");
+        // The number is no text to translate: "Version:" serves every build.
+        w_.setProperty(version_, ui::PROP_Text, translate("Version:") + " 5.50  0006");
     }
 
 private:

@@ -57,8 +57,7 @@ protected:
     }
     void AfterOpen() override {
         w_.setProperty(code_, ui::PROP_Fill, kFillColour);
-        if (Request != abc::DeleteRecord)
-            w_.setProperty(0, ui::PROP_Text, recordTitle("Codes", "Update the Codes File"));
+        if (Request != abc::DeleteRecord) setText(0, recordTitle("Codes", "Update the Codes File"));
     }
 
 private:

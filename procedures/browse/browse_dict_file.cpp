@@ -242,7 +242,7 @@ protected:
         lookup_.INIT(*this, ui::USE(DICTFILE().rec.LANGUAGE), static_cast<ULONG>(LU_InitField),
                      control("?LOOKUP"), language_);
         AddItem(lookup_);
-        w_.setProperty(0, ui::PROP_Text, recordTitle("DictFile"));
+        setText(0, recordTitle("DictFile"));
     }
 
 private:

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "procedures/browse/library.h"
+#include "procedures/common/message.h"
 #include "procedures/utility/vxsmu.h"
 
 namespace vxsmb {
@@ -17,6 +18,9 @@ void initBrowseFilter(vx::suiteui::ListFilter& filter, vx::abc::BrowseClass& lis
             vxsmu::UT_FilterWindow(std::span<char>(text.data(), text.size));
         },
         &library().translator());
+    filter.showMessage = [](const std::string& text, const std::string& caption) {
+        vx::procedures::message(text, caption, vx::rtl::ICON_ASTERISK);
+    };
 }
 
 } // namespace vxsmb

@@ -29,6 +29,7 @@
 #include "procedures/common/message.h"
 #include "procedures/common/procedure_browse.h"
 #include "procedures/common/procedure_form.h"
+#include "procedures/common/translate.h"
 #include "procedures/utility/vxsmu.h"
 #include "suitedata/vxsmf.h"
 #include "suiteui/list_filter.h"
@@ -43,6 +44,7 @@ namespace rtl = vx::rtl;
 namespace sd = vx::suitedata;
 namespace ui = vx::ui;
 using namespace vxsmf;
+using vx::procedures::tr;
 
 constexpr std::string_view kBrowseModule = "vxsmb$vxsmb020";
 constexpr std::string_view kFormModule = "vxsmb$vxsmb021";
@@ -311,10 +313,9 @@ private:
         picturesReady_ = true;
         if (!pictures_.INITIALIZED) {
             // Without the locale's data the picture would come back as it is: nothing written.
-            vx::procedures::message(VXTrn.TRANSLATESTRING("The locale could not be loaded:") + " " +
-                                        vx::utility::DecToHex(locale_, 4, 1),
-                                    VXTrn.TRANSLATESTRING("Translate Pictures"),
-                                    rtl::ICON_EXCLAMATION);
+            vx::procedures::message(
+                tr("The locale could not be loaded:") + " " + vx::utility::DecToHex(locale_, 4, 1),
+                VXTrn.TRANSLATESTRING("Translate Pictures"), rtl::ICON_EXCLAMATION);
             return true;
         }
         const std::size_t row = list_.CurrentChoice();
@@ -417,7 +418,7 @@ protected:
                                                       abc::Resize_LockSize);
         AddItem(resizer_);
         showHotKeys();
-        w_.setProperty(0, ui::PROP_Text, title());
+        setText(0, title());
     }
 
 private:

@@ -15,6 +15,7 @@
 #include "procedures/browse/vxsmb.h"
 #include "procedures/common/message.h"
 #include "procedures/common/procedure_form.h"
+#include "procedures/common/translate.h"
 #include "suitedata/vxsmf.h"
 
 namespace vxsmb {
@@ -25,6 +26,7 @@ namespace abc = vx::abc;
 namespace rtl = vx::rtl;
 namespace ui = vx::ui;
 using namespace vxsmf;
+using vx::procedures::tr;
 
 constexpr std::string_view kResourceModule = "vxsmb$vxsmb011";
 constexpr std::string_view kWindow = "P1$FORMWINDOW";
@@ -101,10 +103,12 @@ private:
                             ui::FILE_Directory | ui::FILE_LongName | ui::FILE_KeepDir))
             return;
         if (folder.size() > CTL().rec.PATHTOFILES.size) {
-            vx::procedures::message("The folder " + folder + " is longer than the " +
-                                        std::to_string(CTL().rec.PATHTOFILES.size) +
-                                        " characters the data path holds; choose a shorter one.",
-                                    "Data Path", rtl::ICON_EXCLAMATION);
+            vx::procedures::message(
+                VXTrn.MERGE("This folder is longer than the %1 characters the data path holds; "
+                            "choose a shorter one:",
+                            std::to_string(CTL().rec.PATHTOFILES.size)) +
+                    "|" + folder,
+                tr("Data Path"), rtl::ICON_EXCLAMATION);
             return;
         }
         CTL().rec.PATHTOFILES = folder;

@@ -63,12 +63,9 @@ protected:
         return abc::Benign;
     }
     void AfterOpen() override {
-        w_.setProperty(0, ui::PROP_Text,
-                       library().translator().TranslateString("Processing Records"));
-        w_.setProperty(control("?Progress:PctText"), ui::PROP_Text,
-                       library().translator().TranslateString("0% Completed"));
-        w_.setProperty(control("?Progress:UserString"), ui::PROP_Text,
-                       library().translator().TranslateString("Delete Tagged Files"));
+        setText(0, "Processing Records");
+        setText(control("?Progress:PctText"), "0% Completed");
+        setText(control("?Progress:UserString"), "Delete Tagged Files");
         vx::data::SEND(FILELIST(), "QUICKSCAN=on");
     }
 

@@ -19,8 +19,10 @@
 #include "procedures/browse/get_from_directory.h"
 #include "procedures/browse/library.h"
 #include "procedures/browse/vxsmb.h"
+#include "procedures/common/message.h"
 #include "procedures/common/procedure_browse.h"
 #include "procedures/common/procedure_form.h"
+#include "procedures/common/translate.h"
 #include "procedures/utility/vxsmu.h"
 #include "suitedata/vxsmf.h"
 #include "suiteui/list_filter.h"
@@ -34,6 +36,7 @@ namespace rtl = vx::rtl;
 namespace sd = vx::suitedata;
 namespace ui = vx::ui;
 using namespace vxsmf;
+using vx::procedures::tr;
 
 constexpr std::string_view kBrowseModule = "vxsmb$vxsmb008";
 constexpr std::string_view kBrowseWindow = "P1$BROWSEWINDOW";
@@ -403,7 +406,7 @@ private:
             ACCESS_FILELIST->RestoreBuffer(saved);
         }
         if (!found) {
-            rtl::MESSAGE(kNoMoreTagged, "", rtl::ICON_EXCLAMATION, std::to_string(rtl::BUTTON_OK));
+            vx::procedures::message(tr(kNoMoreTagged), "", rtl::ICON_EXCLAMATION);
             w_.SELECT(list_.ListControl);
             list_.SetCurrentChoice(row);
             list_.rightClick = false;
@@ -418,9 +421,9 @@ private:
     // ---- "De&lete Tagged": false when the user said No.
     bool deleteTagged() {
         const int answer =
-            rtl::MESSAGE("This procedure will delete all tagged records.  Continue?",
-                         "Delete Tagged Records", rtl::ICON_APPLICATION,
-                         std::to_string(rtl::BUTTON_YES + rtl::BUTTON_NO), rtl::BUTTON_NO);
+            vx::procedures::message(tr("This procedure will delete all tagged records.  Continue?"),
+                                    tr("Delete Tagged Records"), rtl::ICON_APPLICATION,
+                                    rtl::BUTTON_YES + rtl::BUTTON_NO, rtl::BUTTON_NO);
         if (answer != rtl::BUTTON_YES) return false;
         Update();
         DeleteTaggedFileList();
@@ -501,9 +504,10 @@ private:
                            ui::FILE_KeepDir | ui::FILE_LongName)) {
             if (chosen.size() > rec.FILENAME.size) {
                 // Cut, the name would point at another file or at none.
-                rtl::MESSAGE("The file name is longer than " + std::to_string(rec.FILENAME.size) +
-                                 " characters:|" + chosen,
-                             "Source File", rtl::ICON_EXCLAMATION, std::to_string(rtl::BUTTON_OK));
+                vx::procedures::message(VXTrn.MERGE("The file name is longer than %1 characters:",
+                                                    std::to_string(rec.FILENAME.size)) +
+                                            "|" + chosen,
+                                        tr("Source File"), rtl::ICON_EXCLAMATION);
             } else {
                 dialogName_ = chosen;
                 rec.FILENAME = chosen;

@@ -13,7 +13,9 @@
 #include "platform/ui/runtime.h"
 #include "procedures/browse/file_kind.h"
 #include "procedures/browse/library.h"
+#include "procedures/common/message.h"
 #include "procedures/common/procedure_window.h"
+#include "procedures/common/translate.h"
 #include "suitedata/vxsmf.h"
 #include "utility/paths.h"
 
@@ -26,6 +28,7 @@ namespace rtl = vx::rtl;
 namespace sd = vx::suitedata;
 namespace ui = vx::ui;
 using namespace vxsmf;
+using vx::procedures::tr;
 
 constexpr std::string_view kResourceModule = "vxsmb$vxsmb009";
 constexpr std::string_view kWindow = "P1$WINDOW";
@@ -170,9 +173,10 @@ private:
                             ui::FILE_KeepDir | ui::FILE_LongName | ui::FILE_Directory))
             return;
         if (folder.size() > folder_.size) {
-            rtl::MESSAGE("The folder name is longer than " + std::to_string(folder_.size) +
-                             " characters:|" + folder,
-                         "Select Directory", rtl::ICON_EXCLAMATION, std::to_string(rtl::BUTTON_OK));
+            vx::procedures::message(VXTrn.MERGE("The folder name is longer than %1 characters:",
+                                                std::to_string(folder_.size)) +
+                                        "|" + folder,
+                                    tr("Select Directory"), rtl::ICON_EXCLAMATION);
             return;
         }
         folder_ = folder;
@@ -289,9 +293,9 @@ private:
     }
     void askToStop() {
         w_.setProperty(0, ui::PROP_Timer, 0);
-        int answer = rtl::MESSAGE("Procedure interrupted. Continue?", "Procedure Interrupted",
-                                  rtl::ICON_APPLICATION,
-                                  std::to_string(rtl::BUTTON_YES + rtl::BUTTON_NO), rtl::BUTTON_NO);
+        int answer = vx::procedures::message(tr("Procedure interrupted. Continue?"),
+                                             tr("Procedure Interrupted"), rtl::ICON_APPLICATION,
+                                             rtl::BUTTON_YES + rtl::BUTTON_NO, rtl::BUTTON_NO);
         if (answer == rtl::BUTTON_NO) stopAdding();
         w_.setProperty(0, ui::PROP_Timer, kTimer);
     }
@@ -301,20 +305,21 @@ private:
         if (refused_.empty() && unheld_.empty()) return;
         std::string text;
         if (!refused_.empty()) {
-            text = "These files were not added: their full names are longer than " +
-                   std::to_string(kFileNameLength) + " characters.";
+            text = VXTrn.MERGE("These files were not added: their full names are longer than %1 "
+                               "characters.",
+                               std::to_string(kFileNameLength));
             for (const auto& name : refused_) text += "|" + name;
         }
         if (!unheld_.empty()) {
             if (!text.empty()) text += "||";
-            text += "These files were not added: their names hold characters that the code page " +
-                    std::to_string(rtl::codePage().ansi()) + " cannot show (\"?\" here).";
+            text += VXTrn.MERGE("These files were not added: their names hold characters that the "
+                                "code page %1 cannot show (\"?\" here).",
+                                std::to_string(rtl::codePage().ansi()));
             for (const auto& name : unheld_) text += "|" + name;
         }
         refused_.clear();
         unheld_.clear();
-        rtl::MESSAGE(text, "Select Files to Parse", rtl::ICON_EXCLAMATION,
-                     std::to_string(rtl::BUTTON_OK));
+        vx::procedures::message(text, tr("Select Files to Parse"), rtl::ICON_EXCLAMATION);
     }
 
     rtl::String<255> folder_;

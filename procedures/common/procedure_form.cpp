@@ -13,11 +13,11 @@ ProcedureForm::ProcedureForm(ProcedureLibrary& library, ui::Window& window,
 std::string ProcedureForm::actionText() const {
     switch (Request) {
     case abc::ViewRecord:
-        return "View Record";
+        return translate("View Record");
     case abc::InsertRecord:
-        return vxsmf::G_INSERTMESSAGE.str();
+        return translate(vxsmf::G_INSERTMESSAGE.clip());
     case abc::ChangeRecord:
-        return vxsmf::G_CHANGEMESSAGE.str();
+        return translate(vxsmf::G_CHANGEMESSAGE.clip());
     default:
         return {};
     }

@@ -19,7 +19,7 @@ public:
     ProcedureForm(ProcedureLibrary& library, ui::Window& window, std::string_view procedure,
                   abc::RelationManager*& primary, abc::HistoryRecord& history);
 
-    // "View Record", or the host's insert or change text, by the request.
+    // "View Record", or the host's insert or change text, by the request, translated.
     std::string actionText() const;
 };
 

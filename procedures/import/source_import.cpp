@@ -14,6 +14,7 @@
 #include "platform/rtl/folders.h"
 #include "platform/rtl/ini.h"
 #include "platform/rtl/path.h"
+#include "procedures/common/translate.h"
 #include "suitedata/vxsmf.h"
 #include "utility/paths.h"
 
@@ -24,6 +25,7 @@ namespace engine = vx::engine;
 namespace rtl = vx::rtl;
 namespace sd = vx::suitedata;
 using namespace vxsmf;
+using vx::procedures::tr;
 
 namespace {
 
@@ -156,7 +158,7 @@ bool SourceImport::openTarget() {
         mode_ == 1 ? static_cast<data::File&>(LANGFILE()) : static_cast<data::File&>(STRINGS());
     if (mode_ == 1 ? G_LANGFILE.blank() : G_STRINGS.blank()) {
         // Refused, so that nothing is stored under a name made of nothing.
-        targetError_ = mode_ == 1 ? "No language file is named." : "No string file is named.";
+        targetError_ = tr(mode_ == 1 ? "No language file is named." : "No string file is named.");
         return false;
     }
     HeldLanguageFile* held = heldLanguageFile();

@@ -309,7 +309,7 @@ private:
     }
 
     void missing(std::string_view text, int button) {
-        vx::procedures::message(text, "Select File", rtl::ICON_ASTERISK);
+        vx::procedures::message(tr(text), tr("Select File"), rtl::ICON_ASTERISK);
         ui::SELECT(button);
     }
 
@@ -353,8 +353,8 @@ private:
             create = 1;
             break;
         case TargetOpen::Asked:
-            create = vx::procedures::message("Append strings to an existing file?", "Append File",
-                                             rtl::ICON_EXCLAMATION,
+            create = vx::procedures::message(tr("Append strings to an existing file?"),
+                                             tr("Append File"), rtl::ICON_EXCLAMATION,
                                              rtl::BUTTON_YES | rtl::BUTTON_NO) == rtl::BUTTON_YES
                          ? 0
                          : 1;

@@ -67,9 +67,9 @@ bool openTarget(const std::string& source) {
 
 void PRO_CopyLangFile() {
     GLOBALRESPONSE = 2;
-    if (vx::utility::OkCancel(
-            "Create New File",
-            "This procedure will create a new Language Translation File (LTF).") ==
+    if (vx::procedures::okCancel(
+            tr("Create New File"),
+            tr("This procedure will create a new Language Translation File (LTF).")) ==
         rtl::BUTTON_CANCEL)
         return;
     auto& ltf = LANGFILE();

@@ -16,6 +16,7 @@
 #include "platform/ui/resource.h"
 #include "platform/ui/runtime.h"
 #include "procedures/common/message.h"
+#include "procedures/common/translate.h"
 #include "procedures/process/library.h"
 #include "procedures/process/vxsmp.h"
 #include "procedures/utility/vxsmu.h"
@@ -31,6 +32,7 @@ namespace abc = vx::abc;
 namespace rtl = vx::rtl;
 namespace ui = vx::ui;
 using namespace vxsmf;
+using vx::procedures::tr;
 
 constexpr std::string_view kResourceModule = "vxsmp$vxsmp020";
 constexpr std::string_view kProgressWindow = "P1$PROGRESSWINDOW";
@@ -114,7 +116,7 @@ void PRO_TranslatePictures() {
     pictures.INIT(s.locale, 0, 0);
     if (!pictures.INITIALIZED) {
         // Without the locale's data every picture would come back as it is: nothing written.
-        vx::procedures::message(VXTrn.TRANSLATESTRING("The locale could not be loaded:") + " " +
+        vx::procedures::message(tr("The locale could not be loaded:") + " " +
                                     vx::utility::DecToHex(s.locale, 4, 1),
                                 VXTrn.TRANSLATESTRING("Translate Pictures"), rtl::ICON_EXCLAMATION);
         GLOBALRESPONSE = abc::RequestCancelled;

@@ -31,7 +31,7 @@ void ProgressWindow::showProgress() {
     if (done == shown_) return;
     shown_ = done;
     w_.CHANGE(bar_, done);
-    w_.setProperty(percent_, ui::PROP_Text, std::to_string(done) + "% Completed");
+    w_.setProperty(percent_, ui::PROP_Text, std::to_string(done) + translate("% Completed"));
 }
 
 int ProgressWindow::TakeWindowEvent() {

@@ -271,11 +271,11 @@ private:
             w_.SELECT(fileEntry_);
             return abc::Notify;
         }
-        const std::string text = tr("Translate Pictures:") +
-                                 "||File: " + std::string(G_LANGFILE.clip()) +
-                                 "|Locale: " + locale + "|Currency: " + currency;
-        const auto answer = vx::utility::OkCancel(tr("Translate Pictures"), text,
-                                                  vx::utility::OKCANCEL_EXCLAMATION, 1);
+        const std::string text = tr("Translate Pictures:") + "||" + tr("File:") + " " +
+                                 std::string(G_LANGFILE.clip()) + "|" + tr("Locale:") + " " +
+                                 locale + "|" + tr("Currency:") + " " + currency;
+        const auto answer = vx::procedures::okCancel(tr("Translate Pictures"), text,
+                                                     vx::utility::OKCANCEL_EXCLAMATION, 1);
         if (answer == rtl::BUTTON_OK) {
             flags_ = keptFlag_ ? kKeptFlag : 0;
             for (std::size_t i = 0; i < kFlagBoxes.size(); ++i)

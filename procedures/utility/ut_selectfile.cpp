@@ -12,6 +12,7 @@
 #include "platform/ui/dialogs.h"
 #include "procedures/common/message.h"
 #include "procedures/common/same_file.h"
+#include "procedures/common/translate.h"
 #include "procedures/utility/vxsmu.h"
 #include "suitedata/vxsmf.h"
 #include "utility/paths.h"
@@ -23,6 +24,7 @@ namespace {
 namespace rtl = vx::rtl;
 namespace ui = vx::ui;
 using namespace vxsmf;
+using vx::procedures::tr;
 
 struct Kind {
     vx::data::File* file = nullptr;
@@ -64,7 +66,7 @@ Answer reportFailure(std::string_view path) {
     const std::string text =
         VXTrn.MERGE("Error: %1", std::string(rtl::clipped(rtl::ERROR())) + "|" + std::string(path));
     const int answer = static_cast<int>(
-        VXTrn.MESSAGE(text, VXTrn.TRANSLATESTRING("File Error"), rtl::ICON_ASTERISK,
+        VXTrn.MESSAGE(text, tr("File Error"), rtl::ICON_ASTERISK,
                       std::to_string(rtl::BUTTON_RETRY + rtl::BUTTON_CANCEL), rtl::BUTTON_RETRY));
     return answer == rtl::BUTTON_RETRY ? Answer::Retry : Answer::Cancel;
 }
@@ -74,8 +76,7 @@ Answer reportFailure(std::string_view path) {
 BYTE UT_SelectFile(BYTE kind, std::span<char> name, BYTE create, BYTE* isOpen,
                    std::string_view notThisFile) {
     const std::string original(name.begin(), name.end());
-    const std::string title = VXTrn.TRANSLATESTRING(create ? std::string_view("Create File")
-                                                           : std::string_view("Open File"));
+    const std::string title = tr(create ? "Create File" : "Open File");
     const Kind k = kindOf(kind);
     BYTE result = 0;
     if (k.file) k.file->CLOSE();
@@ -87,10 +88,12 @@ BYTE UT_SelectFile(BYTE kind, std::span<char> name, BYTE create, BYTE* isOpen,
         if (!ui::FILEDIALOG(title, chosen, k.masks, flags)) break;
         proposed = chosen;
         if (chosen.size() > name.size()) {
-            vx::procedures::message("The path " + chosen + " is longer than the " +
-                                        std::to_string(name.size()) +
-                                        " characters it must fit in; choose a shorter one.",
-                                    title, rtl::ICON_EXCLAMATION);
+            vx::procedures::message(
+                VXTrn.MERGE("This path is longer than the %1 characters it must fit in; choose a "
+                            "shorter one:",
+                            std::to_string(name.size())) +
+                    "|" + chosen,
+                title, rtl::ICON_EXCLAMATION);
             continue;
         }
         // Creating the target empties it: the source itself must never be taken.
@@ -99,8 +102,9 @@ BYTE UT_SelectFile(BYTE kind, std::span<char> name, BYTE create, BYTE* isOpen,
             continue;
         }
         if (create && rtl::EXISTS(chosen) &&
-            vx::procedures::message(chosen + " already exists.|Do you want to replace it?", title,
-                                    rtl::ICON_EXCLAMATION, rtl::BUTTON_YES + rtl::BUTTON_NO,
+            vx::procedures::message(chosen + "|" +
+                                        tr("This file already exists. Do you want to replace it?"),
+                                    title, rtl::ICON_EXCLAMATION, rtl::BUTTON_YES + rtl::BUTTON_NO,
                                     rtl::BUTTON_NO) != rtl::BUTTON_YES)
             continue;
         if (!k.file) break;

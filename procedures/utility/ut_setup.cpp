@@ -14,6 +14,7 @@
 #include "platform/ui/runtime.h"
 #include "procedures/common/message.h"
 #include "procedures/common/procedure_window.h"
+#include "procedures/common/translate.h"
 #include "procedures/utility/library.h"
 #include "procedures/utility/vxsmu.h"
 #include "suitedata/vxsmf.h"
@@ -26,6 +27,7 @@ namespace abc = vx::abc;
 namespace rtl = vx::rtl;
 namespace ui = vx::ui;
 using namespace vxsmf;
+using vx::procedures::tr;
 
 constexpr std::string_view kResourceModule = "VXSMU$vxsmu002";
 constexpr std::string_view kWindow = "P1$WINDOW";
@@ -134,8 +136,8 @@ protected:
         // Preferences change only while no other window is open (the host's frame aside).
         if (ui::openWindowCount({ui::applicationFrame()}) > 0) {
             vx::procedures::message(
-                "Please close all other active windows before calling this procedure",
-                "Other Windows Open", rtl::ICON_EXCLAMATION);
+                tr("Please close all other active windows before calling this procedure"),
+                tr("Other Windows Open"), rtl::ICON_EXCLAMATION);
             return abc::Notify;
         }
         w_.USE(control("?G:USERLANGUAGE"), ui::USE(G_USERLANGUAGE));
@@ -188,10 +190,11 @@ private:
                             ui::FILE_KeepDir | ui::FILE_LongName))
             return;
         if (file.size() > G_VXSMLF.size) {
-            vx::procedures::message("The path " + file + " is longer than " +
-                                        std::to_string(G_VXSMLF.size) +
-                                        " characters and cannot be used.",
-                                    "Translation File", rtl::ICON_EXCLAMATION);
+            vx::procedures::message(
+                VXTrn.MERGE("This path is longer than %1 characters and cannot be used:",
+                            std::to_string(G_VXSMLF.size)) +
+                    "|" + file,
+                tr("Translation File"), rtl::ICON_EXCLAMATION);
             return;
         }
         G_VXSMLF = file;
@@ -199,7 +202,7 @@ private:
     }
 
     void chooseDictionary() {
-        int answer = vx::procedures::message("Create a new dictioary file?", "Create File",
+        int answer = vx::procedures::message(tr("Create a new dictioary file?"), tr("Create File"),
                                              rtl::ICON_QUESTION, rtl::BUTTON_YES + rtl::BUTTON_NO,
                                              rtl::BUTTON_NO);
         BYTE opened = 0;

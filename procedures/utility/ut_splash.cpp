@@ -33,7 +33,7 @@ protected:
     }
     void AfterOpen() override {
         vx::suiteui::SplashWindow::AfterOpen();
-        w_.setProperty(version_, ui::PROP_Text, "Version 5.50  0006");
+        w_.setProperty(version_, ui::PROP_Text, translate("Version") + " 5.50  0006");
     }
 
 private:
