@@ -6,8 +6,9 @@
 
 #include <cerrno>
 
+#include "platform/data/file_replacement.h"
 #include "platform/rtl/error.h"
-#include "platform/rtl/final_link.h"
+#include "platform/rtl/replacementfile.h"
 
 namespace vx::data {
 namespace {
@@ -53,18 +54,11 @@ ByteFile::~ByteFile() {
 }
 
 int ByteFile::create(const std::string& named, const std::string&) {
-    // Through the user's own links to the file they name; never through someone else's.
-    std::string path;
-    if (int err = rtl::pathToWrite(named, path)) return openError(err);
-    ShareLock exclusive;
-    struct stat st {};
-    if (stat(path.c_str(), &st) == 0) {
-        if (S_ISDIR(st.st_mode)) return rtl::NoAccessErr;
-        if (int e = exclusive.acquire(path, 0x12)) return e;
-    }
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd < 0) return openError(errno);
-    ::close(fd);
+    // An empty file put in the old one's place: a reader of the old file keeps what it read,
+    // and a pipe or device in its place is never replaced.
+    FileReplacement file;
+    if (int e = file.begin(named)) return fail(e, file.detail());
+    if (file.putInPlace() != 0) return fail(rtl::ERRORCODE(), file.detail());
     return 0;
 }
 
@@ -78,7 +72,9 @@ int ByteFile::createIfMissing(const std::string& path, const std::string&) {
 int ByteFile::open(const std::string& path, int mode, const std::string&) {
     struct stat st {};
     if (stat(path.c_str(), &st) != 0) return openError(errno);
-    if (S_ISDIR(st.st_mode)) return rtl::NoAccessErr;
+    // A pipe would block the reader and a device never end.
+    if (!S_ISREG(st.st_mode))
+        return fail(rtl::NoAccessErr, std::string(rtl::describeNotAFile(st.st_mode)));
     if (int e = share_.acquire(path, mode)) return e;
     readOnly_ = (mode & 0x0F) == 0;
     fd_ = ::open(path.c_str(), (readOnly_ ? O_RDONLY : O_RDWR) | O_CLOEXEC);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/data/file_replacement.h"
 #include "platform/data/key_collation.h"
 #include "platform/data/keyed_store_detail.h"
 #include "platform/data/layout.h"
@@ -19,6 +20,7 @@
 #include "platform/data/page_cache_memory.h"
 #include "platform/rtl/error.h"
 #include "platform/rtl/read_epoch.h"
+#include "platform/rtl/replacementfile.h"
 #include "platform/rtl/text.h"
 
 namespace vx::data {
@@ -119,14 +121,6 @@ std::string pathTooLong() {
            " characters, the most that leaves room for the names of its companion files";
 }
 
-int folderError(const std::string& path) {
-    auto slash = path.find_last_of('/');
-    std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
-    struct stat st {};
-    if (stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return rtl::NoPathErr;
-    return rtl::NoAccessErr;
-}
-
 } // namespace keyed_store_detail
 
 void KeyedStore::StatementDeleter::operator()(sqlite3_stmt* s) const {
@@ -151,7 +145,9 @@ int KeyedStore::open(const std::string& path, int mode, const std::string& owner
     if (path.size() > kMaxKeyedPathLength) return fail(rtl::InvalidFileNameErr, pathTooLong());
     struct stat st {};
     if (stat(path.c_str(), &st) != 0) return errno == ENOENT ? rtl::NoFileErr : folderError(path);
-    if (S_ISDIR(st.st_mode)) return rtl::NoAccessErr;
+    // A pipe would block the first read for ever, a device never hold a keyed file.
+    if (!S_ISREG(st.st_mode))
+        return fail(rtl::NoAccessErr, std::string(rtl::describeNotAFile(st.st_mode)));
     if (int e = share_.acquire(path, mode)) return e;
     readOnly_ = (mode & 0x0F) == 0;
     path_ = path;

@@ -44,8 +44,6 @@ struct Connection {
 int openConnection(const std::string& path, int flags, sqlite3*& db);
 int rollBackInterruptedWrite(const std::string& path);
 std::string pathTooLong();
-// The error for a path whose file cannot be made or opened: no such folder, else no access.
-int folderError(const std::string& path);
 
 } // namespace keyed_store_detail
 } // namespace vx::data

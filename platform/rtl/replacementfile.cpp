@@ -5,17 +5,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 
 #include "platform/rtl/error.h"
 #include "platform/rtl/final_link.h"
 #include "platform/rtl/path.h"
 
 namespace vx::rtl {
-namespace {
 
-// What a path that is not a regular file names, for the error's detail.
-std::string_view kindOf(mode_t mode) {
+std::string_view describeNotAFile(unsigned mode) {
     if (S_ISDIR(mode)) return "a folder, not a file";
     if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device, not a file";
     if (S_ISFIFO(mode)) return "a pipe, not a file";
@@ -23,28 +23,48 @@ std::string_view kindOf(mode_t mode) {
     return "not a regular file";
 }
 
-// A new file beside `target` under a name nobody can guess or has taken, created
-// exclusively (a link planted under that name is never followed) with `mode` less the
-// umask. The descriptor, or -1 with errno set.
-int createTemporary(const std::string& target, mode_t mode, std::string& temporary) {
+int createTemporaryBeside(const std::string& target, const struct stat* replaced,
+                          std::string& temporary) {
     static constexpr char kLetters[] =
         "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     constexpr std::size_t kRandomLetters = 10;
-    const std::string stem = joinPath(folderPart(target), "." + namePart(target) + ".");
-    for (int attempt = 0; attempt < 100; ++attempt) {
+    // "." + name + "." + letters; a long name gives way, so that the temporary name still
+    // fits where the file's own name does.
+    const std::string name = namePart(target);
+    const std::size_t room = NAME_MAX - 2 - kRandomLetters;
+    const std::string stem =
+        joinPath(folderPart(target), "." + name.substr(0, std::min(name.size(), room)) + ".");
+    // A new file gets the umask's bits from the system, as every program's does; a
+    // replacement is private until it has the bits of the file it replaces.
+    const mode_t mode = replaced ? 0600 : 0666;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
         unsigned char random[kRandomLetters];
         if (::getrandom(random, sizeof random, 0) != static_cast<ssize_t>(sizeof random)) return -1;
         temporary = stem;
         for (unsigned char r : random) temporary += kLetters[r % (sizeof kLetters - 1)];
-        int fd =
-            ::open(temporary.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
-        if (fd >= 0 || errno != EEXIST) return fd;
+        fd = ::open(temporary.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        if (fd < 0 && errno != EEXIST) return -1;
     }
-    errno = EEXIST;
-    return -1;
+    if (fd < 0) {
+        errno = EEXIST;
+        return -1;
+    }
+    if (replaced) {
+        // The group first: changing it may clear set-id bits. A user outside the old file's
+        // group cannot give it that group; the new file then keeps the user's own.
+        const bool regrouped = ::fchown(fd, static_cast<uid_t>(-1), replaced->st_gid) == 0;
+        static_cast<void>(regrouped);
+        if (::fchmod(fd, replaced->st_mode & 07777) != 0) {
+            const int err = errno;
+            ::close(fd);
+            ::unlink(temporary.c_str());
+            errno = err;
+            return -1;
+        }
+    }
+    return fd;
 }
-
-} // namespace
 
 bool fileToReplace(const std::string& path, std::string_view name, std::string& out) {
     if (int err = pathToWrite(path, out)) {
@@ -58,7 +78,7 @@ bool fileToReplace(const std::string& path, std::string_view name, std::string& 
         return false;
     }
     if (S_ISREG(st.st_mode)) return true;
-    setError(NoAccessErr, name, kindOf(st.st_mode));
+    setError(NoAccessErr, name, describeNotAFile(st.st_mode));
     return false;
 }
 
@@ -69,24 +89,11 @@ ReplacementFile::ReplacementFile(const std::string& target, std::string_view nam
     }
     struct stat replaced {};
     const bool replacing = ::lstat(target_.c_str(), &replaced) == 0;
-    // A new file gets the umask's bits from the system, as every program's does; a
-    // replacement is private until it has the bits of the file it replaces.
-    fd_ = createTemporary(target_, replacing ? 0600 : 0666, temporary_);
+    fd_ = createTemporaryBeside(target_, replacing ? &replaced : nullptr, temporary_);
     created_ = fd_ >= 0;
     if (!created_) {
         error_ = errno;
         setFileError(error_, name_);
-        return;
-    }
-    if (replacing) {
-        // The group first: changing it may clear set-id bits. A user outside the old file's
-        // group cannot give it that group; the new file then keeps the user's own.
-        const bool regrouped = ::fchown(fd_, static_cast<uid_t>(-1), replaced.st_gid) == 0;
-        static_cast<void>(regrouped);
-        if (::fchmod(fd_, replaced.st_mode & 07777) != 0) {
-            error_ = errno;
-            setFileError(error_, name_);
-        }
     }
 }
 

@@ -11,10 +11,24 @@
 // the user's umask.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <string>
 #include <string_view>
 
 namespace vx::rtl {
+
+// What a path that is not a regular file names (a folder, a device, a pipe, ...), for an
+// error's detail; `mode` is stat's st_mode.
+std::string_view describeNotAFile(unsigned mode);
+
+// A new, empty file beside `target` under a name nobody can guess or has taken, created
+// exclusively (a link planted under that name is never followed): with the permission bits
+// and group of `replaced`, the file it is to replace, when given; else with what every program
+// gives a new file, 0666 less the umask. Its descriptor, or -1 with errno set; `temporary`
+// receives its path.
+int createTemporaryBeside(const std::string& target, const struct stat* replaced,
+                          std::string& temporary);
 
 // The file that writing `path` replaces: `path` itself, or the file a chain of the user's
 // own links in its place names (a missing file included). False with ERRORCODE set for

@@ -85,18 +85,31 @@ void InsertTally::fail() {
     if (failed_++ == 0) first_ = std::to_string(rtl::ERRORCODE()) + " " + rtl::ERROR();
 }
 
+void InsertTally::flush(vx::data::File& file) {
+    file.FLUSH();
+    if (rtl::ERRORCODE()) fail();
+}
+
 bool appendTextLines(const std::vector<std::string>& lines, InsertTally& tally) {
-    if (vxsmf::ACCESS_SOURCEFILE->Open()) return false;
+    if (vxsmf::ACCESS_SOURCEFILE->Open()) {
+        tally.targetNotOpened();
+        return false;
+    }
     auto& sou = vxsmf::SOURCEFILE();
     sou.STREAM();
     for (const std::string& line : lines) {
         sou.ADDLINE(line);
         if (rtl::ERRORCODE()) tally.fail();
     }
-    sou.FLUSH();
-    if (rtl::ERRORCODE()) tally.fail();
+    tally.flush(sou);
     vxsmf::ACCESS_SOURCEFILE->Close();
     return true;
+}
+
+void reportNotReplaced(const std::string& target) {
+    vx::procedures::message(tr("The new file could not take the place of") + " " + target + "|" +
+                                rtl::ERROR(),
+                            tr("File Error"), rtl::ICON_EXCLAMATION);
 }
 
 void InsertTally::report() const {

@@ -36,6 +36,12 @@ public:
     // (`duplicate` tells which).
     bool insert(vx::data::File& file, bool* duplicate = nullptr);
     int failed() const { return failed_; }
+    // FLUSH of the file's batch: a batch that cannot be written counts as a refusal.
+    void flush(vx::data::File& file);
+    // The target could not be opened (its file manager has said why): nothing was written.
+    void targetNotOpened() { opened_ = false; }
+    // True when the target was opened and took every entry but duplicates.
+    bool complete() const { return opened_ && failed_ == 0; }
     // Shows the count and the first error when any insert failed.
     void report() const;
     // Counts a refusal that the last statement's error describes.
@@ -43,12 +49,17 @@ public:
 
 private:
     int failed_ = 0;
+    bool opened_ = true;
     std::string first_;
 };
 
+// Tells that the finished file could not take the place of `target` (ERRORCODE says why):
+// the file there stays as it was.
+void reportNotReplaced(const std::string& target);
+
 // Appends `lines` whole to the text file G_SOU (opened through its file manager, created
-// when missing); a line that cannot be written counts as a refused insert. False when the
-// file could not be opened.
+// when missing); a line that cannot be written counts as a refused insert. False (and the
+// tally told) when the file could not be opened.
 bool appendTextLines(const std::vector<std::string>& lines, InsertTally& tally);
 
 // The conversions the wizard runs besides PRO:GrpTo (not exported):

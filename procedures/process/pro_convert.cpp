@@ -6,13 +6,19 @@
 // each file chosen, the entries only show its name (the user cannot type into them), and
 // Finish hands the recorded paths to the conversion whatever the globals hold by then. A
 // choice that fails (dialog cancelled, file that cannot be opened) keeps the earlier one.
+// A target made new is written whole under a temporary name by the conversion and takes the
+// chosen file's place only once complete: choosing it, Cancel, a failed or cancelled
+// conversion leave a file of that name as it was.
 #include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
 
 #include "engine/lookup/lookup.h"
+#include "platform/data/file_replacement.h"
 #include "platform/data/view.h"
+#include "platform/rtl/error.h"
+#include "platform/rtl/path.h"
 #include "platform/rtl/system.h"
 #include "platform/rtl/text.h"
 #include "platform/ui/resource.h"
@@ -360,8 +366,10 @@ private:
                          : 1;
             break;
         }
-        if (auto path = select(conversion().target, create, source_)) {
+        if (auto path =
+                select(conversion().target, create ? vxsmu::kSelectNewTarget : 0, source_)) {
             target_ = *path;
+            newTarget_ = create != 0;
             displayTarget_ = shownName(target_);
             w_.DISPLAY();
         }
@@ -375,12 +383,29 @@ private:
         }
     }
 
+    // The new target's temporary file, made empty: false after a message when it cannot be.
+    bool startNewTarget(Kind kind, vx::data::FileReplacement& replacement) {
+        if (replacement.begin(rtl::nativePath(target_)) == 0) {
+            globalOf(kind) = replacement.temporary();
+            // A text file is an empty file; a keyed file holds its layout from the start.
+            if (kind == GroupFile) return true;
+            fileOf(kind).CREATE();
+            if (rtl::ERRORCODE() == 0) return true;
+        }
+        vx::procedures::message(target_ + "|" + rtl::ERROR(), tr("File Error"),
+                                rtl::ICON_EXCLAMATION);
+        return false;
+    }
+
     // Runs the conversion on the recorded files, then closes with the completed response.
     void finish() {
         w_.UPDATE();
         const Conversion& c = conversion();
+        vx::data::FileReplacement replacement;
+        if (newTarget_ && !startNewTarget(c.target, replacement)) return;
+        const std::string target = newTarget_ ? replacement.temporary() : target_;
         globalOf(c.source) = source_;
-        if (c.source != c.target) globalOf(c.target) = target_;
+        if (c.source != c.target) globalOf(c.target) = target;
         const std::string group(groupName_.clip());
         switch (choice_) {
         case 1:
@@ -403,7 +428,7 @@ private:
             break;
         case 7:
             G_DCT = dictionary_;
-            PRO_GrpTo(3, trnType_, language_.clip(), target_);
+            PRO_GrpTo(3, trnType_, language_.clip(), target);
             break;
         case 8:
             PRO_TypTo(1, target_);
@@ -413,6 +438,11 @@ private:
             break;
         default:
             break;
+        }
+        if (newTarget_) {
+            if (GLOBALRESPONSE == abc::RequestCompleted && replacement.putInPlace() != 0)
+                reportNotReplaced(replacement.target());
+            globalOf(c.target) = target_;
         }
         Response = abc::RequestCompleted;
         ui::POST(ui::EVENT_CloseWindow);
@@ -426,6 +456,7 @@ private:
     String<20> displaySource_, displayTarget_;
     // The files chosen through the select buttons.
     std::string source_, target_, dictionary_;
+    bool newTarget_ = false; // the target is made anew by the conversion
 
     Page page_ = PAGE_Intro;
     int sheet_ = 0, back_ = 0, next_ = 0, finish_ = 0;

@@ -2,11 +2,14 @@
 // file copied into a new language file that the user names, with blank replacements, to start
 // a further language from the same texts. The source is read whole first; nothing is written
 // when the user cancels the read, the confirmation or the save dialog, or names the project's
-// own file. Afterwards G_LANGFILE names the project's file again and it is open.
+// own file. The new file is written whole under a temporary name and only then put in the
+// place of a file of the chosen name: until the copy is complete that file stays as it was.
+// Afterwards G_LANGFILE names the project's file again and it is open.
 #include <string>
 #include <vector>
 
 #include "platform/data/file.h"
+#include "platform/data/file_replacement.h"
 #include "platform/rtl/error.h"
 #include "platform/rtl/path.h"
 #include "platform/rtl/system.h"
@@ -37,8 +40,9 @@ struct Entry {
 
 using vx::procedures::tr;
 
-// The save dialog until a file is created and open (true) or the user gives up (false).
-bool openTarget(const std::string& source) {
+// The save dialog until the new file is created, under a temporary name beside the chosen one,
+// and open (true), or the user gives up (false).
+bool openTarget(const std::string& source, vx::data::FileReplacement& target) {
     const std::string ext(rtl::clipped(G_LTFEXT.str()));
     const std::string mask = tr("Language File") + "|*." + ext + "|" + tr("All") + "|*.*";
     auto& ltf = LANGFILE();
@@ -53,11 +57,13 @@ bool openTarget(const std::string& source) {
             refuseSameFile(chosen);
             continue;
         }
-        G_LANGFILE = chosen;
-        rtl::clearError();
-        ltf.CREATE();
-        if (rtl::ERRORCODE() == 0) ltf.OPEN(vx::data::mode::ReadWrite | vx::data::mode::DenyNone);
-        if (rtl::ERRORCODE() == 0) return true;
+        if (target.begin(rtl::nativePath(chosen)) == 0) {
+            G_LANGFILE = target.temporary();
+            ltf.CREATE();
+            if (rtl::ERRORCODE() == 0)
+                ltf.OPEN(vx::data::mode::ReadWrite | vx::data::mode::DenyNone);
+            if (rtl::ERRORCODE() == 0) return true;
+        }
         if (!vx::procedures::retryAfterOpenError(rtl::ERRORCODE(), rtl::clipped(rtl::ERROR())))
             return false;
     }
@@ -99,7 +105,8 @@ void PRO_CopyLangFile() {
     if (!read) return restore();
     const std::string saved = rtl::PATH();
     ltf.CLOSE();
-    const bool opened = openTarget(source);
+    vx::data::FileReplacement target;
+    const bool opened = openTarget(source, target);
     rtl::SETPATH(saved);
     if (!opened) return restore();
     G_LANGFILEISOPEN = 1;
@@ -114,10 +121,14 @@ void PRO_CopyLangFile() {
         bool duplicate = false;
         if (!tally.insert(ltf, &duplicate) && !duplicate) E("Adding LangFile:", 0);
     }
-    ltf.FLUSH();
+    tally.flush(ltf);
+    ltf.CLOSE();
+    // Only a whole copy takes the chosen file's place.
+    const bool placed = tally.complete() && target.putInPlace() == 0;
+    if (tally.complete() && !placed) reportNotReplaced(target.target());
     restore();
     tally.report();
-    GLOBALRESPONSE = 1;
+    GLOBALRESPONSE = placed ? 1 : 2;
 }
 
 } // namespace vxsmp

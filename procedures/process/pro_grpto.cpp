@@ -161,7 +161,7 @@ void PRO_GrpTo(BYTE mode, BYTE trnType, std::optional<std::string_view> language
             ltf.rec.ENTRYTYPE = e.type;
             tally.insert(ltf);
         }
-        ltf.FLUSH();
+        tally.flush(ltf);
     } else if (ended && mode == 2) {
         auto& str = STRINGS();
         str.STREAM();
@@ -171,7 +171,7 @@ void PRO_GrpTo(BYTE mode, BYTE trnType, std::optional<std::string_view> language
             str.rec.REPLACEMENT = e.replacement;
             tally.insert(str);
         }
-        str.FLUSH();
+        tally.flush(str);
     } else if (ended && mode == 3) {
         G_SOU = targetName;
         appendTextLines(reader.lines(), tally);
@@ -179,7 +179,7 @@ void PRO_GrpTo(BYTE mode, BYTE trnType, std::optional<std::string_view> language
     if (opened) opened->Close();
     if (!ended) return;
     tally.report();
-    GLOBALRESPONSE = 1;
+    GLOBALRESPONSE = tally.complete() ? 1 : 2;
 }
 
 } // namespace vxsmp

@@ -47,8 +47,10 @@ void PRO_StrTo(BYTE mode, std::optional<std::string_view> text) {
                 ltf.rec.ENTRYTYPE = lookup.starts_with('@') ? "Picture" : "String";
                 tally.insert(ltf);
             }
-            ltf.FLUSH();
+            tally.flush(ltf);
             ACCESS_LANGFILE->Close();
+        } else {
+            tally.targetNotOpened();
         }
     } else if (mode == 2) {
         ACCESS_STRINGS->Close();
@@ -61,7 +63,9 @@ void PRO_StrTo(BYTE mode, std::optional<std::string_view> text) {
                 str.rec.REPLACEMENT = replacement;
                 tally.insert(str);
             }
-            str.FLUSH();
+            tally.flush(str);
+        } else {
+            tally.targetNotOpened();
         }
     } else if (mode == 3) {
         appendTextLines(vx::engine::groupFileLines(target, {entries.begin(), entries.end()}),
@@ -69,7 +73,7 @@ void PRO_StrTo(BYTE mode, std::optional<std::string_view> text) {
     }
     ACCESS_STRINGS->Close();
     tally.report();
-    GLOBALRESPONSE = 1;
+    GLOBALRESPONSE = tally.complete() ? 1 : 2;
 }
 
 } // namespace vxsmp

@@ -100,7 +100,7 @@ void PRO_TypTo(BYTE mode, std::optional<std::string_view> text) {
                 bool duplicate = false;
                 if (!tally.insert(ltf, &duplicate) && duplicate) held.push_back(&*it);
             }
-            ltf.FLUSH();
+            tally.flush(ltf);
             ACCESS_LANGFILE->Close();
             if (removeDuplicates) {
                 G_LANGFILE = source;
@@ -115,6 +115,8 @@ void PRO_TypTo(BYTE mode, std::optional<std::string_view> text) {
                     ACCESS_LANGFILE->Close();
                 }
             }
+        } else {
+            tally.targetNotOpened();
         }
     } else if (mode == 2) {
         if (ACCESS_STRINGS->Open() == 0) {
@@ -126,8 +128,10 @@ void PRO_TypTo(BYTE mode, std::optional<std::string_view> text) {
                 str.rec.REPLACEMENT = it->second.replacement;
                 tally.insert(str);
             }
-            str.FLUSH();
+            tally.flush(str);
             ACCESS_STRINGS->Close();
+        } else {
+            tally.targetNotOpened();
         }
         ACCESS_LANGFILE->Close();
     } else if (mode == 3) {
@@ -140,7 +144,7 @@ void PRO_TypTo(BYTE mode, std::optional<std::string_view> text) {
         ACCESS_LANGFILE->Close();
     }
     tally.report();
-    GLOBALRESPONSE = 1;
+    GLOBALRESPONSE = tally.complete() ? 1 : 2;
 }
 
 } // namespace vxsmp

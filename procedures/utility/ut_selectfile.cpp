@@ -1,11 +1,13 @@
 // UT:SelectFile: the file chooser of the source manager. It shows the open (or save)
 // dialog for a kind of suite file, starting in the folder of the name given, creates the
-// chosen file when asked to and opens it; a failed create or open offers Retry. The
+// chosen file when asked to and opens it, or only tries that a new target could be made in
+// its place; a failed create or open offers Retry. The
 // dialog never changes the current folder, so bare names keep going to the working folder.
 #include <algorithm>
 #include <string>
 
 #include "platform/data/file.h"
+#include "platform/data/file_replacement.h"
 #include "platform/rtl/error.h"
 #include "platform/rtl/path.h"
 #include "platform/rtl/text.h"
@@ -107,6 +109,17 @@ BYTE UT_SelectFile(BYTE kind, std::span<char> name, BYTE create, BYTE* isOpen,
                                     title, rtl::ICON_EXCLAMATION, rtl::BUTTON_YES + rtl::BUTTON_NO,
                                     rtl::BUTTON_NO) != rtl::BUTTON_YES)
             continue;
+        if (create == kSelectNewTarget) {
+            // Made where it is written, under a temporary name: here it is only tried.
+            vx::data::FileReplacement trial;
+            if (trial.begin(rtl::nativePath(chosen)) == 0) {
+                assign(name, chosen);
+                result = 1;
+                break;
+            }
+            if (reportFailure(chosen) == Answer::Cancel) break;
+            continue;
+        }
         if (!k.file) break;
         k.file->CLOSE();
         assign(name, chosen);

@@ -54,11 +54,14 @@ VXSM_EXPORT BYTE UT_OpenPicFile(std::span<char> ltfName, ULONG& picLocale, ULONG
 // The project form.
 VXSM_EXPORT void UT_ProF();
 // Chooses a file of `kind` (1 language file, 2 string file, 3 group text file, 4 dictionary)
-// starting from `name`, creates it when `create` is set, and opens it. 1 when the file is
+// starting from `name`, creates it when `create` is 1, and opens it. 1 when the file is
 // chosen and open (`name` then holds its path), else 0 with `name` unchanged; `isOpen`, when
-// given, receives the result too. `notThisFile`, when given, is the other file of a
-// conversion: choosing it (under any spelling) is refused with a message before anything is
-// created, and the dialog is shown again.
+// given, receives the result too. With `create` 2 (kSelectNewTarget) the file is one that the
+// caller writes whole later: chosen as for 1 and checked that it can be replaced, but neither
+// created nor opened, so that whatever happens before it is written leaves it as it was.
+// `notThisFile`, when given, is the other file of a conversion: choosing it (under any spelling) is
+// refused with a message before anything is created, and the dialog is shown again.
+inline constexpr BYTE kSelectNewTarget = 2;
 VXSM_EXPORT BYTE UT_SelectFile(BYTE kind, std::span<char> name, BYTE create, BYTE* isOpen = nullptr,
                                std::string_view notThisFile = {});
 // Adds one to the log-on count; answers 1.

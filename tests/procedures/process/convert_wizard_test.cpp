@@ -272,26 +272,78 @@ TEST_F(ConvertWizardTest, AFailedSecondChoiceKeepsTheFirst) {
     EXPECT_EQ(bytes(file("broken.typ")), "not a language file");
 }
 
-TEST_F(ConvertWizardTest, AnsweringNoToAppendCreatesTheTargetEmpty) {
+// "No" to appending makes the target anew: the file of that name stays as it was until Finish
+// has converted everything, and Cancel, or a conversion cancelled, leaves it so.
+TEST_F(ConvertWizardTest, AnsweringNoToAppendReplacesTheTargetOnlyOnceTheConversionIsDone) {
     writeLang(file("a.typ"), {entry("Open", "Ouvrir")});
-    writeStrings(file("out.str"), {{"Old", "Vieux"}});
+    const std::vector<StrEntry> old = {{"Old", "Vieux"}};
+    writeStrings(file("out.str"), old);
+    enum class End { Cancel, CancelTheConversion, Finish };
+    for (End end : {End::Cancel, End::CancelTheConversion, End::Finish}) {
+        SCOPED_TRACE(static_cast<int>(end));
+        const std::size_t first = driver.messages().size();
+        open();
+        ASSERT_FALSE(HasFatalFailure());
+        pressControl("?NEXT");
+        driver.expectFileDialog(file("a.typ"));
+        pressControl("?SOURCEBTN");
+        pressControl("?NEXT");
+        driver.expectMessage(rtl::BUTTON_NO, "Append strings to an existing file?");
+        driver.expectFileDialog(file("out.str"));
+        driver.expectMessage(rtl::BUTTON_YES); // replace the file that is there
+        pressControl("?TARGETBTN");
+        ASSERT_GE(driver.messages().size(), first + 1);
+        EXPECT_EQ(driver.messages()[first].caption, "Append File");
+        EXPECT_EQ(driver.messages()[first].icon, rtl::ICON_EXCLAMATION);
+        EXPECT_EQ(readStrings(file("out.str")), old) << "still as it was once chosen";
+        pressControl("?NEXT");
+        switch (end) {
+        case End::Cancel:
+            pressControl("?CANCEL");
+            driver.join();
+            EXPECT_EQ(readStrings(file("out.str")), old);
+            break;
+        case End::CancelTheConversion:
+            pressControl("?FINISH");
+            press(driver.window("VXSMP006$PROGRESSWINDOW"), "?Progress:Cancel");
+            driver.join();
+            EXPECT_EQ(readStrings(file("out.str")), old);
+            break;
+        case End::Finish:
+            finish();
+            EXPECT_EQ(readStrings(file("out.str")), (std::vector<StrEntry>{{"Open", "Ouvrir"}}));
+            break;
+        }
+        // Nothing but the files named is left in the folder.
+        std::vector<std::string> files;
+        for (const auto& e : fs::directory_iterator(work)) files.push_back(e.path().filename());
+        std::sort(files.begin(), files.end());
+        EXPECT_EQ(files, (std::vector<std::string>{"Codes.tps", "a.typ", "out.str"}));
+    }
+}
+
+// A pipe chosen as the target is refused with its reason; nothing is put in its place.
+TEST_F(ConvertWizardTest, APipeIsRefusedAsTheTarget) {
+    writeLang(file("a.typ"), {entry("Open", "Ouvrir")});
+    ASSERT_EQ(::mkfifo(file("pipe.trn").c_str(), 0600), 0);
     open();
     ASSERT_FALSE(HasFatalFailure());
+    pressControl("&2 TYP to TRN");
     pressControl("?NEXT");
     driver.expectFileDialog(file("a.typ"));
     pressControl("?SOURCEBTN");
     pressControl("?NEXT");
-    driver.expectMessage(rtl::BUTTON_NO, "Append strings to an existing file?");
-    driver.expectFileDialog(file("out.str"));
+    driver.expectFileDialog(file("pipe.trn"));
     driver.expectMessage(rtl::BUTTON_YES); // replace the file that is there
+    driver.expectMessage(rtl::BUTTON_CANCEL);
     pressControl("?TARGETBTN");
-    ASSERT_GE(driver.messages().size(), 1u);
-    EXPECT_EQ(driver.messages()[0].caption, "Append File");
-    EXPECT_EQ(driver.messages()[0].icon, rtl::ICON_EXCLAMATION);
-    EXPECT_EQ(readStrings(file("out.str")), std::vector<StrEntry>{}) << "created empty at once";
-    pressControl("?NEXT");
-    finish();
-    EXPECT_EQ(readStrings(file("out.str")), (std::vector<StrEntry>{{"Open", "Ouvrir"}}));
+    ASSERT_EQ(driver.messages().size(), 2u);
+    EXPECT_NE(driver.messages()[1].text.find("a pipe, not a file"), std::string::npos)
+        << driver.messages()[1].text;
+    EXPECT_EQ(text(w, "?LDT"), "");
+    pressControl("?CANCEL");
+    driver.join();
+    EXPECT_TRUE(fs::is_fifo(file("pipe.trn")));
 }
 
 // The source chosen again as the target, under its own name or another spelling of it, is

@@ -1,5 +1,14 @@
 // PRO:CopyLangFile: the texts of the project's language file copied into a new file without
 // their replacements, and what a cancelled or refused copy leaves.
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
 #include "conversion_fixture.h"
 #include "procedures/process/vxsmp.h"
 
@@ -104,6 +113,49 @@ TEST_F(CopyLangFileTest, ATargetThatCannotBeMadeOffersRetry) {
     EXPECT_EQ(box.defaultButton, rtl::BUTTON_RETRY);
     EXPECT_EQ(driver.fileDialogs().size(), 2u);
     EXPECT_EQ(readLang(file("french.typ")).size(), 500u);
+}
+
+// The copy written over an existing file by a program, in a child process, that is killed
+// (kill -9) while it writes: the file holds its old entries, or every new one; never fewer.
+TEST_F(CopyLangFileTest, AKilledCopyLeavesTheFileItReplacesWhole) {
+    std::vector<LangEntry> many;
+    for (int i = 0; i < 60000; ++i)
+        many.emplace_back("Text " + std::to_string(100000 + i), "", "", "", "String");
+    writeLang(file("project.typ"), many);
+    const std::vector<LangEntry> old = {{"Old", "", "Vieux", "", "String"},
+                                        {"Older", "", "Plus vieux", "", "String"}};
+    writeLang(file("french.typ"), old);
+    struct stat before {};
+    ASSERT_EQ(::stat(file("french.typ").c_str(), &before), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        driver.expectMessage(rtl::BUTTON_OK);
+        driver.expectFileDialog(file("french.typ"));
+        copy();
+        std::_Exit(0);
+    }
+    ASSERT_GT(child, 0);
+    // The kill comes as soon as the file itself changes, or a file beside it is being filled.
+    const auto changed = [&] {
+        struct stat now {};
+        if (::stat(file("french.typ").c_str(), &now) != 0 || now.st_ino != before.st_ino ||
+            now.st_size != before.st_size || now.st_mtim.tv_nsec != before.st_mtim.tv_nsec)
+            return true;
+        for (const auto& e : fs::directory_iterator(work)) {
+            std::error_code ignored;
+            if (e.path().filename() != "project.typ" && e.path().filename() != "french.typ" &&
+                fs::file_size(e.path(), ignored) > 64 * 1024)
+                return true;
+        }
+        return false;
+    };
+    int status = 0;
+    while (!changed() && ::waitpid(child, &status, WNOHANG) == 0)
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    ::kill(child, SIGKILL);
+    ::waitpid(child, &status, 0);
+    const std::vector<LangEntry> after = readLang(file("french.typ"));
+    EXPECT_TRUE(after == old || after.size() == many.size()) << after.size() << " entries";
 }
 
 TEST_F(CopyLangFileTest, CancelDuringTheReadWritesNothing) {
