@@ -544,6 +544,20 @@ TEST_F(CommandLineTest, AFileSizeLimitFailsTheWriteAsAFullDiskDoes) {
     EXPECT_EQ(entries(file("Limited.ltf")), (Entries{{"Old", "", "String"}}));
 }
 
+// A project that empties its language file first, where a pipe stands in the file's place:
+// the run refuses it, names it, imports nothing and leaves the pipe.
+TEST_F(CommandLineTest, ALanguageFileThatIsAPipeIsNeitherEmptiedNorReplaced) {
+    ASSERT_EQ(::mkfifo(file("Pipe.ltf").c_str(), 0600), 0);
+    addProject(1, "Piped", file("Pipe.ltf"), /*taggedOnly=*/0, /*clear=*/1);
+    addRow(1, write("app.clw", "  STRING('App')\n"), true);
+    const ProgramRun run = runProject("Piped");
+    EXPECT_EQ(run.status, 1) << run.out << run.err;
+    EXPECT_NE(run.err.find("a pipe, not a file"), std::string::npos) << run.err;
+    EXPECT_NE(run.out.find("0 files imported, 0 lines read, 0 entries added"), std::string::npos)
+        << run.out;
+    EXPECT_TRUE(fs::is_fifo(file("Pipe.ltf")));
+}
+
 // Another program writes the language file for longer than a write waits: the run says that
 // it waits, and then imports everything in one batch.
 TEST_F(CommandLineTest, ARunWaitsForAnotherProgramsBatchAndThenStreams) {
