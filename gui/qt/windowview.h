@@ -164,7 +164,11 @@ private:
     // The user moved a paged list's scroll bar to its top or bottom.
     void scrollBarMoved(int control);
     void accept(int control);
-    void editText(int control);
+    // Tells the model the text, caret and selection of an entry-like control; `typed`: its
+    // text changed (it is then accepted when the user moves on).
+    void editText(int control, bool typed = true);
+    // An immediate entry takes a key itself and then tells its program of a caret that moved.
+    bool takeImmediateKey(int control, QKeyEvent* event);
     void commitEdits(int except = 0);
     bool performStandard(const ui::ControlSnapshot& c);
     bool alerted(int control, int keyCode) const;

@@ -384,12 +384,6 @@ QWidget* WindowView::createBodyWidget(const ControlSnapshot& c, Parts& parts, QW
 void WindowView::connectWidget(const ControlSnapshot& c, Parts& parts) {
     int number = c.number;
     QWidget* w = parts.widget;
-    auto lineEditOf = [](QWidget* widget) -> QLineEdit* {
-        if (auto* edit = qobject_cast<QLineEdit*>(widget)) return edit;
-        if (auto* spin = qobject_cast<PictureSpinBox*>(widget)) return spin->editor();
-        if (auto* combo = qobject_cast<QComboBox*>(widget)) return combo->lineEdit();
-        return nullptr;
-    };
     if (QLineEdit* edit = lineEditOf(w)) {
         if (edit != w) tag(edit, number);
         connect(edit, &QLineEdit::textEdited, this, [this, number] { editText(number); });

@@ -67,16 +67,13 @@ void WindowView::accept(int control) {
     send(input::Accept{id(), control});
 }
 
-void WindowView::editText(int control) {
+void WindowView::editText(int control, bool typed) {
     if (quiet_) return;
     QWidget* w = widget(control);
     QString text;
     int selStart = 1;
     int selEnd = 0;
-    QLineEdit* edit = qobject_cast<QLineEdit*>(w);
-    if (auto* spin = qobject_cast<PictureSpinBox*>(w)) edit = spin->editor();
-    if (auto* combo = qobject_cast<QComboBox*>(w)) edit = combo->lineEdit();
-    if (edit) {
+    if (QLineEdit* edit = lineEditOf(w)) {
         text = edit->text();
         if (edit->hasSelectedText()) {
             selStart = edit->selectionStart() + 1;
@@ -98,8 +95,27 @@ void WindowView::editText(int control) {
         c->properties[{PROP_SelStart, 0}] = std::to_string(selStart);
         c->properties[{PROP_SelEnd, 0}] = std::to_string(selEnd);
     }
-    if (auto it = parts_.find(control); it != parts_.end()) it->second.dirty = true;
+    if (auto it = parts_.find(control); typed && it != parts_.end()) it->second.dirty = true;
     send(input::EditText{id(), control, value, selStart, selEnd, lastKey_});
+}
+
+// The run-time tells an immediate entry's program of every key, not only of those that
+// change its text: a look-up acts on Home, End, Left and Right, which only move the caret.
+// The entry takes the key first, so the program reads where the caret went; a changed text
+// is reported by the entry's own edit signal.
+bool WindowView::takeImmediateKey(int control, QKeyEvent* event) {
+    QLineEdit* edit = lineEditOf(widget(control));
+    if (!edit || event->type() != QEvent::KeyPress) return false;
+    const QString text = edit->text();
+    const int caret = edit->cursorPosition();
+    const int selectionStart = edit->selectionStart();
+    const qsizetype selected = edit->selectedText().size();
+    static_cast<QObject*>(edit)->event(event);
+    if (edit->text() == text &&
+        (edit->cursorPosition() != caret || edit->selectionStart() != selectionStart ||
+         edit->selectedText().size() != selected))
+        editText(control, false);
+    return true;
 }
 
 // An entry the user typed into is accepted before whatever the user does next.
@@ -206,6 +222,8 @@ bool WindowView::handleKey(int control, QKeyEvent* event) {
     int code = keyCodeOf(event->key(), event->modifiers());
     lastKey_ = code;
     if (code == 0) return false;
+    int base = code & 0xFF;
+    bool plain = (code & ~0xFF) == 0;
     if (alerted(control, code)) {
         commitEdits();
         send(input::Key{id(), control, code});
@@ -213,8 +231,6 @@ bool WindowView::handleKey(int control, QKeyEvent* event) {
     }
     const ControlSnapshot* c = control ? snapshotOf(control) : nullptr;
     if (c && c->type == CREATE_List && moveToListEnd(control, event)) return true;
-    int base = code & 0xFF;
-    bool plain = (code & ~0xFF) == 0;
     if (base == EnterKey && plain && (!c || c->type != CREATE_Text)) {
         if (c && c->type == CREATE_Button) return false; // the button presses itself
         commitEdits();
@@ -240,8 +256,10 @@ bool WindowView::handleKey(int control, QKeyEvent* event) {
             send(input::CloseWindow{id()});
         return true;
     }
-    if (c && truth(*c, PROP_Immediate) && !isEntryLike(c->type))
+    if (c && truth(*c, PROP_Immediate)) {
+        if (isEntryLike(c->type)) return takeImmediateKey(control, event);
         send(input::Key{id(), control, code});
+    }
     return false;
 }
 

@@ -1,7 +1,11 @@
 // What the WindowView's source files share: not for other code.
 #pragma once
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <QString>
+
+#include "gui/qt/controlwidgets.h"
 
 #include "platform/ui/properties.h"
 
@@ -18,6 +22,15 @@ struct QuietBlock {
 
 inline bool isEntryLike(int type) {
     return ui::textIsPicture(type) || type == ui::CREATE_Text;
+}
+
+// The line the user types into: an entry's own, a spin's or an editable combo's; null for
+// any other widget.
+inline QLineEdit* lineEditOf(QWidget* widget) {
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) return edit;
+    if (auto* spin = qobject_cast<PictureSpinBox*>(widget)) return spin->editor();
+    if (auto* combo = qobject_cast<QComboBox*>(widget)) return combo->lineEdit();
+    return nullptr;
 }
 
 // A control's text without its hot-key marks, as it reads.

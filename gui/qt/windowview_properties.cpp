@@ -241,9 +241,7 @@ void WindowView::applyScreenText(const ControlSnapshot& c) {
         if (text->toPlainText() != value) text->setPlainText(value);
         return;
     }
-    QLineEdit* edit = qobject_cast<QLineEdit*>(w);
-    if (auto* spin = qobject_cast<PictureSpinBox*>(w)) edit = spin->editor();
-    if (auto* combo = qobject_cast<QComboBox*>(w)) edit = combo->lineEdit();
+    QLineEdit* edit = lineEditOf(w);
     if (!edit) return;
     // A number shows right-aligned the way its picture pads it; text shows without the
     // blanks that fill its field.
@@ -332,8 +330,7 @@ void WindowView::applySelection(const ControlSnapshot& c) {
         combo->setCurrentIndex(row >= 1 && row <= combo->count() ? row - 1 : -1);
         return;
     }
-    QLineEdit* edit = qobject_cast<QLineEdit*>(w);
-    if (auto* spin = qobject_cast<PictureSpinBox*>(w)) edit = spin->editor();
+    QLineEdit* edit = lineEditOf(w);
     if (!edit || !c.properties.count({PROP_SelStart, 0})) return;
     int start = static_cast<int>(rtl::textToNumber(controlProperty(c, PROP_SelStart)));
     int end = static_cast<int>(rtl::textToNumber(controlProperty(c, PROP_SelEnd)));

@@ -30,6 +30,7 @@
 
 #include "platform/abc/levels.h"
 #include "platform/abc/window_component.h"
+#include "platform/ui/keycodes.h"
 #include "platform/ui/window.h"
 
 namespace vx::abc {
@@ -44,7 +45,7 @@ struct HistoryRecord {
     std::string packed;
 };
 
-inline constexpr int kRecallKey = 0x2DE; // Ctrl+apostrophe
+inline constexpr int kRecallKey = ui::CtrlKey | ui::ApostropheKey;
 
 class WindowManager {
 public:

@@ -18,6 +18,7 @@
 #include "platform/rtl/path.h"
 #include "platform/rtl/text.h"
 #include "platform/ui/testdriver.h"
+#include "suite_rows.h"
 #include "suitedata/vxsmf.h"
 
 namespace vx::procedures::test {
@@ -63,37 +64,6 @@ protected:
     std::string file(const std::string& name) const { return (work / name).string(); }
     std::string ini(std::string_view section, std::string_view key, std::string_view file) {
         return rtl::GETINI(section, key, "<missing>", file);
-    }
-
-    // A language code added to the codes file G_COD (made when missing), numbered after the
-    // last.
-    void addCode(std::string_view code, std::string_view description) {
-        auto& f = vxsmf::CODES();
-        if (!fs::exists(vxsmf::G_COD.clip())) data::CREATE(f);
-        data::OPEN(f, 0x42);
-        f.SET(f.key(suitedata::COD_KCODID));
-        data::PREVIOUS(f);
-        const auto next = rtl::ERRORCODE() ? 1u : f.rec.CODID + 1;
-        f.CLEAR();
-        f.rec.CODID = next;
-        f.rec.COD = code;
-        f.rec.DESCRIPTIONS = description;
-        data::ADD(f);
-        data::CLOSE(f);
-    }
-    // An entry added to the dictionary G_DCT (made when missing).
-    void addDictionary(std::string_view language, std::string_view text,
-                       std::string_view replacement) {
-        auto& f = vxsmf::DICTFILE();
-        if (!fs::exists(std::string(vxsmf::G_DCT.clip()))) data::CREATE(f);
-        data::OPEN(f, 0x42);
-        f.CLEAR();
-        f.rec.LANGUAGE = language;
-        f.rec.LOOKUP = text;
-        f.rec.REPLACEMENT = replacement;
-        data::ADD(f);
-        EXPECT_EQ(rtl::ERRORCODE(), 0);
-        data::CLOSE(f);
     }
 
     // Runs a procedure as platform thread 1 and waits until it is idle.
