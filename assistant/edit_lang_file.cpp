@@ -118,6 +118,8 @@ int EditorManager::SetUp() {
     w_.ALERT(ui::MouseLeft2);
     w_.ALERT(ui::MouseRight2);
     w_.ALERT(ui::EnterKey);
+    // Escape in a cell edited in place gives the cell back instead of closing the editor.
+    w_.setProperty(editControl_, ui::PROP_Alrt, ui::EscKey, 1);
     return abc::Benign;
 }
 
@@ -460,7 +462,7 @@ int EditorManager::TakeFieldEvent() {
         }
     }
     if (ui::EVENT() == ui::EVENT_AlertKey && ui::FIELD() == editControl_) {
-        endEdit(true);
+        endEdit(ui::KEYCODE() != ui::EscKey);
         return abc::Notify;
     }
     return VxtaWindow::TakeFieldEvent();

@@ -225,7 +225,8 @@ bool WindowView::handleKey(int control, QKeyEvent* event) {
     int base = code & 0xFF;
     bool plain = (code & ~0xFF) == 0;
     if (alerted(control, code)) {
-        commitEdits();
+        // Escape abandons what was typed into the control that has the focus.
+        commitEdits(base == EscKey ? control : 0);
         send(input::Key{id(), control, code});
         return true;
     }
