@@ -56,6 +56,7 @@ private:
     void apply();
     void filter();
     void popup();
+    void copyWholeFile();
     void restoreWholeFile();
     void attachResizer();
 
@@ -95,17 +96,10 @@ int EditorManager::SetUp() {
     helpButton_ = need("?HELPBUTTON");
 
     itemToShow_ = 0;
-    LangQueue& copy = FilterCopy();
-    copy.FREE();
-    LangQueue& queue = LangFileQueue();
-    for (std::size_t i = 1; i <= queue.RECORDS(); ++i) {
-        queue.GET(i);
-        copy.buffer = queue.buffer;
-        copy.ADD();
-    }
-    copy.SORT(byLookup());
+    copyWholeFile();
     G_FILTERED = 0;
     initialised_ = true;
+    LangQueue& queue = LangFileQueue();
 
     w_.USE(option_, ui::USE(itemToShow_));
     w_.USE(recordsControl_, ui::USE(records_));
@@ -144,6 +138,19 @@ void EditorManager::attachResizer() {
     for (int c : {cancelButton_, helpButton_, recordsControl_, need("?RECORDSPROMPT")})
         resizer_.SetStrategy(c, Resize_FixRight | Resize_FixBottom | Resize_LockSize);
     AddItem(resizer_);
+}
+
+// The filter copy: every entry of LangFileQueue, which holds the whole file.
+void EditorManager::copyWholeFile() {
+    LangQueue& copy = FilterCopy();
+    copy.FREE();
+    LangQueue& queue = LangFileQueue();
+    for (std::size_t i = 1; i <= queue.RECORDS(); ++i) {
+        queue.GET(i);
+        copy.buffer = queue.buffer;
+        copy.ADD();
+    }
+    copy.SORT(byLookup());
 }
 
 void EditorManager::restoreWholeFile() {
@@ -349,6 +356,14 @@ void EditorManager::apply() {
     if (!WriteLangFile()) return;
     G_LANGCHANGED = 0;
     w_.DISABLE(applyButton_);
+    // Entries the file's key refused are gone from the queue: the editor shows the file.
+    if (LangFileQueue().RECORDS() != FilterCopy().RECORDS()) {
+        copyWholeFile();
+        records_ = static_cast<LONG>(LangFileQueue().RECORDS());
+        if (selectedRow() > LangFileQueue().RECORDS())
+            w_.setProperty(list_, ui::PROP_Selected, static_cast<int>(LangFileQueue().RECORDS()));
+        w_.DISPLAY();
+    }
 }
 
 void EditorManager::filter() {

@@ -330,6 +330,7 @@ bool WriteLangFile() {
     file.EMPTY();
     if (rtl::ERRORCODE() != 0) return fail();
     std::vector<std::string> refused;
+    std::vector<std::size_t> refusedAt;
     std::string refusal;
     for (std::size_t i = 1; i <= queue.RECORDS(); ++i) {
         queue.GET(i);
@@ -344,6 +345,7 @@ bool WriteLangFile() {
             // The key holds an entry of this text already: this one alone is lost.
             if (refusal.empty()) refusal = rtl::ERROR();
             refused.push_back(describe(queue.buffer, typed));
+            refusedAt.push_back(i);
             continue;
         }
         if (rtl::ERRORCODE() != 0) return fail();
@@ -353,6 +355,11 @@ bool WriteLangFile() {
     file.CLOSE();
     stampWhenRead() = stampOf(path);
     G_LANGCHANGED = 0;
+    // The queue holds what the file holds: a refused entry is gone from both.
+    for (auto at = refusedAt.rbegin(); at != refusedAt.rend(); ++at) {
+        queue.GET(*at);
+        queue.DELETE();
+    }
     if (!refused.empty()) {
         std::string names = refusal;
         for (std::size_t i = 0; i < refused.size() && i < kNamedRefusals; ++i)

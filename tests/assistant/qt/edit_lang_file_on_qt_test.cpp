@@ -1,6 +1,8 @@
 // The language-file editor on the Qt display, used with mouse and keyboard: Escape while a
-// cell is edited in place gives the cell back and leaves the editor open.
+// cell is edited in place gives the cell back and leaves the editor open; after a save the
+// editor shows what the file holds, entries the file's key refused taken out.
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTableView>
 
 #include "assistant_on_qt.h"
@@ -56,6 +58,40 @@ TEST_F(EditLangFileOnQt, EscapeInAnEditedCellGivesTheCellBackAndKeepsTheEditor) 
     EXPECT_FALSE(edit->isVisible());
     EXPECT_EQ(cellText(1, 2), QStringLiteral("Ouvrir"));
     EXPECT_FALSE(widget(editor, "?APPLYBUTTON")->isEnabled()) << "nothing changed";
+}
+
+// Two entries of the file are read as the same String entry (a type the program does not
+// know reads as String); the save keeps one of each, and so does the editor.
+TEST_F(EditLangFileOnQt, AfterASaveTheEditorShowsWhatTheFileHolds) {
+    WindowView* editor = editorOn({{"Close", "Fermer"},
+                                   {"Close", "", "Unknown"},
+                                   {"Open", "Ouvrir"},
+                                   {"Open", "", "Other"},
+                                   {"Save", "Enregistrer"}});
+    ASSERT_NE(editor, nullptr);
+    ASSERT_EQ(rows->model()->rowCount(), 5);
+    QLineEdit* edit = editReplacement(editor, 4);
+    ASSERT_NE(edit, nullptr);
+    systemKey(Qt::Key_A, Qt::ControlModifier);
+    systemType(QStringLiteral("Sauver"));
+    systemKey(Qt::Key_Return);
+    settle();
+    systemClick(widget(editor, "?APPLYBUTTON"));
+    ASSERT_TRUE(waitFor([&] { return qobject_cast<QMessageBox*>(display.pendingRequest()); }));
+    EXPECT_TRUE(qobject_cast<QMessageBox*>(display.pendingRequest())
+                    ->text()
+                    .contains(QStringLiteral("Error appending LangFile:")));
+    systemKey(Qt::Key_Return);
+    settle();
+
+    const std::vector<Entry> held = vxta::test::readTypeFile(ltf);
+    EXPECT_EQ(held.size(), 3u);
+    ASSERT_EQ(rows->model()->rowCount(), static_cast<int>(held.size()));
+    for (int r = 0; r < rows->model()->rowCount(); ++r)
+        EXPECT_EQ(cellText(r, 0).toStdString(), held[static_cast<std::size_t>(r)].lookup);
+    auto* records = qobject_cast<QLineEdit*>(widget(editor, "?RECORDSINQUEUE"));
+    ASSERT_NE(records, nullptr);
+    EXPECT_EQ(records->text().trimmed(), QStringLiteral("3"));
 }
 
 } // namespace
