@@ -1,6 +1,7 @@
 // BrowseDictionary: the rows of the dictionary for every language or for the current one,
 // with the list filter of the suite's browses; UpdateDictFile edits one row.
 #include "envutil/dictionary_maintenance.h"
+#include "envutil/hooks.h"
 #include "envutil/program.h"
 #include "envutil/program_browse.h"
 #include "envutil/tab_colours.h"
@@ -78,6 +79,9 @@ public:
         filter_.Init(
             browse, *this, feq("?FILTERBTN"), std::string(vx::suiteui::kDictionaryFilterExpression),
             [](String<20>& text) { UT_FilterWindow(text); }, &translator());
+        filter_.showMessage = [](const std::string& text, const std::string& caption) {
+            message(text, caption, vx::rtl::ICON_ASTERISK);
+        };
         tabs_.Init(w_, feq("?SHEET"));
     }
     int Kill() override {
@@ -137,9 +141,9 @@ private:
 void BrowseDictionary() {
     // Without a dictionary path there is nothing to browse.
     if (G_DICTFILE.blank()) {
-        vx::rtl::MESSAGE("No dictionary file has been specified.  Please select Setup from the "
-                         "File menu",
-                         "File Error", vx::rtl::ICON_ASTERISK, "1");
+        message(translated("No dictionary file has been specified.  Please select Setup from the "
+                           "File menu"),
+                translated("File Error"), vx::rtl::ICON_ASTERISK);
         return;
     }
     vx::suiteui::runWindow<BrowseDictionaryManager>(kResourceModule, kBrowseWindow);

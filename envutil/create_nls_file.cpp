@@ -1,5 +1,6 @@
 // CreateNlsFile: the national-language data of one locale with the currency of another,
 // written as an NLS file through the program's locale object (which is put back after).
+#include "envutil/hooks.h"
 #include "envutil/program.h"
 #include "envutil/program_window.h"
 #include "platform/rtl/error.h"
@@ -97,9 +98,10 @@ private:
     }
 
     void failed(const std::string& file, vx::rtl::LONG error, const std::string& why = {}) {
-        vx::rtl::MESSAGE("The NLS file could not be written.|" + file + "|Error " +
-                             std::to_string(error) + (why.empty() ? "" : " " + why),
-                         "NLS File", vx::rtl::ICON_EXCLAMATION);
+        message(translated("The NLS file could not be written.") + "|" + file + "|" +
+                    translated("Error") + " " + std::to_string(error) +
+                    (why.empty() ? "" : " " + why),
+                translated("NLS File"), vx::rtl::ICON_EXCLAMATION);
     }
 
     vx::rtl::Queue<LocaleEntry> locales_;

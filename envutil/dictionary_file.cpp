@@ -1,4 +1,5 @@
 #include "envutil/dictionary_file.h"
+#include "envutil/hooks.h"
 
 #include "envutil/data_module.h"
 #include "envutil/program.h"
@@ -16,17 +17,12 @@ namespace ui = vx::ui;
 
 namespace {
 
-std::string translated(std::string_view text) {
-    return translator().TranslateString(text);
-}
-
 enum class Outcome { Opened, Cancelled, Retry };
 
 // After a failed create or open: Retry shows the dialog again, Cancel gives up.
 Outcome askRetry(const std::string& text, std::string_view caption) {
-    int answer = vx::rtl::MESSAGE(text, caption, vx::rtl::ICON_EXCLAMATION,
-                                  std::to_string(vx::rtl::BUTTON_RETRY + vx::rtl::BUTTON_CANCEL),
-                                  vx::rtl::BUTTON_RETRY);
+    int answer = message(text, caption, vx::rtl::ICON_EXCLAMATION,
+                         vx::rtl::BUTTON_RETRY + vx::rtl::BUTTON_CANCEL, vx::rtl::BUTTON_RETRY);
     return answer == vx::rtl::BUTTON_RETRY ? Outcome::Retry : Outcome::Cancelled;
 }
 
@@ -51,17 +47,17 @@ bool chooseAndOpen(std::string_view title, std::string_view masks, int flags, bo
             // Creating empties the file: an existing dictionary is emptied only when the user
             // says so; otherwise the dialog comes again.
             if (vx::rtl::EXISTS(G_DICTFILE.clip()) &&
-                vx::rtl::MESSAGE(engine().MERGE(translated("The file %1 already exists.  Replace "
-                                                           "it with an empty dictionary?"),
-                                                G_DICTFILE.str()),
-                                 translated("Create File"), vx::rtl::ICON_QUESTION,
-                                 std::to_string(vx::rtl::BUTTON_YES + vx::rtl::BUTTON_NO),
-                                 vx::rtl::BUTTON_NO) != vx::rtl::BUTTON_YES)
+                message(engine().MERGE("The file %1 already exists.  Replace it with an empty "
+                                       "dictionary?",
+                                       G_DICTFILE.str()),
+                        translated("Create File"), vx::rtl::ICON_QUESTION,
+                        vx::rtl::BUTTON_YES + vx::rtl::BUTTON_NO,
+                        vx::rtl::BUTTON_NO) != vx::rtl::BUTTON_YES)
                 continue;
             data::CREATE(dict);
             if (vx::rtl::ERRORCODE() != 0) {
-                std::string text = engine().MERGE(translated("Error: %1"), vx::rtl::ERROR()) + "|" +
-                                   G_DICTFILE.str();
+                std::string text =
+                    engine().MERGE("Error: %1", vx::rtl::ERROR()) + "|" + G_DICTFILE.str();
                 if (askRetry(text, translated("File Error")) == Outcome::Retry) continue;
                 return false;
             }
@@ -69,10 +65,9 @@ bool chooseAndOpen(std::string_view title, std::string_view masks, int flags, bo
         data::OPEN(dict, data::mode::ReadWrite | data::mode::DenyNone);
         if (vx::rtl::ERRORCODE() == 0) return true;
         std::string text =
-            setupMessages
-                ? engine().MERGE(translated("Error: %1"), vx::rtl::ERROR()) + "|" + G_DICTFILE.str()
-                : translated("An error occured opening this file") + "|| " +
-                      std::to_string(vx::rtl::ERRORCODE()) + " " + vx::rtl::ERROR();
+            setupMessages ? engine().MERGE("Error: %1", vx::rtl::ERROR()) + "|" + G_DICTFILE.str()
+                          : translated("An error occured opening this file") + "|| " +
+                                std::to_string(vx::rtl::ERRORCODE()) + " " + vx::rtl::ERROR();
         if (askRetry(text, translated(setupMessages ? "File Error" : "File Open Error")) ==
             Outcome::Retry)
             continue;

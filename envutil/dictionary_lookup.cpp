@@ -1,6 +1,7 @@
 #include "envutil/dictionary_lookup.h"
 
 #include "envutil/data_module.h"
+#include "envutil/hooks.h"
 #include "platform/data/statements.h"
 #include "platform/rtl/error.h"
 #include "platform/rtl/system.h"
@@ -11,9 +12,9 @@ namespace abc = vx::abc;
 
 std::string LookupDictionaryText(std::string_view text) {
     if (G_DICTFILE.blank()) {
-        vx::rtl::MESSAGE("No dictionary file has been specified.  Please select Setup from the "
-                         "File menu",
-                         "File Error", vx::rtl::ICON_ASTERISK, "1");
+        message(translated("No dictionary file has been specified.  Please select Setup from the "
+                           "File menu"),
+                translated("File Error"), vx::rtl::ICON_ASTERISK);
         return {};
     }
     if (relateDictFile().Open() != abc::Benign) return {};
@@ -22,8 +23,8 @@ std::string LookupDictionaryText(std::string_view text) {
     dict.CLEAR();
     std::string code(Env().rec.LANGUAGECODE.clip());
     if (code.empty()) {
-        vx::rtl::MESSAGE("Language code must be specified.", "Language Code Error",
-                         vx::rtl::ICON_ASTERISK, "1");
+        message(translated("Language code must be specified."), translated("Language Code Error"),
+                vx::rtl::ICON_ASTERISK);
     } else {
         std::string lookup(text);
         std::string hotKey;

@@ -3,6 +3,7 @@
 // case tables, fills button and message texts from the dictionary or the English defaults,
 // opens the extra messages and writes the environment file.
 #include "envutil/envf.h"
+#include "envutil/hooks.h"
 
 #include <array>
 
@@ -37,10 +38,6 @@ constexpr std::size_t kCaseWidth = 65;
 // The drop list's rows; the list shows the record's option by its row.
 constexpr std::array<std::string_view, 4> kCollatingOptions = {"None", "Windows", "Auto", "Other"};
 
-std::string translated(std::string_view text) {
-    return translator().TranslateString(text);
-}
-
 class EnvFManager : public ProgramForm {
 public:
     explicit EnvFManager(ui::Window& w) : ProgramForm(w, "EnvF", relateEnv()) {}
@@ -70,7 +67,7 @@ public:
             buttonEntries_ = env.HELPBUTTON.blank() ? 0 : 1;
             selectLocale();
         }
-        actionMessage_ = Request == abc::ViewRecord ? "View Record" : "";
+        actionMessage_ = Request == abc::ViewRecord ? translate("View Record") : "";
         enableSequence(env.COLLATINGDROP.clip() == "Other");
         showCollatingOption();
         tabs_.Init(w_, feq("?SHEET"));
@@ -242,10 +239,10 @@ private:
     }
 
     void pathTooLong(const std::string& path, std::size_t width) {
-        vx::rtl::MESSAGE(translated("The path is too long for the environment file name:") + "|" +
-                             path + "|" + translated("Up to") + " " + std::to_string(width) + " " +
-                             translated("characters fit."),
-                         translated("Invalid Path"), vx::rtl::ICON_EXCLAMATION);
+        message(translated("The path is too long for the environment file name:") + "|" + path +
+                    "|" + translated("Up to") + " " + std::to_string(width) + " " +
+                    translated("characters fit."),
+                translated("Invalid Path"), vx::rtl::ICON_EXCLAMATION);
     }
 
     void enableSequence(bool on) {
@@ -281,11 +278,11 @@ private:
         EnvRecord& env = Env().rec;
         std::string system = vx::nls::intlLanguage();
         if (vx::rtl::UPPER(env.LANGUAGECODE.clip()) != vx::rtl::UPPER(system)) {
-            int answer = vx::rtl::MESSAGE(
+            int answer = message(
                 translated("The selected langauge does not match the system language:") + " " +
                     system + " " + translated("The resulting sequency may not be appropriate."),
                 translated("Language Mismatch:") + " " + env.LANGUAGECODE.str(),
-                vx::rtl::ICON_QUESTION, std::to_string(vx::rtl::BUTTON_OK + vx::rtl::BUTTON_CANCEL),
+                vx::rtl::ICON_QUESTION, vx::rtl::BUTTON_OK + vx::rtl::BUTTON_CANCEL,
                 vx::rtl::BUTTON_CANCEL);
             if (answer == vx::rtl::BUTTON_CANCEL) {
                 env.COLLATINGDROP = "Other";
@@ -299,20 +296,18 @@ private:
     }
 
     void fillCase() {
-        int answer = vx::rtl::MESSAGE(
-            translated("Press YES to use API upper and lower case functions."),
-            translated("CLACASE"), vx::rtl::ICON_QUESTION,
-            std::to_string(vx::rtl::BUTTON_YES + vx::rtl::BUTTON_CANCEL), vx::rtl::BUTTON_YES);
+        int answer = message(translated("Press YES to use API upper and lower case functions."),
+                             translated("CLACASE"), vx::rtl::ICON_QUESTION,
+                             vx::rtl::BUTTON_YES + vx::rtl::BUTTON_CANCEL, vx::rtl::BUTTON_YES);
         if (answer != vx::rtl::BUTTON_YES) return;
         std::string lower, upper;
         for (int c = 32; c <= 255; ++c) {
             char ch = static_cast<char>(c);
             if (!vx::nls::IsCharAlphaA(ch) || !vx::nls::IsCharLowerA(ch)) continue;
             if (lower.size() == kCaseWidth) {
-                vx::rtl::MESSAGE(translated("Subscript exceeds size of variable.") + " " +
-                                     "J=" + std::to_string(lower.size() + 1) +
-                                     " Cstr1=" + std::string(1, ch),
-                                 translated("Subscript Error"));
+                message(translated("Subscript exceeds size of variable.") + " " + "J=" +
+                            std::to_string(lower.size() + 1) + " Cstr1=" + std::string(1, ch),
+                        translated("Subscript Error"));
                 break;
             }
             lower += ch;
@@ -327,18 +322,17 @@ private:
         EnvRecord& env = Env().rec;
         for (const auto& b : envButtons()) {
             if ((env.*b.field).clip().find(',') == std::string_view::npos) continue;
-            vx::rtl::MESSAGE(translated("A button text cannot hold a comma:") + " " +
-                                 (env.*b.field).str(),
-                             translated("Invalid Button Text"), vx::rtl::ICON_EXCLAMATION);
+            message(translated("A button text cannot hold a comma:") + " " + (env.*b.field).str(),
+                    translated("Invalid Button Text"), vx::rtl::ICON_EXCLAMATION);
             ui::SELECT(feq(b.name));
             return false;
         }
         for (auto* months : {&env.FULLMONTHNAME, &env.SHORTMONTHNAME}) {
             for (int i = 0; i < 12; ++i) {
                 if ((*months)[i].clip().find('"') == std::string_view::npos) continue;
-                vx::rtl::MESSAGE(translated("A month name cannot hold a double quote:") + " " +
-                                     (*months)[i].str(),
-                                 translated("Invalid Month Name"), vx::rtl::ICON_EXCLAMATION);
+                message(translated("A month name cannot hold a double quote:") + " " +
+                            (*months)[i].str(),
+                        translated("Invalid Month Name"), vx::rtl::ICON_EXCLAMATION);
                 std::string n = std::to_string(i + 1);
                 ui::SELECT(feq((months == &env.FULLMONTHNAME ? "?ENV:FULLMONTHNAME["
                                                              : "?ENV:SHORTMONTHNAME[") +
@@ -355,9 +349,9 @@ private:
         Update();
         EnvRecord& env = Env().rec;
         if (ask && !env.ENVIRONMENTFILE.blank() &&
-            vx::utility::OkCancel(translated("Create File"),
-                                  translated("Create Environment File:") + " " +
-                                      env.ENVIRONMENTFILE.str()) != vx::rtl::BUTTON_OK)
+            okCancel(translated("Create File"),
+                     translated("Create Environment File:") + " " + env.ENVIRONMENTFILE.str()) !=
+                vx::rtl::BUTTON_OK)
             return;
         if (env.ENVIRONMENTFILE.blank()) {
             TEXTFILE_NAME = "";

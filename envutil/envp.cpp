@@ -4,6 +4,7 @@
 
 #include "envutil/data_module.h"
 #include "envutil/environment_file.h"
+#include "envutil/hooks.h"
 #include "platform/abc/process_class.h"
 #include "platform/abc/report_manager.h"
 #include "platform/data/statements.h"
@@ -24,9 +25,9 @@ constexpr std::string_view kResourceModule = "vxevenvp";
 constexpr std::string_view kProgressWindow = "EnvP";
 
 void reportWriteError(std::string_view target) {
-    vx::rtl::MESSAGE("The environment file could not be written.|" + vx::rtl::ERROR() + "|" +
-                         std::string(target),
-                     "File Error", vx::rtl::ICON_EXCLAMATION);
+    message(translated("The environment file could not be written.") + "|" + vx::rtl::ERROR() +
+                "|" + std::string(target),
+            translated("File Error"), vx::rtl::ICON_EXCLAMATION);
 }
 
 // The extra messages of the environment, in message-number order.
@@ -83,9 +84,11 @@ public:
         process.PercentControl = w_.feq("?Progress:PctText");
         ReportManager::Init(process);
         CancelControl = w_.feq("?Progress:Cancel");
+        AddItem(translator()); // shown in the interface language, as every window of the program
         Open(w_);
         KeepPosition(iniObject(), "EnvP");
-        w_.setProperty(w_.feq("?Progress:UserString"), vx::ui::PROP_Text, "Processing Records");
+        w_.setProperty(w_.feq("?Progress:UserString"), vx::ui::PROP_Text,
+                       translated("Processing Records"));
         return abc::Benign;
     }
     int Kill() override {
@@ -110,8 +113,8 @@ private:
 
 int EnvP() {
     if (TEXTFILE_NAME.blank()) {
-        vx::rtl::MESSAGE("No environment file has been named.  Please enter its path first.",
-                         "Create File", vx::rtl::ICON_EXCLAMATION);
+        message(translated("No environment file has been named.  Please enter its path first."),
+                translated("Create File"), vx::rtl::ICON_EXCLAMATION);
         return 0;
     }
     vx::ui::Window w = vx::ui::loadWindow(kResourceModule, kProgressWindow);

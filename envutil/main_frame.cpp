@@ -68,9 +68,7 @@ public:
     }
     void AfterOpen() override {
         ui::START(&Splash, 50000);
-        w_.setProperty(0, ui::PROP_Text,
-                       "QZ Environment Utility - environments for translated "
-                       "applications");
+        setText(0, "QZ Environment Utility - environments for translated applications");
         showDictionary();
     }
     int Kill() override {
@@ -109,12 +107,11 @@ public:
 
 private:
     void showDictionary() {
-        std::string text = G_DICTASSIGNED == 1
-                               ? "Dictionary: " + vx::utility::EXTRACTNAME(G_DICTFILE.clip())
-                               : std::string("Dictionary: None");
+        // The file's name is the user's: only the words around it are translated.
         w_.setProperty(0, ui::PROP_StatusText,
-                       translator().TranslateString("Dictionary:") +
-                           text.substr(std::string("Dictionary:").size()),
+                       translate("Dictionary:") + " " +
+                           (G_DICTASSIGNED == 1 ? vx::utility::EXTRACTNAME(G_DICTFILE.clip())
+                                                : translate("None")),
                        2);
     }
 

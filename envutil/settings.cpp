@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "envutil/data_module.h"
+#include "envutil/hooks.h"
 #include "platform/data/statements.h"
 #include "platform/rtl/error.h"
 #include "platform/rtl/system.h"
@@ -41,9 +42,10 @@ template <std::size_t N>
 void setPath(String<N>& variable, std::string_view folder, std::string_view name) {
     std::string path = pathIn(folder, name, N);
     if (path.empty() && !clipped(folder).empty())
-        vx::rtl::MESSAGE("The path of " + std::string(name) + " in " + std::string(folder) +
-                             " is longer than " + std::to_string(N) + " characters.",
-                         "Invalid Path", vx::rtl::ICON_EXCLAMATION);
+        message(engine().MERGE("This path of %1 is longer than %2 characters:", name,
+                               std::to_string(N)) +
+                    "|" + std::string(folder),
+                translated("Invalid Path"), vx::rtl::ICON_EXCLAMATION);
     variable = path;
 }
 
@@ -131,10 +133,11 @@ void CheckDataPath() {
             dataPath = stored;
         }
         if (write && dataPath.size() > kDataPathWidth) {
-            vx::rtl::MESSAGE("The data path " + dataPath + " is longer than " +
-                                 std::to_string(kDataPathWidth) +
-                                 " characters and cannot be stored in the control file.",
-                             "Invalid Data Path", vx::rtl::ICON_EXCLAMATION);
+            message(engine().MERGE("This data path is longer than %1 characters and cannot be "
+                                   "stored in the control file:",
+                                   std::to_string(kDataPathWidth)) +
+                        "|" + dataPath,
+                    translated("Invalid Data Path"), vx::rtl::ICON_EXCLAMATION);
             write = false;
         }
         if (write) {

@@ -21,11 +21,9 @@ public:
         : vx::suiteui::SplashWindow(programContext(), w, "Splash") {}
     void AfterOpen() override {
         vx::suiteui::SplashWindow::AfterOpen();
-        w_.setProperty(feq("?TITLE"), ui::PROP_Text, "ZU Ridodiruzaz Izuvavi");
-        w_.setProperty(feq("?VERSION"), ui::PROP_Text,
-                       translator().TranslateString("Version:") + " " + "5.50  0005");
-        w_.setProperty(feq("?NOTICE"), ui::PROP_Text,
-                       "Environment files for translated applications");
+        setText(feq("?TITLE"), "ZU Ridodiruzaz Izuvavi");
+        w_.setProperty(feq("?VERSION"), ui::PROP_Text, translate("Version:") + " 5.50  0005");
+        setText(feq("?NOTICE"), "Environment files for translated applications");
     }
 };
 

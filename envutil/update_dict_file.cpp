@@ -30,10 +30,7 @@ public:
                                           [this](std::string_view entry) { return feq(entry); });
         return abc::Benign;
     }
-    void AfterOpen() override {
-        w_.setProperty(0, ui::PROP_Text,
-                       translator().TranslateString(recordTitle("DictFile", "View Record")));
-    }
+    void AfterOpen() override { setText(0, recordTitle("DictFile", "View Record")); }
     void PrimeFields() override {
         DictFile().rec.ADDED = static_cast<std::int32_t>(vx::rtl::TODAY());
     }

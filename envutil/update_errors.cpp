@@ -2,6 +2,7 @@
 // environment file can carry, 1 to 999.
 #include "envutil/browse_errors.h"
 #include "envutil/dictionary_lookup.h"
+#include "envutil/hooks.h"
 #include "envutil/program_window.h"
 #include "platform/rtl/system.h"
 #include "platform/ui/resource.h"
@@ -32,10 +33,7 @@ public:
         w_.USE(feq("?ERR:TRANSLATION"), ui::USE(err.TRANSLATION));
         return abc::Benign;
     }
-    void AfterOpen() override {
-        w_.setProperty(0, ui::PROP_Text,
-                       translator().TranslateString(recordTitle("Errors", "View Record")));
-    }
+    void AfterOpen() override { setText(0, recordTitle("Errors", "View Record")); }
     void PrimeFields() override { vxev::Errors().rec.ENVID = Env().rec.ENVID; }
     int TakeAccepted() override {
         int field = ui::FIELD();
@@ -44,8 +42,7 @@ public:
         } else if (field == feq("?GETTRANSLATION")) {
             ErrorsRecord& err = vxev::Errors().rec;
             if (err.SOURCE.blank()) {
-                vx::rtl::MESSAGE(
-                    translator().TranslateString("Please enter the source string text"));
+                message(translated("Please enter the source string text"));
             } else {
                 err.TRANSLATION = LookupDictionaryText(err.SOURCE.clip());
                 w_.DISPLAY(feq("?ERR:TRANSLATION"));
@@ -82,9 +79,8 @@ private:
         ErrorsRecord& err = vxev::Errors().rec;
         if (err.ERRORNUMBER >= kFirstExtraMessage && err.ERRORNUMBER <= kLastExtraMessage)
             return true;
-        vx::rtl::MESSAGE(
-            translator().TranslateString("The error number must lie between 1 and 999."),
-            translator().TranslateString("Error Number"), vx::rtl::ICON_EXCLAMATION);
+        message(translated("The error number must lie between 1 and 999."),
+                translated("Error Number"), vx::rtl::ICON_EXCLAMATION);
         ui::SELECT(feq("?ERR:ERRORNUMBER"));
         return false;
     }

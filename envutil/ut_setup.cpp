@@ -3,6 +3,7 @@
 // user asked for it, has the frame built again in the new language; Cancel puts back what
 // the program ran with when the window opened.
 #include "envutil/dictionary_file.h"
+#include "envutil/hooks.h"
 #include "envutil/program.h"
 #include "envutil/program_window.h"
 #include "platform/rtl/queue.h"
@@ -58,10 +59,6 @@ struct Settings {
     }
 };
 
-std::string translated(std::string_view text) {
-    return translator().TranslateString(text);
-}
-
 class SetupManager : public ProgramWindow {
 public:
     explicit SetupManager(ui::Window& w) : ProgramWindow(w, "UT:Setup") {}
@@ -94,9 +91,9 @@ public:
         // Besides the frame, only this window may be open: the settings it edits are shared
         // with every window without a lock.
         if (ui::openWindowCount({w_.id()}) > 1) {
-            vx::rtl::MESSAGE(translated("Please close all other active windows before calling "
-                                        "this procedure"),
-                             translated("Other Windows Open"), vx::rtl::ICON_EXCLAMATION);
+            message(translated("Please close all other active windows before calling "
+                               "this procedure"),
+                    translated("Other Windows Open"), vx::rtl::ICON_EXCLAMATION);
             ui::POST(ui::EVENT_CloseWindow);
             return;
         }
@@ -136,10 +133,9 @@ public:
                                translated("All") + "|*.*");
             w_.DISPLAY(feq("?G:VXSMLF"));
         } else if (field == feq("?SELECTDICTIONARY")) {
-            int answer = vx::rtl::MESSAGE(translated("Create a new dictioary file?"),
-                                          translated("Create File"), vx::rtl::ICON_QUESTION,
-                                          std::to_string(vx::rtl::BUTTON_YES + vx::rtl::BUTTON_NO),
-                                          vx::rtl::BUTTON_NO);
+            int answer = message(translated("Create a new dictioary file?"),
+                                 translated("Create File"), vx::rtl::ICON_QUESTION,
+                                 vx::rtl::BUTTON_YES + vx::rtl::BUTTON_NO, vx::rtl::BUTTON_NO);
             if (SelectDictionaryFile(1, answer == vx::rtl::BUTTON_YES ? 1 : 0) == 1)
                 w_.DISPLAY(feq("?G:DICTFILE"));
         } else if (field == feq("?OK")) {

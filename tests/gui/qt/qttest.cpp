@@ -8,8 +8,10 @@
 #include <QItemSelectionModel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
@@ -90,6 +92,24 @@ void QtDisplayTest::settle() {
         return quiet >= 3; // idle over several turns of the loop: nothing more is coming
     });
     EXPECT_TRUE(ok) << "the program and the display did not settle";
+}
+
+QWidget* QtDisplayTest::toolButton(WindowView* view, std::string_view equate) {
+    QAction* action = view ? view->action(view->control(equate)) : nullptr;
+    if (action)
+        for (QToolBar* bar : view->topWidget()->findChildren<QToolBar*>())
+            if (QWidget* button = bar->widgetForAction(action)) return button;
+    ADD_FAILURE() << "no tool button " << equate;
+    return nullptr;
+}
+
+QString QtDisplayTest::answerMessageBox() {
+    auto* box = qobject_cast<QMessageBox*>(display.pendingRequest());
+    if (!box) return {};
+    QString text = box->text();
+    systemKey(Qt::Key_Return);
+    settle();
+    return text;
 }
 
 WindowView* QtDisplayTest::window(std::string_view key) {

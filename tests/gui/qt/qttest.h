@@ -38,6 +38,10 @@ protected:
 
     WindowView* window(std::string_view key);
     QWidget* widget(WindowView* view, std::string_view control);
+    // The tool button that shows a toolbar control of `view` (a failure when there is none).
+    QWidget* toolButton(WindowView* view, std::string_view equate);
+    // The open message box's text, answered with Enter; empty when none is open.
+    QString answerMessageBox();
 
     QtDisplay display;
     std::optional<ui::Session> session;

@@ -75,29 +75,11 @@ protected:
     QTableView* list(WindowView* view, std::string_view equate = "?LIST") {
         return qobject_cast<QTableView*>(widget(view, equate));
     }
-    // The tool button that shows a toolbar control of `view`.
-    QWidget* toolButton(WindowView* view, std::string_view equate) {
-        QAction* action = view ? view->action(view->control(equate)) : nullptr;
-        if (action)
-            for (QToolBar* bar : view->topWidget()->findChildren<QToolBar*>())
-                if (QWidget* button = bar->widgetForAction(action)) return button;
-        ADD_FAILURE() << "no tool button " << equate;
-        return nullptr;
-    }
     void press(WindowView* view, std::string_view equate) {
         QWidget* button = widget(view, equate);
         ASSERT_NE(button, nullptr) << equate;
         systemClick(button);
         settle();
-    }
-    // The open message box's text, answered with Enter; empty when none is open.
-    QString answerMessageBox() {
-        auto* box = qobject_cast<QMessageBox*>(display.pendingRequest());
-        if (!box) return {};
-        QString text = box->text();
-        systemKey(Qt::Key_Return);
-        settle();
-        return text;
     }
     // The pop-up menu's item `text` chosen with the mouse.
     void choosePopupItem(const QString& text) {
