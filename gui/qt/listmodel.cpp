@@ -7,6 +7,7 @@
 
 #include "gui/qt/style.h"
 #include "gui/qt/text.h"
+#include "platform/rtl/picture.h"
 #include "platform/rtl/text.h"
 
 namespace vx::qt {
@@ -80,6 +81,12 @@ bool ListModel::hasHeaders() const {
 
 int ListModel::columnWidth(int column) const {
     return column >= 0 && column < columnCount() ? format_.columns[column].width : 0;
+}
+
+bool ListModel::showsText(int column) const {
+    if (column < 0 || column >= columnCount()) return false;
+    const std::string& picture = format_.columns[static_cast<std::size_t>(column)].picture;
+    return rtl::pictureType(picture) == 'S' && rtl::pictureWidth(picture) > 3;
 }
 
 int ListModel::rowCount(const QModelIndex& parent) const {

@@ -45,6 +45,9 @@ public:
     const ui::ListFormat& format() const { return format_; }
     bool hasHeaders() const;
     int columnWidth(int column) const; // dialog units; 0 none given
+    // True for a column that shows text longer than a few characters, which a wider column
+    // shows more of (a code, a hot key, a number or a date shows whole in its own width).
+    bool showsText(int column) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

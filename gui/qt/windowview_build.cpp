@@ -29,6 +29,7 @@
 #include "gui/qt/controlwidgets.h"
 #include "gui/qt/framewindow.h"
 #include "gui/qt/groupheader.h"
+#include "gui/qt/listcolumns.h"
 #include "gui/qt/listdelegate.h"
 #include "gui/qt/listmodel.h"
 #include "gui/qt/qtdisplay.h"
@@ -349,6 +350,7 @@ QWidget* WindowView::createBodyWidget(const ControlSnapshot& c, Parts& parts, QW
         view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 4);
         view->horizontalHeader()->setHighlightSections(false);
         view->horizontalHeader()->setStretchLastSection(true);
+        new ListColumns(view);
         view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
         tag(view->viewport(), c.number);
         tag(view->horizontalHeader()->viewport(), c.number);

@@ -17,10 +17,12 @@
 #include <QWindow>
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "gui/qt/controlwidgets.h"
 #include "gui/qt/dialogunits.h"
 #include "gui/qt/framewindow.h"
+#include "gui/qt/listcolumns.h"
 #include "gui/qt/listmodel.h"
 #include "gui/qt/style.h"
 #include "gui/qt/text.h"
@@ -202,16 +204,20 @@ void WindowView::layoutBody() {
         if (shift > 0)
             for (int n : row) placements_[n].translate(shift, 0);
     }
-    // List columns of the widths their FORMAT gives, in the window's dialog units.
+    // List columns of the widths their FORMAT gives, in the window's dialog units; the room
+    // a list has beyond them goes to its text columns.
     for (const auto& c : window_.controls) {
         auto* view = qobject_cast<QTableView*>(widget(c.number));
         auto it = parts_.find(c.number);
         if (!view || it == parts_.end() || !it->second.list) continue;
         ListModel* model = it->second.list;
         view->horizontalHeader()->setVisible(model->hasHeaders());
-        for (int column = 0; column < model->columnCount(); ++column)
-            if (int columnWidth = model->columnWidth(column); columnWidth > 0)
-                view->setColumnWidth(column, du.toPixelsX(columnWidth));
+        std::vector<ListColumns::Column> columns;
+        for (int column = 0; column < model->columnCount(); ++column) {
+            const int units = model->columnWidth(column);
+            columns.push_back({units > 0 ? du.toPixelsX(units) : 0, model->showsText(column)});
+        }
+        if (ListColumns* fit = ListColumns::of(view)) fit->setColumns(std::move(columns));
     }
     // A toolbar lays its controls out in a row; an entry there keeps its declared width
     // instead of taking the whole bar.

@@ -113,7 +113,9 @@ TEST_F(SampleTest, BrowseFormAndMessageBoxPlayedWithMouseAndKeyboard) {
                   Qt::AlignRight,
               Qt::AlignRight);
     DialogUnits du(browseView->body()->font());
-    EXPECT_EQ(list->columnWidth(0), du.toPixelsX(80));
+    // The room the list has beyond its columns goes to the name, its text column.
+    EXPECT_GT(list->columnWidth(0), du.toPixelsX(80));
+    EXPECT_EQ(list->columnWidth(1), du.toPixelsX(20));
     // The program highlighted the first row when the window opened.
     EXPECT_EQ(list->currentIndex().row(), 0);
 
