@@ -171,7 +171,7 @@ int FrameManager::Kill() {
 
 void FrameManager::setTitle() {
     w_.setProperty(0, ui::PROP_Text,
-                   "QZ Translation Assistant -- " + tr("Language Code:") + " " +
+                   tr("QZ Translation Assistant --") + " " + tr("Language Code:") + " " +
                        std::string(G_SLANGUAGE.view()));
 }
 

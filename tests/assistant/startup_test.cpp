@@ -26,6 +26,17 @@ TEST_F(AssistantTest, FirstStartShowsAboutAndExitWritesTheSettingsInTheirFolders
     EXPECT_TRUE(fs::is_empty(startDir));
 }
 
+// The frame's title is set before every event, after the frame was translated: each fixed
+// part goes through the translator, the language code is put in after them.
+TEST_F(AssistantTest, TheFramesTitleIsTranslatedWithTheLanguageCodeAfterIt) {
+    fs::create_directories(workDir);
+    writeTypeFile(work("en_VXTA.ltf"), {{"QZ Translation Assistant --", "QZ Assistent --"},
+                                        {"Language Code:", "Sprachcode:"}});
+    start();
+    EXPECT_EQ(driver.property(frame(), 0, ui::PROP_Text), "QZ Assistent -- Sprachcode: enu");
+    EXPECT_EQ(exitProgram(), 0);
+}
+
 } // namespace
 } // namespace vxta::test
 
