@@ -335,6 +335,13 @@ void WindowView::placeWindow() {
     auto y = number(PROP_Ypos);
     if (QMdiSubWindow* sub = subWindow_.data()) {
         QWidget* area = sub->mdiArea() ? sub->mdiArea()->viewport() : nullptr;
+        // A window the user may size opens no larger than the frame's area (a size kept
+        // from a larger screen): all of it, its close box and its buttons, can be reached.
+        if (area && rtl::Value(property(0, PROP_Resize)).truth()) {
+            const QSize fitted =
+                sub->size().boundedTo(area->size()).expandedTo(sub->minimumSizeHint());
+            if (fitted != sub->size()) sub->resize(fitted);
+        }
         if (centre && area)
             sub->move((area->width() - sub->width()) / 2, (area->height() - sub->height()) / 2);
         else if (x || y)
@@ -388,6 +395,9 @@ void WindowView::keepOnScreen() {
 
 void WindowView::reportMove(bool placed) {
     QWidget* top = topWidget();
+    // Maximised or minimised, the window stands where the window system keeps it: its place
+    // stays the one it is restored to.
+    if (top->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)) return;
     DialogUnits du(body_ ? body_->font() : QApplication::font());
     QPoint at = top->pos();
     // Measured from where placeWindow measures: the MDI area for a child, the frame's client
@@ -410,16 +420,21 @@ void WindowView::reportMove(bool placed) {
 void WindowView::reportSize() {
     QWidget* top = topWidget();
     if (!top || !top->isVisible() || !rtl::Value(property(0, PROP_Resize)).truth()) return;
+    // Minimised, the body keeps no size of its own.
+    if (top->isMinimized()) return;
+    const bool maximised = top->isMaximized();
     DialogUnits du(body_->font());
     QSize size = frame_ ? frame_->centralWidget()->size() : body_->size();
     int w = du.fromPixelsX(size.width());
     int h = du.fromPixelsY(size.height());
     if (std::to_string(w) == property(0, PROP_Width) &&
-        std::to_string(h) == property(0, PROP_Height))
+        std::to_string(h) == property(0, PROP_Height) &&
+        rtl::Value(property(0, PROP_Maximize)).truth() == maximised)
         return;
     window_.properties[{PROP_Width, 0}] = std::to_string(w);
     window_.properties[{PROP_Height, 0}] = std::to_string(h);
-    send(input::Resize{id(), w, h});
+    window_.properties[{PROP_Maximize, 0}] = maximised ? "1" : "0";
+    send(input::Resize{id(), w, h, maximised});
 }
 
 // A move the window system made while it showed the window (before it was exposed, or by
@@ -468,12 +483,15 @@ void WindowView::show() {
     bool maximise = rtl::Value(property(0, PROP_Maximize)).truth();
     bool resizable = rtl::Value(property(0, PROP_Resize)).truth();
     if (!frame_ && !resizable && !subWindow_) top->setFixedSize(top->size());
-    if (maximise)
+    // A window other than the frame shows at its own size first, the size it is restored to,
+    // and is maximised after.
+    const bool maximiseNow = maximise && frame_;
+    if (maximiseNow)
         top->showMaximized();
     else
         top->show();
     if (subWindow_) subWindow_->widget()->show();
-    if ((toolBar_ || menuBar_) && !maximise) {
+    if ((toolBar_ || menuBar_) && !maximiseNow) {
         // A toolbar or a window's own menu bar lays itself out only once shown: the window's
         // full height is known only now, and the body must not give up what they take.
         int height = top->sizeHint().expandedTo(top->minimumSizeHint()).height();
@@ -481,6 +499,7 @@ void WindowView::show() {
     }
     // Shown, the window's frame is known and its full height too.
     keepOnScreen();
+    if (maximise && !maximiseNow) top->showMaximized();
     top->raise();
     top->activateWindow();
     if (!subWindow_ && !frame_ && isModal()) top->setFocus();

@@ -22,6 +22,7 @@ constexpr PositionKey kPositionKeys[] = {{"XPos", ui::PROP_Xpos},
                                          {"YPos", ui::PROP_Ypos},
                                          {"Width", ui::PROP_Width},
                                          {"Height", ui::PROP_Height}};
+constexpr std::string_view kMaximizeKey = "Maximize";
 
 } // namespace
 
@@ -64,17 +65,32 @@ void IniClass::Fetch(std::string_view procedure, ui::Window& window) {
         window.setProperty(0, ui::PROP_Width, *values[2]);
         window.setProperty(0, ui::PROP_Height, *values[3]);
     }
+    // Opened maximised when it was closed so, over the size it is restored to.
+    const std::string maximised(rtl::trimmed(Fetch(procedure, kMaximizeKey)));
+    if (maximised == "1" || maximised == "0")
+        window.setProperty(0, ui::PROP_Maximize, maximised == "1" ? 1 : 0);
 }
 
 bool IniClass::Update(std::string_view procedure, ui::Window& window) {
     // A window still centred was never moved: it has no place of its own to keep, and opens
     // centred again (its design X and Y are no place on the screen).
     const bool centred = window.property(0, ui::PROP_Center).truth();
+    // A maximised window keeps the size it is restored to: the maximised one is the frame's.
+    const auto [width, height] = window.normalSize();
     bool ok = true;
     for (const auto& k : kPositionKeys) {
         if (centred && (k.property == ui::PROP_Xpos || k.property == ui::PROP_Ypos)) continue;
-        ok = Update(procedure, k.key, window.property(0, k.property).text()) && ok;
+        rtl::Value value = k.property == ui::PROP_Width    ? width
+                           : k.property == ui::PROP_Height ? height
+                                                           : window.property(0, k.property);
+        // A size nobody knows (a window that declares none) is no size to restore.
+        if (rtl::trimmed(value.text()).empty()) continue;
+        ok = Update(procedure, k.key, value.text()) && ok;
     }
+    // Only a window the user can size can be maximised or restored by the user.
+    const bool maximised = window.property(0, ui::PROP_Maximize).truth();
+    if (window.property(0, ui::PROP_Resize).truth() || maximised)
+        ok = Update(procedure, kMaximizeKey, maximised ? "1" : "0") && ok;
     return ok;
 }
 

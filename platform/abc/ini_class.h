@@ -28,11 +28,12 @@ public:
     // False (ERRORCODE set) when the value cannot be written.
     virtual bool Update(std::string_view section, std::string_view key, std::string_view value);
 
-    // The window's position and size from the procedure's section. Position and size are
-    // each restored only whole and usable (numbers; a size above zero); a restored position
-    // replaces centring.
+    // The window's position, size and whether it is maximised, from the procedure's section.
+    // Position and size are each restored only whole and usable (numbers; a size above
+    // zero); a restored position replaces centring.
     virtual void Fetch(std::string_view procedure, ui::Window& window);
-    // Keeps the window's size, and its position unless it is still centred (never moved).
+    // Keeps the window's size (the one it is restored to when it is maximised), its
+    // position unless it is still centred (never moved), and whether it is maximised.
     virtual bool Update(std::string_view procedure, ui::Window& window);
 
 private:

@@ -82,11 +82,13 @@ struct Focus {
 struct CloseWindow {
     WindowId window = 0;
 };
-// The user resized the window (dialog units).
+// The user resized the window (dialog units): its size now, and whether that is because it is
+// maximised.
 struct Resize {
     WindowId window = 0;
     int width = 0;
     int height = 0;
+    bool maximised = false;
 };
 // The user moved the window: where its top-left corner now stands (dialog units, from the
 // frame's client area for a child window, else from the screen's). With `placed` the display

@@ -247,6 +247,12 @@ void Runtime::apply(const Input& in) {
                 event(EVENT_CloseWindow, 0);
             } else if constexpr (std::is_same_v<T, input::Resize>) {
                 if (i.width <= 0 || i.height <= 0) return;
+                // The size the window is restored to is not the maximised one.
+                if (!i.maximised)
+                    w->normalSize.reset();
+                else if (!w->normalSize)
+                    w->normalSize.emplace(w->get(PROP_Width), w->get(PROP_Height));
+                w->properties[{PROP_Maximize, 0}] = i.maximised ? 1 : 0;
                 w->properties[{PROP_Width, 0}] = i.width;
                 w->properties[{PROP_Height, 0}] = i.height;
                 event(EVENT_Sized, 0);

@@ -457,8 +457,9 @@ void TestDriver::activate(WindowId window) {
     if (reachable(window, 0, "activate")) sendAndSettle(input::Activate{window});
 }
 
-void TestDriver::resize(WindowId window, int width, int height) {
-    if (reachable(window, 0, "resize")) sendAndSettle(input::Resize{window, width, height});
+void TestDriver::resize(WindowId window, int width, int height, bool maximised) {
+    if (reachable(window, 0, "resize"))
+        sendAndSettle(input::Resize{window, width, height, maximised});
 }
 
 void TestDriver::move(WindowId window, int x, int y) {

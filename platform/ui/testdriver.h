@@ -91,7 +91,7 @@ public:
     void close(WindowId window);
     // The user switches to the window (clicks into it without touching a control).
     void activate(WindowId window);
-    void resize(WindowId window, int width, int height);
+    void resize(WindowId window, int width, int height, bool maximised = false);
     void move(WindowId window, int x, int y);
 
     // Answers for what the program will ask next.

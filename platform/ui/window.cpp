@@ -357,6 +357,12 @@ std::pair<long long, long long> Window::designSize() const {
     return {model_->get(PROP_Width).integer(), model_->get(PROP_Height).integer()};
 }
 
+std::pair<rtl::Value, rtl::Value> Window::normalSize() const {
+    if (!model_) return {};
+    if (model_->normalSize) return *model_->normalSize;
+    return {model_->get(PROP_Width), model_->get(PROP_Height)};
+}
+
 void Window::OPEN(std::string_view procedure) {
     PlatformThread& self = requireRunLock();
     if (!model_ || model_->open) return;

@@ -40,6 +40,10 @@ public:
     // declares them, whatever size it was given since (a size restored from an INI file);
     // for a window made without a resource, its present size.
     std::pair<long long, long long> designSize() const;
+    // The width and height (dialog units, blank when not known) the window has when it is
+    // not maximised: its size now, or while the user has it maximised the size it is
+    // restored to.
+    std::pair<rtl::Value, rtl::Value> normalSize() const;
 
     // OPEN: shows the window on the calling thread, which owns it from now on, and queues
     // its open-window event. `procedure` names the window procedure (test drivers find

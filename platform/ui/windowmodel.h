@@ -58,6 +58,8 @@ struct WindowModel {
     int nextNegative = -1;
     // The size its resource declares, before a program or a restored size changed it.
     std::optional<std::pair<long long, long long>> designSize;
+    // While the user has it maximised: the size it had before, to which it is restored.
+    std::optional<std::pair<rtl::Value, rtl::Value>> normalSize;
 
     ControlModel* control(int number) {
         for (auto& c : controls)

@@ -2,6 +2,7 @@
 // opens with its whole body under its own menu bar, its list follows the window when it is
 // maximised, restored or dragged larger, and the window shrinks back to its least size and
 // no further.
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QStyle>
@@ -96,6 +97,64 @@ TEST_F(VxevBrowseOnQt, TheEnvironmentListFollowsTheWindowAndTheWindowKeepsItsLea
     EXPECT_NEAR(view->width(), designList.width(), 3);
     EXPECT_NEAR(view->height(), designList.height(), 3);
     expectModelsList("at its least size");
+    clickButton(browse, "?CLOSE");
+}
+
+// Closed while maximised, the browse comes back maximised; restored, it has the size and
+// place the user gave it before, not the frame's whole area.
+TEST_F(VxevBrowseOnQt, ABrowseClosedMaximisedComesBackMaximisedAndRestoresToTheUsersSize) {
+    WindowView* browse = openEnvironmentBrowse();
+    ASSERT_NE(browse, nullptr);
+    auto* sub = qobject_cast<QMdiSubWindow*>(browse->topWidget());
+    ASSERT_NE(sub, nullptr);
+    QMdiArea* area = frame->frame()->mdiArea();
+    const int titleHeight = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub);
+    // The user's own size and place: dragged by the title bar and by the lower right corner.
+    test::systemDrag(sub, QPoint(sub->width() / 2, titleHeight / 2),
+                     QPoint(sub->width() / 2 + 30, titleHeight / 2 + 20));
+    settle();
+    auto corner = [&] { return QPoint(sub->width() - 2, sub->height() - 2); };
+    test::systemDrag(sub, corner(), corner() + QPoint(40, 30));
+    settle();
+    const QRect users = sub->geometry();
+    ASSERT_LT(users.width(), area->viewport()->width());
+
+    test::systemDoubleClick(sub, QPoint(sub->width() / 2, titleHeight / 2));
+    settle();
+    ASSERT_TRUE(sub->isMaximized());
+    clickButton(browse, "?CLOSE");
+    ASSERT_TRUE(waitFor([&] { return display.findWindow("EnvB") == nullptr; }));
+
+    browse = openEnvironmentBrowse();
+    ASSERT_NE(browse, nullptr);
+    sub = qobject_cast<QMdiSubWindow*>(browse->topWidget());
+    ASSERT_NE(sub, nullptr);
+    save(frame->topWidget(), "vxev-browse-reopened-maximised.png");
+    EXPECT_TRUE(sub->isMaximized()) << "it was maximised when it closed";
+    EXPECT_LE(sub->width(), area->viewport()->width());
+    EXPECT_LE(sub->height(), area->viewport()->height());
+
+    QWidget* childButtons = frame->frame()->menuBar()->cornerWidget(Qt::TopRightCorner);
+    ASSERT_NE(childButtons, nullptr);
+    test::systemClick(childButtons);
+    settle();
+    ASSERT_FALSE(sub->isMaximized());
+    save(frame->topWidget(), "vxev-browse-reopened-restored.png");
+    EXPECT_NEAR(sub->x(), users.x(), 3);
+    EXPECT_NEAR(sub->y(), users.y(), 3);
+    EXPECT_NEAR(sub->width(), users.width(), 3);
+    EXPECT_NEAR(sub->height(), users.height(), 3);
+
+    // Closed restored, it opens restored at that size.
+    clickButton(browse, "?CLOSE");
+    ASSERT_TRUE(waitFor([&] { return display.findWindow("EnvB") == nullptr; }));
+    browse = openEnvironmentBrowse();
+    ASSERT_NE(browse, nullptr);
+    sub = qobject_cast<QMdiSubWindow*>(browse->topWidget());
+    ASSERT_NE(sub, nullptr);
+    EXPECT_FALSE(sub->isMaximized());
+    EXPECT_NEAR(sub->width(), users.width(), 3);
+    EXPECT_NEAR(sub->height(), users.height(), 3);
     clickButton(browse, "?CLOSE");
 }
 

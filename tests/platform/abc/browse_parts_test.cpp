@@ -134,6 +134,24 @@ TEST_F(SampleProgramTest, TheBrowseOpensWhereTheUserLeftIt) {
     EXPECT_EQ(driver.property(browse, 0, ui::PROP_Ypos), "44");
     EXPECT_EQ(driver.property(browse, 0, ui::PROP_Width), "320");
     EXPECT_EQ(driver.property(browse, 0, ui::PROP_Height), "210");
+
+    // Closed maximised: it opens maximised, over the size it is restored to.
+    driver.resize(browse, 800, 500, true);
+    closeBrowse();
+    EXPECT_EQ(ini.Fetch("BrowseProjects", "Width"), "320");
+    EXPECT_EQ(ini.Fetch("BrowseProjects", "Height"), "210");
+    EXPECT_EQ(ini.Fetch("BrowseProjects", "Maximize"), "1");
+    openBrowse();
+    EXPECT_EQ(driver.property(browse, 0, ui::PROP_Maximize), "1");
+    EXPECT_EQ(driver.property(browse, 0, ui::PROP_Width), "320");
+    // Restored, then closed: it opens restored.
+    driver.resize(browse, 800, 500, true);
+    driver.resize(browse, 330, 220);
+    closeBrowse();
+    EXPECT_EQ(ini.Fetch("BrowseProjects", "Width"), "330");
+    EXPECT_EQ(ini.Fetch("BrowseProjects", "Maximize"), "0");
+    openBrowse();
+    EXPECT_EQ(driver.property(browse, 0, ui::PROP_Maximize), "0");
     closeBrowse();
 }
 

@@ -197,6 +197,12 @@ TEST(IniClassTest, WindowPositionsByProcedureAndUnusableValuesIgnored) {
         ini.Fetch("Huge", third);
         EXPECT_EQ(third.property(0, ui::PROP_Xpos).integer(), 3);
         EXPECT_EQ(third.property(0, ui::PROP_Width).integer(), 77);
+        // A window that declares no size keeps none: no keys without values.
+        ui::Window unsized("W4", ui::CREATE_Window);
+        unsized.setProperty(0, ui::PROP_Center, 1);
+        EXPECT_TRUE(ini.Update("Unsized", unsized));
+        EXPECT_EQ(ini.Fetch("Unsized", "Width", "none"), "none");
+        EXPECT_EQ(ini.Fetch("Unsized", "Height", "none"), "none");
     });
     driver.join();
     std::filesystem::remove_all(folder);
