@@ -141,6 +141,11 @@ private:
     void placeWindow();
     // The free area of the screen the window opens on.
     QRect desktop() const;
+    // What a centred window stands in the middle of: the frame's area for a child, the
+    // window it opens over (null: the screen); and the window put there.
+    QWidget* centredOver() const;
+    void centreWindow();
+    void centredOverChanged();
     void keepOnScreen();
     void placeEditors();
     // Where the window stands, in the model's terms (see input::Move): moved by the user,
@@ -197,7 +202,8 @@ private:
     QTimer timer_;
     bool closing_ = false;
     bool modal_ = false;
-    QPoint shownAt_;  // where the window stood when the display last placed or reported it
+    QPoint shownAt_; // where the window stood when the display last placed or reported it
+    QPointer<QObject> centredOverWatch_; // tells when what the window is centred over changes
     int placing_ = 0; // >0 while the view places its window itself: not the user's move
     int quiet_ = 0;   // >0 while the view changes widgets itself: no input goes back
     int lastKey_ = 0; // the key behind the text change being reported

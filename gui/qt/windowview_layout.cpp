@@ -16,7 +16,9 @@
 #include <QTableView>
 #include <QWindow>
 #include <algorithm>
+#include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "gui/qt/controlwidgets.h"
@@ -41,6 +43,22 @@ namespace {
 constexpr double kMargin = 4;    // dialog units around controls the display places itself
 constexpr double kRowGap = 4;    // between rows it places
 constexpr double kColumnGap = 4; // between a prompt and its field, between buttons
+
+// Tells when a widget it watches changes its size or place.
+class ChangeWatch : public QObject {
+public:
+    ChangeWatch(QWidget* watched, QObject* owner, std::function<void()> changed)
+        : QObject(owner), changed_(std::move(changed)) {
+        watched->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Move) changed_();
+        return false;
+    }
+
+private:
+    std::function<void()> changed_;
+};
 
 bool isContainer(int type) {
     return type == CREATE_Group || type == CREATE_Option || type == CREATE_Tab ||
@@ -343,7 +361,7 @@ void WindowView::placeWindow() {
             if (fitted != sub->size()) sub->resize(fitted);
         }
         if (centre && area)
-            sub->move((area->width() - sub->width()) / 2, (area->height() - sub->height()) / 2);
+            centreWindow();
         else if (x || y)
             sub->move(du.toPixelsX(x.value_or(0)), du.toPixelsY(y.value_or(0)));
         // Its title bar stays inside the frame's area, where the user can reach it.
@@ -356,11 +374,46 @@ void WindowView::placeWindow() {
     QWidget* anchor = top->parentWidget() ? top->parentWidget()->window() : nullptr;
     QRect over = anchor ? anchor->geometry() : desktop();
     if (centre || (!x && !y && anchor)) {
-        top->move(over.x() + (over.width() - top->width()) / 2,
-                  over.y() + (over.height() - top->height()) / 2);
+        centreWindow();
     } else if (x || y) {
         top->move(over.x() + du.toPixelsX(x.value_or(0)), over.y() + du.toPixelsY(y.value_or(0)));
     }
+    keepOnScreen();
+    shownAt_ = top->pos();
+}
+
+QWidget* WindowView::centredOver() const {
+    if (frame_) return nullptr;
+    if (QMdiSubWindow* sub = subWindow_.data())
+        return sub->mdiArea() ? sub->mdiArea()->viewport() : nullptr;
+    QWidget* top = topWidget();
+    return top && top->parentWidget() ? top->parentWidget()->window() : nullptr;
+}
+
+void WindowView::centreWindow() {
+    QWidget* top = topWidget();
+    if (subWindow_) {
+        QWidget* area = centredOver();
+        if (!area) return;
+        top->move(std::max(0, (area->width() - top->width()) / 2),
+                  std::max(0, (area->height() - top->height()) / 2));
+        return;
+    }
+    QWidget* anchor = centredOver();
+    const QRect over = anchor ? anchor->geometry() : desktop();
+    top->move(over.x() + (over.width() - top->width()) / 2,
+              over.y() + (over.height() - top->height()) / 2);
+}
+
+// A centred window that nobody moved stays in the middle of what it opened over when that
+// changes: a frame that the window system maximises only after it was shown.
+void WindowView::centredOverChanged() {
+    QWidget* top = topWidget();
+    if (closing_ || !top || !top->isVisible() || !centred() ||
+        (top->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)))
+        return;
+    QuietBlock placing(placing_);
+    centreWindow();
     keepOnScreen();
     shownAt_ = top->pos();
 }
@@ -507,6 +560,8 @@ void WindowView::show() {
     // Where the display had to put a window the model placed elsewhere (off the screen)
     // is where it really is. A centred window keeps no place of its own.
     shownAt_ = top->pos();
+    if (QWidget* over = centredOver(); over && !centredOverWatch_)
+        centredOverWatch_ = new ChangeWatch(over, this, [this] { centredOverChanged(); });
     if (!frame_ && !centred()) reportMove(true);
 }
 
