@@ -272,7 +272,7 @@ void QtDisplay::showFileDialog(const change::FileDialogRequested& request) {
 
 void QtDisplay::showPrinterSetup(const change::PrinterSetupRequested& request) {
     RequestId id = request.id;
-    QPrintDialog* dialog =
+    PrinterSetupDialog* dialog =
         createPrinterSetup(toQt(rtl::clipped(request.title)), requestParent(*this), [id](bool ok) {
             sendInput(input::AnswerPrinterSetup{id, ok});
         });

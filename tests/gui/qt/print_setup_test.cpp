@@ -1,11 +1,17 @@
 // A frame's File > Print Setup (the standard action of its item), chosen as a user does
-// through the menu bar: the printer set-up opens, and closing it leaves the frame as it was.
+// through the menu bar: the printer set-up opens with the printer, the paper and the
+// orientation; OK keeps what was chosen for printing, Cancel leaves it, and the frame stays.
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QDialog>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPrintDialog>
+#include <QPageLayout>
+#include <QPrinter>
 
 #include "gui/qt/framewindow.h"
+#include "gui/qt/printsetup.h"
 #include "platform/ui/properties.h"
 #include "platform/ui/resource.h"
 #include "qttest.h"
@@ -30,32 +36,78 @@ void frameMain() {
     w.CLOSE();
 }
 
-QPrintDialog* shownPrintDialog() {
+// The dialog that came, whatever class draws it.
+QDialog* shownDialog() {
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* dialog = qobject_cast<QPrintDialog*>(w); dialog && dialog->isVisible())
-            return dialog;
+        if (auto* dialog = qobject_cast<QDialog*>(w); dialog && dialog->isVisible()) return dialog;
     return nullptr;
 }
 
-class PrintSetupTest : public test::QtDisplayTest {};
+QAbstractButton* buttonNamed(QWidget* in, const QString& text) {
+    for (auto* b : in->findChildren<QAbstractButton*>())
+        if (b->isVisible() && b->text().remove(QLatin1Char('&')) == text) return b;
+    return nullptr;
+}
 
-TEST_F(PrintSetupTest, FilePrintSetupOpensThePrinterSetUp) {
-    start(frameMain);
-    WindowView* frame = window("Frame");
-    ASSERT_NE(frame, nullptr);
-    QMenuBar* bar = frame->frame()->menuBar();
-    QMenu* file = frame->menu(frame->control("&File"));
-    ASSERT_NE(file, nullptr);
-    test::systemClick(bar, bar->actionGeometry(file->menuAction()).center());
-    ASSERT_TRUE(waitFor([&] { return file->isVisible(); }));
-    QAction* setup = frame->action(frame->control("P&rint Setup..."));
-    ASSERT_NE(setup, nullptr);
-    test::systemClick(file, file->actionGeometry(setup).center());
+class PrintSetupTest : public test::QtDisplayTest {
+protected:
+    // File > Print Setup with the mouse.
+    QDialog* openPrintSetup() {
+        start(frameMain);
+        WindowView* frame = window("Frame");
+        if (!frame) return nullptr;
+        QMenuBar* bar = frame->frame()->menuBar();
+        QMenu* file = frame->menu(frame->control("&File"));
+        if (!file) return nullptr;
+        test::systemClick(bar, bar->actionGeometry(file->menuAction()).center());
+        if (!waitFor([&] { return file->isVisible(); })) return nullptr;
+        QAction* setup = frame->action(frame->control("P&rint Setup..."));
+        if (!setup) return nullptr;
+        test::systemClick(file, file->actionGeometry(setup).center());
+        waitFor([] { return shownDialog() != nullptr; });
+        return shownDialog();
+    }
+};
 
-    ASSERT_TRUE(waitFor([] { return shownPrintDialog() != nullptr; })) << "no printer set-up came";
-    shownPrintDialog()->reject();
+TEST_F(PrintSetupTest, FilePrintSetupSetsUpThePrinterPaperAndOrientationWithOk) {
+    QDialog* dialog = openPrintSetup();
+    ASSERT_NE(dialog, nullptr) << "no printer set-up came";
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Print Setup"));
+    // A set-up: OK, and nothing that prints or chooses pages to print.
+    EXPECT_NE(buttonNamed(dialog, QStringLiteral("OK")), nullptr);
+    EXPECT_EQ(buttonNamed(dialog, QStringLiteral("Print")), nullptr);
+    const auto boxes = dialog->findChildren<QComboBox*>();
+    ASSERT_GE(boxes.size(), 2) << "a printer and a paper to choose";
+    EXPECT_GT(boxes[0]->count(), 0);
+    EXPECT_GT(boxes[1]->count(), 0);
+    QAbstractButton* landscape = buttonNamed(dialog, QStringLiteral("Landscape"));
+    ASSERT_NE(landscape, nullptr);
+    EXPECT_TRUE(dialog->grab().save(test::screenshotPath("print-setup.png")));
+
+    // Landscape, confirmed with OK: what printing uses from now on.
+    test::systemClick(landscape);
+    test::systemClick(buttonNamed(dialog, QStringLiteral("OK")));
     settle();
-    EXPECT_EQ(shownPrintDialog(), nullptr);
+    EXPECT_EQ(shownDialog(), nullptr);
+    EXPECT_EQ(sharedPrinter().pageLayout().orientation(), QPageLayout::Landscape);
+    EXPECT_NE(display.findWindow("Frame"), nullptr);
+
+    sharedPrinter().setPageOrientation(QPageLayout::Portrait); // for the tests after this one
+}
+
+TEST_F(PrintSetupTest, CancelledThePrinterSetUpStaysAsItWas) {
+    sharedPrinter().setPageOrientation(QPageLayout::Portrait);
+    QDialog* dialog = openPrintSetup();
+    ASSERT_NE(dialog, nullptr) << "no printer set-up came";
+    QAbstractButton* landscape = buttonNamed(dialog, QStringLiteral("Landscape"));
+    ASSERT_NE(landscape, nullptr);
+    test::systemClick(landscape);
+    QAbstractButton* cancel = buttonNamed(dialog, QStringLiteral("Cancel"));
+    ASSERT_NE(cancel, nullptr);
+    test::systemClick(cancel);
+    settle();
+    EXPECT_EQ(shownDialog(), nullptr);
+    EXPECT_EQ(sharedPrinter().pageLayout().orientation(), QPageLayout::Portrait);
     EXPECT_NE(display.findWindow("Frame"), nullptr);
 }
 
