@@ -343,8 +343,9 @@ private:
         return true;
     }
 
-    // The record is saved through the form first (a refused save writes nothing); then the
-    // stored row is written, which is the one on the screen.
+    // The record is stored through the form first (a refused save writes nothing); then the
+    // stored row is written, which is the one on the screen. Cancel afterwards still leaves
+    // the record as the form found it; the file written stays.
     void createFile(bool ask) {
         Update();
         EnvRecord& env = Env().rec;
@@ -358,10 +359,7 @@ private:
             EnvP(); // says that the file has no name
             return;
         }
-        if (Request != abc::ViewRecord) {
-            if (WriteRecord() != abc::Benign) return;
-            if (Request == abc::InsertRecord) Request = abc::ChangeRecord;
-        }
+        if (Request != abc::ViewRecord && WriteRecordForNow() != abc::Benign) return;
         std::string screen = accessEnv().SaveBuffer();
         TEXTFILE_NAME = env.ENVIRONMENTFILE.view();
         EnvP();

@@ -85,8 +85,8 @@ public:
         ReportManager::Init(process);
         CancelControl = w_.feq("?Progress:Cancel");
         AddItem(translator()); // shown in the interface language, as every window of the program
-        Open(w_);
         KeepPosition(iniObject(), "EnvP");
+        Open(w_);
         w_.setProperty(w_.feq("?Progress:UserString"), vx::ui::PROP_Text,
                        translated("Processing Records"));
         return abc::Benign;

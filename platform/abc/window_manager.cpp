@@ -56,6 +56,7 @@ int WindowManager::Kill() {
     if (dead_) return Notify;
     dead_ = true;
     releaseReserved();
+    undoChange();
     if (ini_ && Opened && window_) ini_->Update(positionSection(), *window_);
     // Components may remove themselves while being killed.
     std::vector<WindowComponent*> components = components_;
@@ -167,6 +168,7 @@ int WindowManager::TakeCompleted() {
             return Benign; // the message was shown; the form stays open for correction
         }
         if (history_) history_->packed = Primary->Me().SaveBuffer();
+        unchanged_.reset(); // what the form wrote before stays
     }
     Response = RequestCompleted;
     return Fatal;
@@ -175,6 +177,23 @@ int WindowManager::TakeCompleted() {
 int WindowManager::WriteRecord() {
     if (Request != InsertRecord) return changeRecord();
     return reserved_ ? completeReserved() : Primary->Insert();
+}
+
+int WindowManager::WriteRecordForNow() {
+    if (!Primary || (Request != InsertRecord && Request != ChangeRecord)) return Notify;
+    FileManager& file = Primary->Me();
+    if (Request == InsertRecord) {
+        if (int level = WriteRecord(); level != Benign) return level;
+        // Still the form's own until it completes, as a reserved record is.
+        reserved_ = true;
+        position_ = file.Position();
+        reservedRecord_ = file.SaveBuffer();
+        return Benign;
+    }
+    std::string before = original_;
+    int level = changeRecord();
+    if (level == Benign && !unchanged_ && !before.empty()) unchanged_ = std::move(before);
+    return level;
 }
 
 int WindowManager::reserveNumber() {
@@ -213,6 +232,23 @@ void WindowManager::releaseReserved() {
     // Only the record as it was added: never one that took its place meanwhile.
     if (file.Fetch(position_) == Benign && file.SaveBuffer() == reservedRecord_)
         Primary->Delete(false);
+    file.RestoreBuffer(edited);
+    Primary->Close();
+}
+
+void WindowManager::undoChange() {
+    if (!unchanged_ || !Primary) return;
+    std::string before = std::move(*unchanged_);
+    unchanged_.reset();
+    FileManager& file = Primary->Me();
+    // The procedure may have closed its files already.
+    if (Primary->Open() != Benign) return;
+    std::string edited = file.SaveBuffer();
+    // Only over what the form wrote: a change another user made since stays theirs.
+    if (file.Fetch(position_) == Benign && file.SaveBuffer() == original_) {
+        file.RestoreBuffer(before);
+        Primary->Update();
+    }
     file.RestoreBuffer(edited);
     Primary->Close();
 }
@@ -277,6 +313,7 @@ void WindowManager::Reset(bool force) {
 
 int WindowManager::PrimeUpdate() {
     original_.clear();
+    unchanged_.reset();
     releaseReserved(); // primed again: the record added before is not the form's any more
     if (!Primary) return Benign;
     FileManager& file = Primary->Me();

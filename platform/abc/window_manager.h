@@ -23,6 +23,7 @@
 // with the size the user gave it, read from an INI file; Kill saves them there again.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -118,6 +119,12 @@ public:
     ui::Window& window() const { return *window_; }
     bool hasWindow() const { return window_ != nullptr; }
 
+    // Writes the form's record now, as OK would, and the form goes on (a command that needs
+    // the record stored, such as writing a file from it): ended without OK, the form still
+    // leaves the file as it found it, an insert's record taken out again and a change put
+    // back. Benign when written.
+    int WriteRecordForNow();
+
 protected:
     // Writes the form's record for its request (insert or change); Benign when written.
     virtual int WriteRecord();
@@ -129,6 +136,7 @@ private:
     int reserveNumber();
     int completeReserved();
     void releaseReserved();
+    void undoChange();
     void recallHistory(int control);
     std::string positionSection() const;
 
@@ -144,6 +152,8 @@ private:
     long long position_ = 0;     // the record changed, or the one added for an insert
     bool reserved_ = false;      // an insert's record is in the file, not yet completed
     std::string reservedRecord_; // that record as it was added
+    std::optional<std::string> unchanged_; // a changed record as the form found it, while
+                                           // the form wrote it before OK
     bool acceptingAll_ = false;
     bool dead_ = false;
     bool alertsSet_ = false;
