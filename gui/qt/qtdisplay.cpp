@@ -24,7 +24,10 @@ namespace vx::qt {
 
 using namespace vx::ui;
 
-QtDisplay::QtDisplay() = default;
+QtDisplay::QtDisplay()
+    // The program first: a program that waits has queued every change it made.
+    : typeAhead_([this] { return ui::programWaits() && !changesWaiting(); },
+                 [this] { return typingTarget(); }) {}
 
 QtDisplay::~QtDisplay() {
     if (filtering_ && qApp) qApp->removeEventFilter(this);
@@ -48,9 +51,33 @@ void QtDisplay::apply(Change change) {
             this, [this] { processChanges(); }, Qt::QueuedConnection);
 }
 
-bool QtDisplay::hasPendingChanges() {
+bool QtDisplay::changesWaiting() {
     std::lock_guard lock(mutex_);
     return !pending_.empty();
+}
+
+bool QtDisplay::hasPendingChanges() {
+    return changesWaiting() || typeAhead_.holding();
+}
+
+QWidget* QtDisplay::typingTarget() const {
+    QWidget* focus = QApplication::focusWidget();
+    WindowView* view = focus ? windowOf(focus) : nullptr;
+    if (!focus) {
+        // Nothing has the focus: the window opened last, where its focus will be.
+        view = windows_.empty() ? nullptr : windows_.back().get();
+        if (!view) return QApplication::activeWindow();
+    } else if (!view || !isInert(*view)) {
+        return focus;
+    }
+    for (auto it = windows_.rbegin(); it != windows_.rend(); ++it)
+        if ((*it)->thread() == view->thread()) {
+            QWidget* top = (*it)->topWidget();
+            if (!top) return nullptr;
+            QWidget* inside = top->focusWidget();
+            return inside ? inside : top;
+        }
+    return focus;
 }
 
 void QtDisplay::processChanges() {
@@ -111,6 +138,7 @@ bool QtDisplay::isInert(const WindowView& view) const {
 }
 
 bool QtDisplay::eventFilter(QObject* watched, QEvent* event) {
+    if (typeAhead_.take(watched, event)) return true;
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:

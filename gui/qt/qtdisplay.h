@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "gui/qt/typeahead.h"
 #include "platform/ui/display.h"
 
 class QWidget;
@@ -36,8 +37,11 @@ public:
     // The GUI thread.
     // Applies every queued record now (the event loop does it on its own too).
     void processChanges();
-    // True when no record waits to be applied.
+    // True while a record waits to be applied, or a key typed ahead waits for the program.
     bool hasPendingChanges();
+    // The display sent the user's input: keys typed from now on wait until the program waits
+    // for the user again (typeahead.h).
+    void programBusy() { typeAhead_.programBusy(); }
     std::vector<WindowView*> windows() const; // in the order they opened
     WindowView* window(ui::WindowId id) const;
     // An open window by title, resource name or procedure, the latest first.
@@ -73,6 +77,11 @@ protected:
 private:
     ui::WindowId awaitedActivation_ = 0;
     bool filtering_ = false;
+    bool changesWaiting();
+    // Where a key typed now goes: the focus widget, or in a window a later window of its
+    // thread made inert, that later window's focus (the window system may not have made it
+    // active yet).
+    QWidget* typingTarget() const;
     void schedule();
     void handle(ui::Change& change);
     void showMessageBox(const ui::change::MessageRequested& request);
@@ -87,6 +96,7 @@ private:
     bool scheduled_ = false;
 
     std::vector<std::unique_ptr<WindowView>> windows_;
+    TypeAhead typeAhead_;
     std::vector<QPointer<QWidget>> requests_;
     bool nativeFileDialogs_ = true;
 };

@@ -2,6 +2,7 @@
 // the model as input.
 #include "gui/qt/windowview.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
@@ -13,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
+#include <QShortcutEvent>
 #include <QStatusTipEvent>
 #include <QTableView>
 #include <algorithm>
@@ -59,7 +61,13 @@ void WindowView::reportShownRows(int control) {
 }
 
 void WindowView::send(const Input& in) {
-    if (!closing_) ui::sendInput(in);
+    if (closing_) return;
+    // What may open a window: the keys typed after it wait for the program (typeahead.h).
+    if (std::holds_alternative<input::Accept>(in) || std::holds_alternative<input::Key>(in) ||
+        std::holds_alternative<input::MousePress>(in) ||
+        std::holds_alternative<input::CloseWindow>(in))
+        display_.programBusy();
+    ui::sendInput(in);
 }
 
 void WindowView::accept(int control) {
@@ -387,6 +395,15 @@ bool WindowView::eventFilter(QObject* watched, QEvent* event) {
         if (code && alerted(control, code)) event->accept();
         return false;
     }
+    case QEvent::Shortcut:
+        // A button's key presses it at once (Qt would animate the press for 100 ms first):
+        // what is typed next is typed after the press.
+        if (auto* button = qobject_cast<QAbstractButton*>(watched);
+            button && !static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
+            button->click();
+            return true;
+        }
+        return false;
     case QEvent::MouseButtonPress:
         return handleMouse(control, watched, static_cast<QMouseEvent*>(event), false);
     case QEvent::MouseButtonDblClick:

@@ -18,6 +18,10 @@ void sendInput(Input in) {
     Runtime::instance().sendInput(std::move(in));
 }
 
+bool programWaits() {
+    return Runtime::instance().waitIdle(std::chrono::milliseconds(0));
+}
+
 void resendWindows() {
     Runtime::instance().sendInput(input::ResendWindows{});
 }

@@ -43,4 +43,8 @@ void sendInput(Input input);
 // records arrive through apply).
 void resendWindows();
 
+// True while every platform thread waits for the user with nothing to do and no input waits
+// to be applied (any thread; never waits): a display holds keys typed ahead until then.
+bool programWaits();
+
 } // namespace vx::ui

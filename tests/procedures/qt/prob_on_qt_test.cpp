@@ -82,20 +82,28 @@ TEST_F(ProBOnQtTest, TheFilterStillMatchesAfterTheWindowsTheBrowseOpensOnItsThre
     press(browse, "?CLOSE");
 }
 
-// Insert opens the form by keyboard; the name typed as it opens lands in the project's entry.
+// Insert opens the form by keyboard; the name typed as it opens lands in the project's entry,
+// whether the user waits for the form or types straight on.
 TEST_F(ProBOnQtTest, ANameTypedAsTheFormOpensByInsertReachesItsFirstEntry) {
     start([] { vxsmb::ProB(); });
     browse = window("ProB");
     ASSERT_NE(browse, nullptr);
-    ASSERT_TRUE(systemKey(Qt::Key_Insert));
-    ASSERT_TRUE(waitFor([&] { return display.findWindow("UT:ProF") != nullptr; }));
-    WindowView* form = window("UT:ProF");
-    systemType(QStringLiteral("Delta"));
-    settle();
-    auto* name = qobject_cast<QLineEdit*>(widget(form, "?PRO:PROJECT"));
-    ASSERT_NE(name, nullptr);
-    EXPECT_EQ(name->text().toStdString(), "Delta");
-    press(form, "?CANCEL");
+    for (bool waitForTheForm : {true, false}) {
+        SCOPED_TRACE(waitForTheForm ? "typed once the form shows" : "typed straight on");
+        ASSERT_TRUE(systemKey(Qt::Key_Insert));
+        if (waitForTheForm)
+            ASSERT_TRUE(waitFor([&] { return display.findWindow("UT:ProF") != nullptr; }));
+        systemType(QStringLiteral("Delta"));
+        settle();
+        WindowView* form = window("UT:ProF");
+        ASSERT_NE(form, nullptr);
+        auto* name = qobject_cast<QLineEdit*>(widget(form, "?PRO:PROJECT"));
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->text().toStdString(), "Delta");
+        press(form, "?CANCEL");
+        ASSERT_EQ(display.findWindow("UT:ProF"), nullptr);
+        EXPECT_EQ(list(browse)->currentIndex().row(), 0) << "the list took none of the keys";
+    }
     press(browse, "?CLOSE");
 }
 
