@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMessageBox>
@@ -10,12 +11,20 @@
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QScreen>
 #include <QToolBar>
 #include <QVBoxLayout>
 
 #include "gui/qt/text.h"
 
 namespace vx::qt {
+
+namespace {
+
+// Room left for the window system's frame around the preview: its borders, its title bar.
+constexpr QSize kDecoration(16, 48);
+
+} // namespace
 
 ReportPreview::ReportPreview(ReportDocument document, QWidget* parent, PrintChoice choice)
     : QDialog(parent), document_(std::move(document)), choice_(choice),
@@ -63,7 +72,12 @@ ReportPreview::ReportPreview(ReportDocument document, QWidget* parent, PrintChoi
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(tools);
     layout->addWidget(preview_, 1);
-    resize(700, 800);
+    // A page's height where the screen has room for it, the window system's title bar and
+    // borders included: the whole window, its toolbar and its lower edge, stays in view.
+    QSize size(700, 800);
+    if (QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableGeometry().size() - kDecoration);
+    resize(size);
     preview_->updatePreview();
     updatePageLabel();
 }

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QPrintDialog>
+#include <QScreen>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <atomic>
 
@@ -89,6 +91,12 @@ TEST_F(ReportTest, APreviewTheProgramAsksForTurnsPagesZoomsAndAnswersThePrintCho
     });
     auto* preview = qobject_cast<ReportPreview*>(display.pendingRequest());
     ASSERT_NE(preview, nullptr);
+    ASSERT_TRUE(waitFor([&] { return preview->isVisible(); }));
+    // Whole on the screen, with room for the window system's title bar above it.
+    const QRect free = preview->screen()->availableGeometry();
+    EXPECT_TRUE(free.contains(preview->frameGeometry()));
+    EXPECT_LE(preview->height() + preview->style()->pixelMetric(QStyle::PM_TitleBarHeight),
+              free.height());
     EXPECT_EQ(preview->pageCount(), 2);
     EXPECT_EQ(preview->currentPage(), 1);
     preview->nextPageAction()->trigger();
