@@ -61,8 +61,9 @@ void registerWindows() {
                       .equate("?SelectDict")
                       .tip("Select a dictionary file other than the default dictionary|"
                            "for lookups and syncronization."),
-                  button("Filter").equate("?Filter").tip(
-                      "List records containing only a seleted string."),
+                  button("Filter off")
+                      .equate("?Filter")
+                      .tip("List records containing only a seleted string."),
                   option("", {radio("All").value(0).tip("Show all replacement values."),
                               radio("None").value(1).tip("Show items with no repalcement values."),
                               radio("Changed").value(2).tip(
@@ -272,7 +273,8 @@ void VXCTLEDITCT::refreshButtons(Session& s) {
     CHANGED == 1 ? w.ENABLE(s.saveChanges) : w.DISABLE(s.saveChanges);
     DICTOPEN == 1 ? w.ENABLE(s.lookup) : w.DISABLE(s.lookup);
     DICTOPEN == 1 ? w.ENABLE(s.sync) : w.DISABLE(s.sync);
-    w.setProperty(s.filter, ui::PROP_Text, FILTERON == 1 ? "Filter off" : "Filter");
+    // The names of the filter's two icons, which no icon file comes with: its state.
+    w.setProperty(s.filter, ui::PROP_Text, FILTERON == 1 ? "Filter on" : "Filter off");
     w.setProperty(0, ui::PROP_StatusText, static_cast<double>(EDITQ->RECORDS()), 3);
 }
 

@@ -45,6 +45,9 @@ void WindowView::fitToolBar() {
                 next = new QToolBar(container_);
                 next->setToolButtonStyle(toolBar_->toolButtonStyle());
                 layout->insertWidget(layout->indexOf(row) + 1, next);
+                // Made while the window shows (a button's text grew), a row shows only when
+                // told: hidden, it would hide its controls and give up its height.
+                next->show();
                 toolBarRows_.push_back(next);
             }
             QAction* before = next->actions().value(0);

@@ -191,5 +191,53 @@ TEST_F(PropertyEditorWindowTest, TheFilterTypedAsItsWindowOpensIsConfirmedByRetu
     settle();
 }
 
+// The text filter on and off again: the editor keeps its size, its status bar stays under
+// its buttons, and the filter button says whether the filter is on.
+TEST_F(PropertyEditorWindowTest, TheFilterKeepsTheEditorsSizeAndItsButtonSaysWhetherItIsOn) {
+    WindowView* editor = openEditor();
+    ASSERT_NE(editor, nullptr);
+    QWidget* top = editor->topWidget();
+    const QSize opened = top->size();
+    auto* bar = top->findChild<StatusBar*>();
+    ASSERT_NE(bar, nullptr);
+    auto buttonText = [&] {
+        auto* button = qobject_cast<QAbstractButton*>(widget(editor, "?Filter"));
+        return button ? button->text().remove(QLatin1Char('&')) : QString();
+    };
+    auto expectWhole = [&](const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(top->size(), opened);
+        for (const char* name : {"?Lookup", "?SaveChanges", "?Exit"}) {
+            QWidget* button = widget(editor, name);
+            ASSERT_NE(button, nullptr);
+            EXPECT_LE(button->mapTo(top, QPoint(0, button->height())).y(),
+                      bar->mapTo(top, QPoint()).y())
+                << name << " stays clear of the status bar";
+        }
+    };
+    expectWhole("as opened");
+    EXPECT_EQ(buttonText(), QStringLiteral("Filter off"));
+
+    systemClick(widget(editor, "?Filter"));
+    settle();
+    ASSERT_NE(display.findWindow("Filter"), nullptr);
+    systemType(QStringLiteral("change"));
+    systemKey(Qt::Key_Return);
+    settle();
+    ASSERT_EQ(display.findWindow("Filter"), nullptr);
+    EXPECT_TRUE(top->grab().save(test::screenshotPath("editor-filter-applied.png")));
+    expectWhole("with the filter on");
+    EXPECT_EQ(buttonText(), QStringLiteral("Filter on"));
+
+    // Pressed again, the filter goes off at once.
+    systemClick(widget(editor, "?Filter"));
+    settle();
+    EXPECT_EQ(display.findWindow("Filter"), nullptr);
+    expectWhole("with the filter off again");
+    EXPECT_EQ(buttonText(), QStringLiteral("Filter off"));
+    systemClick(widget(editor, "?Exit"));
+    settle();
+}
+
 } // namespace
 } // namespace vx::qt
