@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -76,6 +77,17 @@ inline std::vector<TypeEntry> readTypes(const std::string& path) {
                        f.rec.REPHOTKEY.str(), f.rec.TYPE.str()});
     data::CLOSE(f);
     return out;
+}
+
+// The texts of `entries` collected for translation (no replacement yet) that begin with `text`,
+// each with its entry type, "text (Type)".
+inline std::vector<std::string> collectedStartingWith(const std::vector<TypeEntry>& entries,
+                                                      std::string_view text) {
+    std::vector<std::string> found;
+    for (const auto& e : entries)
+        if (e.replacement.empty() && e.source.rfind(text, 0) == 0)
+            found.push_back(e.source + " (" + e.type + ")");
+    return found;
 }
 
 } // namespace vx::engine::test

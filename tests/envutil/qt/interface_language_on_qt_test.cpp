@@ -12,6 +12,7 @@
 namespace vx::qt {
 namespace {
 
+using engine::test::collectedStartingWith;
 using engine::test::TypeEntry;
 using test::systemClick;
 using test::systemType;
@@ -36,16 +37,6 @@ protected:
         session->join();
         return engine::test::readTypes(languageFile);
     }
-    // The collected entries (no translation yet) whose text begins with `text`.
-    static std::vector<std::string> collectedStartingWith(const std::vector<TypeEntry>& entries,
-                                                          std::string_view text) {
-        std::vector<std::string> found;
-        for (const auto& e : entries)
-            if (e.replacement.empty() && e.source.rfind(text, 0) == 0)
-                found.push_back(e.source + " (" + e.type + ")");
-        return found;
-    }
-
     std::string languageFile;
 };
 

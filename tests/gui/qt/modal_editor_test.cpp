@@ -35,14 +35,7 @@ protected:
 
 TEST_F(ModalEditorTest, F2OverTheModalFormOpensAnEditorThatTakesInputAndGivesTheFormBack) {
     // Deutsch, the browse from the toolbar, its first row, Change.
-    WindowView* chooser = window("VXINITPICCT");
-    ASSERT_NE(chooser, nullptr);
-    auto* languages = qobject_cast<QTableView*>(widget(chooser, "?List"));
-    ASSERT_NE(languages, nullptr);
-    test::systemDoubleClick(languages->viewport(),
-                            languages->visualRect(languages->model()->index(1, 0)).center());
-    settle();
-    WindowView* frame = window("Beispielprogramm");
+    WindowView* frame = chooseGerman();
     ASSERT_NE(frame, nullptr);
     QWidget* browseButton = nullptr;
     for (QAction* a : frame->frame()->toolBar()->actions())

@@ -2,6 +2,7 @@
 // own (its control file and logs go there), which is removed when the test ends.
 #pragma once
 
+#include <QTableView>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -33,6 +34,20 @@ protected:
         unsetenv("VX_WORK_DIR");
         std::error_code ec;
         std::filesystem::remove_all(folder_, ec);
+    }
+
+    // Deutsch chosen in the locale chooser with a double click: the frame, in German.
+    WindowView* chooseGerman() {
+        WindowView* chooser = window("VXINITPICCT");
+        auto* languages = chooser ? qobject_cast<QTableView*>(widget(chooser, "?List")) : nullptr;
+        if (!languages) {
+            ADD_FAILURE() << "no locale chooser";
+            return nullptr;
+        }
+        systemDoubleClick(languages->viewport(),
+                          languages->visualRect(languages->model()->index(1, 0)).center());
+        settle();
+        return window("Beispielprogramm");
     }
 
 private:

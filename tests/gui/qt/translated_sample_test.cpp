@@ -111,14 +111,7 @@ TEST_F(TranslatedSampleTest, ChooserThenGermanWindowsAndTheEditorOnTheForm) {
 // A text the program puts into its frame once the frame is open, the status text of
 // "&Statistics", is translated as the frame's own texts are; the count after it is data.
 TEST_F(TranslatedSampleTest, AStatusTextSetLaterIsTranslatedWithTheCountAfterIt) {
-    WindowView* chooser = window("VXINITPICCT");
-    ASSERT_NE(chooser, nullptr);
-    auto* languages = qobject_cast<QTableView*>(widget(chooser, "?List"));
-    ASSERT_NE(languages, nullptr);
-    test::systemDoubleClick(languages->viewport(),
-                            languages->visualRect(languages->model()->index(1, 0)).center());
-    settle();
-    WindowView* frame = window("Beispielprogramm");
+    WindowView* frame = chooseGerman();
     ASSERT_NE(frame, nullptr);
     QAction* statistics = test::frameMenuItem(frame, QStringLiteral("&Statistik"));
     ASSERT_NE(statistics, nullptr);
@@ -130,14 +123,7 @@ TEST_F(TranslatedSampleTest, AStatusTextSetLaterIsTranslatedWithTheCountAfterIt)
 // The editor as the user drives it with the keyboard and the mouse: Down in an in-place edit
 // takes the value and edits the row below at once; Escape with a change asks first.
 TEST_F(TranslatedSampleTest, TheEditorTakesKeysAsTheUserGivesThem) {
-    WindowView* chooser = window("VXINITPICCT");
-    ASSERT_NE(chooser, nullptr);
-    auto* languages = qobject_cast<QTableView*>(widget(chooser, "?List"));
-    ASSERT_NE(languages, nullptr);
-    const QRect german = languages->visualRect(languages->model()->index(1, 0));
-    test::systemDoubleClick(languages->viewport(), german.center());
-    settle();
-    WindowView* frame = window("Beispielprogramm");
+    WindowView* frame = chooseGerman();
     ASSERT_NE(frame, nullptr);
     QToolButton* browseButton = nullptr;
     for (QToolButton* b : frame->frame()->findChildren<QToolButton*>())

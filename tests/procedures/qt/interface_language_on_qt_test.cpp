@@ -10,15 +10,16 @@
 #include "browses_on_qt.h"
 #include "gui/qt/framewindow.h"
 #include "host/vxsm_host.h"
-#include "language_file_entries.h"
 #include "platform/rtl/ini.h"
 #include "platform/ui/program.h"
+#include "tests/engine/engine_files_support.h"
 
 namespace vx::qt {
 namespace {
 
 using namespace test;
-using procedures::test::LtfEntry;
+using engine::test::collectedStartingWith;
+using engine::test::TypeEntry;
 
 class InterfaceLanguageOnQtTest : public BrowsesOnQt {
 protected:
@@ -30,8 +31,8 @@ protected:
         writeProjects({{"Alpha", projectFile}});
         writeLanguageFile(projectFile, {"Hello"});
     }
-    void startProgram(const std::vector<LtfEntry>& translations) {
-        procedures::test::writeLanguageFile(languageFile, translations);
+    void startProgram(const std::vector<TypeEntry>& translations) {
+        engine::test::writeTypes(languageFile, translations);
         start([] { ui::runProgram(host::vxsmProgram()); });
         frame = window("Main");
         ASSERT_NE(frame, nullptr);
@@ -48,24 +49,15 @@ protected:
         settle();
     }
     // Ends the program from its menu and reads its interface-language file back.
-    std::vector<LtfEntry> exitAndReadBack() {
+    std::vector<TypeEntry> exitAndReadBack() {
         choose(QStringLiteral("&File"), QStringLiteral("E&xit"));
         EXPECT_TRUE(waitFor([&] { return !display.findWindow("Main"); }));
         session->join();
-        return procedures::test::readLanguageFile(languageFile);
+        return engine::test::readTypes(languageFile);
     }
-    // The collected entries (no translation yet) whose text begins with `text`.
-    static std::vector<std::string> collectedStartingWith(const std::vector<LtfEntry>& entries,
-                                                          std::string_view text) {
-        std::vector<std::string> found;
-        for (const auto& e : entries)
-            if (e.replacement.empty() && e.lookup.rfind(text, 0) == 0)
-                found.push_back(e.lookup + " (" + e.type + ")");
-        return found;
-    }
-    static bool collected(const std::vector<LtfEntry>& entries, std::string_view text) {
-        return std::any_of(entries.begin(), entries.end(), [&](const LtfEntry& e) {
-            return e.lookup == text && e.replacement.empty();
+    static bool collected(const std::vector<TypeEntry>& entries, std::string_view text) {
+        return std::any_of(entries.begin(), entries.end(), [&](const TypeEntry& e) {
+            return e.source == text && e.replacement.empty();
         });
     }
 
@@ -104,7 +96,7 @@ TEST_F(InterfaceLanguageOnQtTest, TextsSetOnceAWindowIsOpenAreTranslatedOrCollec
     EXPECT_EQ(about->property(about->control("?VERSION"), ui::PROP_Text), "Fassung: 5.50  0006");
     press(about, "?EXIT");
 
-    const std::vector<LtfEntry> entries = exitAndReadBack();
+    const std::vector<TypeEntry> entries = exitAndReadBack();
     EXPECT_TRUE(collected(entries, "Record Will Be Changed"));
     EXPECT_EQ(collectedStartingWith(entries, "Fassung"), std::vector<std::string>{})
         << "a translation shown is never looked up again";
@@ -146,7 +138,7 @@ TEST_F(InterfaceLanguageOnQtTest, MessagesCollectTheirFixedTextsAndNeverTheUsers
     EXPECT_TRUE(question.contains(QString::fromStdString(projectFile))) << question.toStdString();
     settle();
 
-    const std::vector<LtfEntry> entries = exitAndReadBack();
+    const std::vector<TypeEntry> entries = exitAndReadBack();
     EXPECT_EQ(collectedStartingWith(entries, "No Records match:"), std::vector<std::string>{})
         << "translated: neither collected nor collected with the filter text";
     EXPECT_EQ(collectedStartingWith(entries, "Keine Zeile"), std::vector<std::string>{});
@@ -154,7 +146,7 @@ TEST_F(InterfaceLanguageOnQtTest, MessagesCollectTheirFixedTextsAndNeverTheUsers
     EXPECT_TRUE(collected(entries, "Translate Pictures:"));
     EXPECT_EQ(collectedStartingWith(entries, "Translate Pictures:|"), std::vector<std::string>{});
     for (const auto& e : entries)
-        EXPECT_EQ(e.lookup.find(projectFile), std::string::npos) << "the user's file: " << e;
+        EXPECT_EQ(e.source.find(projectFile), std::string::npos) << "the user's file: " << e.source;
 }
 
 } // namespace
