@@ -32,6 +32,11 @@ public:
     int stream() override;
     int flush() override;
     bool inBatch() const override { return streaming_; }
+    int dropBatch() override {
+        pending_.clear();
+        streaming_ = false;
+        return 0;
+    }
     int build() override { return 0; }
     int lock(int seconds) override { return share_.lockFile(seconds); }
     int unlock() override {

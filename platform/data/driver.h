@@ -56,6 +56,11 @@ public:
     // False once it was dropped (a write of it failed), so that its writer can tell what it
     // lost.
     virtual bool inBatch() const { return false; }
+    // Ends the batch without writing it: the file is as it was before STREAM.
+    virtual int dropBatch() { return 0; }
+    // True when EMPTY within a batch is a part of it, written with its other writes or not at
+    // all.
+    virtual bool emptiesWithinBatch() const { return false; }
     virtual int build() = 0;
     virtual int lock(int seconds) = 0;
     virtual int unlock() = 0;

@@ -236,12 +236,20 @@ long long File::RECORDS() {
 
 void File::EMPTY() {
     if (!requireWrite()) return;
-    if (!exclusiveShare(mode_)) return report(rtl::ExclusiveErr);
+    // Others are kept out while a file is emptied, so that none reads it half emptied; within
+    // a batch of a driver that holds the emptying with the batch's writes, others see the file
+    // as it was until FLUSH writes both as one, and need not be kept out.
+    const bool oneWithBatch = inBatch() && driver_->emptiesWithinBatch();
+    if (!exclusiveShare(mode_) && !oneWithBatch) return report(rtl::ExclusiveErr);
     report(driver_->empty());
 }
 
 void File::STREAM() {
     if (requireOpen()) report(driver_->stream());
+}
+
+void File::dropBatch() {
+    if (requireOpen()) report(driver_->dropBatch());
 }
 
 void File::FLUSH() {

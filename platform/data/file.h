@@ -121,6 +121,8 @@ public:
     // True while the batch STREAM began is going; false before STREAM, after FLUSH, and once a
     // failed write dropped the batch (what it held is then not in the file).
     bool inBatch() const;
+    // Ends the batch STREAM began without writing it: the file is as it was before STREAM.
+    void dropBatch();
     void BUILD();
     std::string SEND(std::string_view command);
     void LOCK(int seconds = 0);

@@ -25,7 +25,8 @@
 // STREAM batches: a batch that fails (for want of space or memory, on an I/O error, or one
 // that SQLite rolled back) is dropped whole, its error answered by the statement that met
 // it, and the file leaves batch mode: later writes commit one by one and FLUSH answers 0.
-// A record refused on its own (a duplicate key) leaves the batch going.
+// A record refused on its own (a duplicate key) leaves the batch going. EMPTY within a batch
+// is a part of it, so a batch can replace the file's records as one change.
 #pragma once
 
 #include <array>
@@ -70,6 +71,8 @@ public:
     int stream() override;
     int flush() override;
     bool inBatch() const override;
+    int dropBatch() override;
+    bool emptiesWithinBatch() const override { return true; }
     int build() override;
     int lock(int seconds) override;
     int unlock() override;

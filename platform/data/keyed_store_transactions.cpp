@@ -48,6 +48,16 @@ int KeyedStore::flush() {
     return e;
 }
 
+int KeyedStore::dropBatch() {
+    if (!streaming_) return 0;
+    dropPage();
+    int e = sqlite3_get_autocommit(db_) ? 0 : exec("ROLLBACK");
+    streaming_ = false;
+    share_.releaseWriteTurn();
+    rtl::advanceReadEpoch();
+    return e;
+}
+
 bool KeyedStore::inBatch() const {
     return streaming_ && db_ && !sqlite3_get_autocommit(db_);
 }

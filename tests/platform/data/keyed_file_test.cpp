@@ -532,6 +532,46 @@ TEST_F(KeyedFileTest, StreamBatchesAndFlushCommits) {
     EXPECT_EQ(SEND(strings, "FULLBUILD=on"), "ON");
 }
 
+// A batch that empties the file and fills it again replaces its records as one change: others
+// read the old records until FLUSH writes the new ones, and a batch dropped leaves the old ones
+// (also when the file is closed afterwards). Outside a batch, emptying still keeps others out.
+TEST_F(KeyedFileTest, EmptyWithinABatchIsWrittenWithTheBatchOrNotAtAll) {
+    for (bool flush : {true, false}) {
+        SCOPED_TRACE(flush ? "flushed" : "dropped");
+        RecordFile<StringsRecord> strings(stringsLayout(), nameFrom(name));
+        createAndOpen(strings, flush ? "flushed.str" : "dropped.str");
+        for (const char* old : {"old 1", "old 2"}) {
+            strings.rec.SOURCE = old;
+            ADD(strings);
+        }
+        RecordFile<StringsRecord> other(stringsLayout(), nameFrom(name));
+        OPEN(other, mode::ReadOnly | mode::DenyNone);
+        ASSERT_EQ(ERRORCODE(), 0);
+
+        EMPTY(strings);
+        EXPECT_EQ(ERRORCODE(), rtl::ExclusiveErr) << "outside a batch";
+        STREAM(strings);
+        EMPTY(strings);
+        ASSERT_EQ(ERRORCODE(), 0) << rtl::ERROR();
+        strings.rec.SOURCE = "new";
+        ADD(strings);
+        EXPECT_EQ(RECORDS(strings), 1);
+        EXPECT_EQ(RECORDS(other), 2) << "others read the old records meanwhile";
+        if (flush) {
+            FLUSH(strings);
+        } else {
+            strings.dropBatch();
+            EXPECT_FALSE(strings.inBatch());
+        }
+        EXPECT_EQ(ERRORCODE(), 0);
+        CLOSE(strings);
+        EXPECT_EQ(RECORDS(other), flush ? 1 : 2);
+        other.rec.SOURCE = flush ? "new" : "old 2";
+        GET(other, other.key(0));
+        EXPECT_EQ(ERRORCODE(), 0);
+    }
+}
+
 // A record the key refuses changes nothing: not the batch or transaction it falls in, not the
 // position, not the records before and after it; another handle of the file sees the batch
 // once it is written, and only then.
