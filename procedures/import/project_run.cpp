@@ -58,22 +58,10 @@ bool ProjectRun::begin() {
     }
     auto& ltf = LANGFILE();
     if (ltf.isOpen()) data::CLOSE(ltf);
-    if (project.CLEARFILE) {
-        // Emptied before the first row, even when every row is then skipped; a file that
-        // cannot be made anew (another program holds it) ends the run before anything is
-        // imported.
-        data::CREATE(ltf);
-        if (rtl::ERRORCODE() == 0) {
-            data::OPEN(ltf, data::mode::ReadWrite | data::mode::DenyNone);
-            if (rtl::ERRORCODE() == 0) data::CLOSE(ltf);
-        }
-        if (rtl::ERRORCODE() != 0) {
-            outcome_.error = languageFileError();
-            return false;
-        }
-    }
-    // The run holds the language file for its imports: one batch, written at the end.
-    if (!rtl::EXISTS(rtl::nativePath(G_LANGFILE.str()))) data::CREATE(ltf);
+    // The run holds the language file for its imports: one batch, written at the end. A file
+    // to be emptied is emptied within that batch (startBatch), so that the file holds its old
+    // entries or the new ones, never none: whether the run ends, is stopped or fills the disk.
+    ltf.createIfMissing();
     if (rtl::ERRORCODE() == 0) data::OPEN(ltf, data::mode::ReadWrite | data::mode::DenyNone);
     if (rtl::ERRORCODE() != 0) {
         outcome_.error = languageFileError();
@@ -81,6 +69,7 @@ bool ProjectRun::begin() {
     }
     held_.offered.clear();
     held_.batch = BatchTally{};
+    held_.replacing = project.CLEARFILE != 0;
     heldLanguageFile() = &held_;
     auto& files = FILELIST();
     const bool wasOpen = files.isOpen();
@@ -115,6 +104,15 @@ ProjectRun::BatchStart ProjectRun::startBatch() {
     auto& ltf = LANGFILE();
     data::STREAM(ltf);
     const int code = rtl::ERRORCODE();
+    if (code == 0 && ltf.inBatch() && held_.replacing) {
+        // Emptied before the first row, even when every row is then skipped.
+        data::EMPTY(ltf);
+        if (rtl::ERRORCODE() != 0) {
+            outcome_.error = rtl::ERROR() + " (" + G_LANGFILE.str() + ")";
+            ltf.dropBatch();
+            return BatchStart::Failed;
+        }
+    }
     if (code == 0 && ltf.inBatch()) {
         batchStarted_ = true;
         return BatchStart::Started;
@@ -142,8 +140,19 @@ void ProjectRun::logRow(const std::string& fileName, bool cancelled) {
                 rtl::inWorkFolder("QZSMLog.txt"));
 }
 
+bool ProjectRun::replacementLost() {
+    if (!held_.replacing || LANGFILE().inBatch()) return false;
+    if (outcome_.error.empty()) outcome_.error = keepsOldEntries(held_.batch.lostWhy);
+    return true;
+}
+
+std::string ProjectRun::keepsOldEntries(const std::string& why) const {
+    return G_LANGFILE.str() + " keeps its old entries: the new ones could not be written (" + why +
+           ")";
+}
+
 bool ProjectRun::step() {
-    if (!begun_ || !batchStarted_ || next_ >= rows_.size()) return false;
+    if (!begun_ || !batchStarted_ || next_ >= rows_.size() || replacementLost()) return false;
     const sd::FileListRecord row = rows_[next_++];
     const std::string name(row.FILENAME.clip());
     if (name.empty()) {
@@ -186,7 +195,7 @@ bool ProjectRun::step() {
         }
     }
     logRow(name, cancelled);
-    return true;
+    return !replacementLost();
 }
 
 void ProjectRun::releaseLanguageFile() {
@@ -196,12 +205,22 @@ void ProjectRun::releaseLanguageFile() {
     auto& ltf = LANGFILE();
     if (ltf.isOpen()) {
         const bool batched = ltf.inBatch();
-        data::FLUSH(ltf);
-        if (rtl::ERRORCODE() != 0) {
-            if (batched)
-                held_.batch.drop(rtl::ERROR());
-            else if (outcome_.failed++ == 0)
-                outcome_.firstFailure = rtl::ERROR();
+        if (batched && held_.replacing && outcome_.cancelled) {
+            // A cancelled run that was to replace the file's entries leaves them as they were:
+            // none of its entries is stored, and none failed.
+            ltf.dropBatch();
+            outcome_.stored -= held_.batch.pending;
+            held_.batch.pending = 0;
+        } else {
+            data::FLUSH(ltf);
+            if (rtl::ERRORCODE() != 0) {
+                if (batched)
+                    held_.batch.drop(rtl::ERROR());
+                else if (outcome_.failed++ == 0)
+                    outcome_.firstFailure = rtl::ERROR();
+                if (batched && held_.replacing && outcome_.error.empty())
+                    outcome_.error = keepsOldEntries(rtl::ERROR());
+            }
         }
         data::CLOSE(ltf);
     }

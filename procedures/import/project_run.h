@@ -59,11 +59,13 @@ public:
     explicit ProjectRun(Importer importer, RunObserver observer = {});
     ~ProjectRun();
 
-    // Takes the calling thread's current PROJECTS record: names its language file, empties it
-    // when the project asks, reads the project's rows. False when the run cannot start
-    // (outcome().error says why).
+    // Takes the calling thread's current PROJECTS record: names its language file, reads the
+    // project's rows. False when the run cannot start (outcome().error says why).
     bool begin();
-    // The run's batch on the language file, before the first row.
+    // The run's batch on the language file, before the first row; it first empties the file
+    // when the project asks, so that the file's old entries are replaced as one change: the
+    // batch is written whole at finish(), or, when the run is cancelled or a write of it fails,
+    // not at all.
     enum class BatchStart { Started, Locked, Failed };
     // Started (also when it already was); Locked while another program writes the file (a
     // Waiting event is told the first time); Failed with outcome().error set.
@@ -82,6 +84,10 @@ private:
     void logRow(const std::string& fileName, bool cancelled);
     void tell(RunEvent::Kind kind, const std::string& file, const std::string& reason = {});
     void releaseLanguageFile();
+    // True when the batch that was to replace the file's entries is gone (a write of it
+    // failed): the file keeps its old entries, which outcome().error then says.
+    bool replacementLost();
+    std::string keepsOldEntries(const std::string& why) const;
     HeldLanguageFile held_;
     Importer importer_;
     RunObserver observer_;

@@ -164,6 +164,8 @@ bool SourceImport::openTarget() {
     HeldLanguageFile* held = heldLanguageFile();
     if (mode_ == 1 && held && target.isOpen()) {
         targetHeld_ = targetOpen_ = true;
+        replacing_ = held->replacing;
+        stopped_ = replacing_ && !target.inBatch();
         offered_ = &held->offered;
         batch_ = &held->batch;
         return true;
@@ -216,7 +218,7 @@ bool SourceImport::nextLine(std::string& line) {
 }
 
 bool SourceImport::step(long long count) {
-    if (!open_) return false;
+    if (!open_ || stopped_) return false;
     std::string line;
     for (long long i = 0; i < count; ++i) {
         if (!nextLine(line)) return false;
@@ -252,7 +254,7 @@ bool SourceImport::firstOffer(std::string_view type, std::string_view text) {
 }
 
 void SourceImport::store(const engine::SourceLiteral& literal) {
-    if (literal.text.empty() || !targetOpen_) return;
+    if (literal.text.empty() || !targetOpen_ || stopped_) return;
     if (mode_ == 2) {
         if (!firstOffer({}, literal.text)) return;
         auto& strings = STRINGS();
@@ -289,9 +291,13 @@ void SourceImport::addToTarget(data::File& target) {
     if (tally_.failed++ == 0) tally_.firstFailure = why;
     if (batched && !target.inBatch()) {
         // The batch went with this write: what it held is not in the file. What follows goes
-        // into a new batch rather than a transaction a record.
+        // into a new batch rather than a transaction a record; unless the batch was to replace
+        // the file's entries, which the file now keeps: then nothing more is written.
         batch_->drop(why);
-        data::STREAM(target);
+        if (replacing_)
+            stopped_ = true;
+        else
+            data::STREAM(target);
     }
 }
 

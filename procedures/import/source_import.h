@@ -119,6 +119,8 @@ private:
     bool toolbarGroup_ = false;
     bool targetOpen_ = false;
     bool targetHeld_ = false; // the project run's: neither flushed nor closed here
+    bool replacing_ = false;  // the held target's batch replaces the file's entries
+    bool stopped_ = false;    // that batch was dropped: nothing more is stored
     bool open_ = false;
     int sourceError_ = 0;
     std::string targetError_;
@@ -142,6 +144,9 @@ private:
 struct HeldLanguageFile {
     OfferedEntries offered;
     BatchTally batch;
+    // The batch replaces the file's entries (it emptied the file first): it is written whole
+    // or not at all, so once it is dropped nothing more is written and the imports stop.
+    bool replacing = false;
 };
 VXSM_EXPORT HeldLanguageFile*& heldLanguageFile();
 

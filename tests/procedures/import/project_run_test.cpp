@@ -1,0 +1,98 @@
+// The project run at its edges: a run that empties its language file first replaces the
+// file's entries as one change, whether it ends, is stopped, fills the disk or is cancelled.
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <string>
+
+#include "procedures/import/project_run.h"
+#include "procedures/process/vxsmp.h"
+#include "suitedata/records.h"
+#include "tests/procedures/import/import_fixture.h"
+
+namespace vx::procedures::test {
+namespace {
+
+// Ctrl+C, a terminal that goes away, the system stopping it, kill -9: wherever the run is
+// stopped, the file holds its old entries whole.
+TEST_F(CommandLineTest, AnEmptyingRunStoppedEarlyLeavesTheFileWithItsOldEntries) {
+    constexpr int kOld = 40000;
+    const std::string original = file("Original.ltf");
+    makeLanguageFile(original, kOld);
+    addBigProject(file("Big.ltf"), 120, 400);
+    for (int sig : {SIGINT, SIGHUP, SIGTERM, SIGKILL}) {
+        SCOPED_TRACE(strsignal(sig));
+        fs::copy_file(original, file("Big.ltf"), fs::copy_options::overwrite_existing);
+        bool sent = false;
+        // Stopped as soon as it says that it imports its first file.
+        const ProgramRun run = runProject("Big", 60, {}, [&](pid_t pid, const std::string& out) {
+            if (!sent && out.find("[1/120]") != std::string::npos) {
+                ::kill(pid, sig);
+                sent = true;
+            }
+        });
+        ASSERT_TRUE(sent) << run.out << run.err;
+        ASSERT_EQ(run.signal, sig) << "the run ended before it was stopped\n" << run.out;
+        EXPECT_EQ(count(file("Big.ltf")), (Count{kOld, kOld}));
+    }
+}
+
+// The disk fills while the new entries are written: the file keeps its old entries, and the
+// run says so and why.
+TEST_F(CommandLineTest, AnEmptyingRunOnAFullDiskKeepsTheOldEntriesAndSaysWhy) {
+    constexpr int kOld = 5000;
+    makeLanguageFile(file("Full.ltf"), kOld);
+    addBigProject(file("Full.ltf"), 10, 2000, 200);
+    const auto size = fs::file_size(file("Full.ltf"));
+    const ProgramRun run = runProject("Big", 120, [size] {
+        // The disk is full for the program once a file of it has grown by 256 KB.
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = static_cast<rlim_t>(size) + 256 * 1024;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    EXPECT_EQ(run.status, 1) << run.out << run.err;
+    EXPECT_NE(run.out.find(", 0 entries added"), std::string::npos) << run.out;
+    EXPECT_NE(run.err.find("keeps its old entries"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(file("Full.ltf")), std::string::npos) << run.err;
+    EXPECT_EQ(count(file("Full.ltf")), (Count{kOld, kOld}));
+}
+
+// In the window: while an emptying run goes, the file holds its old entries for every other
+// reader; the run cancelled leaves them; a run to its end replaces them.
+TEST_F(SourceImportTest, AnEmptyingRunInItsWindowReplacesTheEntriesOnlyAtItsEnd) {
+    constexpr int kOld = 300;
+    makeLanguageFile(file("Win.ltf"), kOld);
+    addBigProject(file("Win.ltf"), 3, 50);
+    const auto startRun = [this] {
+        start([this] {
+            current(1);
+            vxsmp::PRO_FileListP();
+        });
+        ui::WindowId form = driver.window("UT:ProF");
+        ASSERT_NE(form, 0u);
+        press(form, "?OK");
+    };
+
+    startRun();
+    ui::WindowId progress = driver.window("PRO:FileListP");
+    ASSERT_NE(progress, 0u);
+    press(progress, "?Progress:Cancel");
+    driver.join();
+    EXPECT_EQ(count(file("Win.ltf")), (Count{kOld, kOld})) << "after the run was cancelled";
+    EXPECT_TRUE(driver.messages().empty());
+
+    startRun();
+    for (int i = 0; i < 400 && !driver.findWindow("PRO:ImportSource"); ++i) driver.advanceClock(1);
+    ASSERT_NE(driver.findWindow("PRO:ImportSource"), nullptr);
+    EXPECT_EQ(count(file("Win.ltf")), (Count{kOld, kOld})) << "while the first file is imported";
+    for (int i = 0; i < 400 && driver.findWindow("PRO:FileListP"); ++i) driver.advanceClock(1);
+    driver.join();
+    EXPECT_EQ(count(file("Win.ltf")), (Count{150, 0})) << "after the run";
+}
+
+} // namespace
+} // namespace vx::procedures::test
