@@ -10,6 +10,7 @@
 #include "platform/rtl/folders.h"
 #include "platform/rtl/path.h"
 #include "platform/rtl/startup.h"
+#include "platform/rtl/text.h"
 #include "procedures/import/project_run.h"
 #include "procedures/utility/vxsmu.h"
 #include "suitedata/vxsmf.h"
@@ -40,10 +41,16 @@ bool findProject(std::string_view name, std::ostream& err) {
         err << "vxsm: " << shown(rtl::ERROR()) << " (" << G_PROJECTS.clip() << ")\n";
         return false;
     }
-    projects.CLEAR();
-    projects.rec.PROJECT = name;
-    data::GET(projects, projects.key(vx::suitedata::PRO_KPROJECT));
-    const bool found = rtl::ERRORCODE() == 0 && !name.empty();
+    // A name longer than the field would be cut to a project's name: it names none. Trailing
+    // blanks count as the key counts them: not at all.
+    const std::string_view wanted = rtl::clipped(name);
+    bool found = false;
+    if (!wanted.empty() && wanted.size() <= decltype(projects.rec.PROJECT)::size) {
+        projects.CLEAR();
+        projects.rec.PROJECT = wanted;
+        data::GET(projects, projects.key(vx::suitedata::PRO_KPROJECT));
+        found = rtl::ERRORCODE() == 0;
+    }
     if (!wasOpen) data::CLOSE(projects);
     if (!found) err << "vxsm: there is no project named \"" << shown(name) << "\"\n";
     return found;

@@ -1,5 +1,6 @@
 // The project run at its edges: a run that empties its language file first replaces the
-// file's entries as one change, whether it ends, is stopped, fills the disk or is cancelled.
+// file's entries as one change, whether it ends, is stopped, fills the disk or is cancelled;
+// and the command line runs only the project it names.
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -59,6 +60,25 @@ TEST_F(CommandLineTest, AnEmptyingRunOnAFullDiskKeepsTheOldEntriesAndSaysWhy) {
     EXPECT_NE(run.err.find("keeps its old entries"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find(file("Full.ltf")), std::string::npos) << run.err;
     EXPECT_EQ(count(file("Full.ltf")), (Count{kOld, kOld}));
+}
+
+// A name is matched whole: one longer than a project name can be matches no project, even
+// when its first characters are the name of one.
+TEST_F(CommandLineTest, ANameLongerThanAProjectNameMatchesNoProject) {
+    addProject(1, "ABCDEFGHIJKLMNOPQRST", file("Twenty.ltf"));
+    addRow(1, write("app.clw", "  STRING('App')\n"), true);
+    for (const std::string name : {"ABCDEFGHIJKLMNOPQRSTU", "ABCDEFGHIJKLMNOPQRST-old"}) {
+        const ProgramRun run = runProject(name);
+        EXPECT_EQ(run.status, 2) << name << "\n" << run.out << run.err;
+        EXPECT_NE(run.err.find("there is no project named \"" + name + "\""), std::string::npos)
+            << run.err;
+        EXPECT_FALSE(fs::exists(file("Twenty.ltf"))) << name;
+    }
+    // The name itself, in any case, and with the blanks a stored name is padded with.
+    for (const std::string name : {"abcdefghijklmnopqrst", "ABCDEFGHIJKLMNOPQRST  "}) {
+        const ProgramRun run = runProject(name);
+        EXPECT_EQ(run.status, 0) << name << "\n" << run.out << run.err;
+    }
 }
 
 // In the window: while an emptying run goes, the file holds its old entries for every other
