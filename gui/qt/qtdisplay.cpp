@@ -154,7 +154,7 @@ bool QtDisplay::eventFilter(QObject* watched, QEvent* event) {
     }
     auto* widget = qobject_cast<QWidget*>(watched);
     WindowView* view = widget ? windowOf(widget) : nullptr;
-    if (!view || !isInert(*view)) return false;
+    if (!view || !isInert(*view) || view->reachableWhileCovered(watched)) return false;
     // Taken here, a key is no shortcut of the window either.
     if (event->type() == QEvent::ShortcutOverride) event->accept();
     return true;

@@ -52,7 +52,7 @@ public:
     // for a widget of no window (a message box, a menu).
     WindowView* windowOf(QWidget* widget) const;
     // A window below a later window of its own thread takes no input: that thread runs the
-    // later one.
+    // later one. Only a button it keeps reachable takes a click (PROP_Reachable).
     bool isInert(const WindowView& view) const;
     // The message box, file dialog, printer set-up, pop-up menu, report preview or print
     // dialog waiting for the user.

@@ -60,6 +60,9 @@ public:
     // The window becomes the one the user works in (a window given back when the window
     // above it on its thread closed).
     void activate();
+    // `watched` is (a part of) a button the window keeps reachable while later windows of its
+    // thread cover it.
+    bool reachableWhileCovered(QObject* watched) const;
 
     // The widget on the desktop (the frame, the MDI sub-window or the window itself), the
     // widget the body controls stand on, and the frame's own parts.

@@ -208,6 +208,12 @@ bool WindowView::usable(int control) const {
     return true;
 }
 
+bool WindowView::reachableWhileCovered(QObject* watched) const {
+    const int control = controlOf(watched);
+    const ControlSnapshot* c = control ? snapshotOf(control) : nullptr;
+    return c && c->type == CREATE_Button && usable(control) && truth(*c, PROP_Reachable);
+}
+
 int WindowView::defaultButton() const {
     for (const auto& c : window_.controls)
         if (c.type == CREATE_Button && truth(c, PROP_Default) && usable(c.number)) return c.number;

@@ -77,6 +77,23 @@ bool isUserInput(const Input& in) {
         in);
 }
 
+// A press of a button its window keeps reachable (PROP_Reachable), in a window that later
+// windows of its thread cover.
+bool reachableWhileCovered(const WindowModel& w, const Input& in) {
+    const auto* accept = std::get_if<input::Accept>(&in);
+    const ControlModel* c = accept ? w.control(accept->control) : nullptr;
+    return c && c->type == CREATE_Button && usable(w, *c) && c->get(PROP_Reachable).truth();
+}
+
+// Asks every window that runs above `w` on its thread to close.
+void closeWindowsAbove(const WindowModel& w) {
+    PlatformThread* t = Runtime::instance().thread(w.thread);
+    if (!t) return;
+    auto it = std::find(t->windows.begin(), t->windows.end(), &w);
+    if (it == t->windows.end()) return;
+    for (++it; it != t->windows.end(); ++it) post(**it, EVENT_CloseWindow, 0);
+}
+
 } // namespace
 
 bool isTopOfThread(const WindowModel& w) {
@@ -148,8 +165,12 @@ void Runtime::apply(const Input& in) {
     if (!w) return; // the window closed meanwhile
     // While a later window of its thread runs, a window is inert, as a modal window's owner
     // is: what the user gives it is dropped, never kept for when it is on top again. Its
-    // place, size and rows still follow the display.
-    if (isUserInput(in) && !isTopOfThread(*w)) return;
+    // place, size and rows still follow the display. A button it keeps reachable is the one
+    // exception: its press asks the later windows to close and waits for its window.
+    if (isUserInput(in) && !isTopOfThread(*w)) {
+        if (!reachableWhileCovered(*w, in)) return;
+        closeWindowsAbove(*w);
+    }
     // The display says when the user turns to another window (a click into it, switching).
     if (std::holds_alternative<input::Activate>(in)) {
         activate(*w);

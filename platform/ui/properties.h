@@ -79,6 +79,10 @@ enum Property : int {
     PROP_Equate = 0x7B13,   // the control's name in the resource ("?LIST"); read only
     PROP_IconList = 0x7B14, // list, index n: the icon file of icon number n of an icon column
     PROP_NoSheet = 0x7B15,  // sheet: its tabs without headers (the program chooses the tab)
+    // button: the user can press it while later windows of its thread run (a process's Cancel
+    // below the windows of the steps it runs): those windows are asked to close, each by a
+    // close-window event, and the press reaches the button's window when it runs again.
+    PROP_Reachable = 0x7B16,
     // List columns, index n = column n (1-based). Read from and written into the list's
     // FORMAT (listformat.h), so a column changed here is the column the list shows.
     PROPLIST_Header = 0x7E03,

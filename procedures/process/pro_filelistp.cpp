@@ -42,6 +42,12 @@ public:
         : ProgressWindow(w, "PRO:FileListP", project()), run_(run) {}
 
 protected:
+    void AfterOpen() override {
+        ProgressWindow::AfterOpen();
+        // The run's Cancel stays pressable while the progress window of a file's import runs
+        // above it: pressed, it closes that window, and the run ends.
+        w_.setProperty(cancelControl(), ui::PROP_Reachable, 1);
+    }
     bool step() override {
         if (!run_.batchStarted()) {
             switch (run_.startBatch()) {
@@ -77,7 +83,8 @@ void reportRun(const ProjectRunOutcome& outcome) {
         text += tr("These files could not be read and were skipped:");
         for (const auto& file : outcome.unreadable) text += "|" + file;
     }
-    if (!outcome.cancelledFiles.empty()) {
+    // The import that the run's own Cancel cut short is no news to the user who pressed it.
+    if (!outcome.cancelledFiles.empty() && !outcome.cancelled) {
         if (!text.empty()) text += "||";
         text += tr("The import of these files was cancelled:");
         for (const auto& file : outcome.cancelledFiles) text += "|" + file;

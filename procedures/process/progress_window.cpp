@@ -45,6 +45,11 @@ int ProgressWindow::TakeWindowEvent() {
     return abc::Fatal;
 }
 
+int ProgressWindow::TakeCloseEvent() {
+    if (!ended_) cancelled_ = true;
+    return ProcedureWindow::TakeCloseEvent();
+}
+
 int ProgressWindow::TakeAccepted() {
     if (ui::FIELD() == cancel_) {
         cancelled_ = true;

@@ -18,8 +18,9 @@ public:
     ProgressWindow(vx::ui::Window& w, std::string_view procedure, std::string userString);
     int TakeWindowEvent() override;
     int TakeAccepted() override;
+    int TakeCloseEvent() override;
 
-    // The user pressed Cancel.
+    // The user pressed Cancel, or the window was closed before its work came to its end.
     bool cancelled() const { return cancelled_; }
     // The work came to its end (step() answered false).
     bool ended() const { return ended_; }
@@ -32,6 +33,7 @@ protected:
     void AfterOpen() override;
     // Shows `text` above the bar in place of the user string.
     void showUserString(const std::string& text);
+    int cancelControl() const { return cancel_; }
 
 private:
     void showProgress();

@@ -250,5 +250,41 @@ TEST_F(ThreadsTest, AnEarlierWindowOfTheThreadTakesNoInputWhileALaterOneRuns) {
     driver.join();
 }
 
+// A button its window keeps reachable takes a press while a later window of its thread runs
+// (a process's Cancel below the window of the step it runs): the later window is asked to
+// close, and the press then reaches its own window. Its other controls stay inert.
+TEST_F(ThreadsTest, AReachableButtonOfACoveredWindowClosesTheWindowsAboveAndThenTakesThePress) {
+    std::vector<std::string> events;
+    driver.start([&] {
+        Window process =
+            window("P1$PROCESS", "Process")
+                .controls({button("Cancel").equate("?CANCEL"), button("Other").equate("?OTHER")})
+                .build();
+        process.OPEN();
+        process.setProperty(process.feq("?CANCEL"), PROP_Reachable, 1);
+        Window step = window("P1$STEP", "Step").build();
+        step.OPEN();
+        while (ACCEPT())
+            if (EVENT() == EVENT_CloseWindow) events.push_back("step closed");
+        step.CLOSE();
+        while (ACCEPT()) {
+            if (EVENT() != EVENT_Accepted) continue;
+            events.push_back(FIELD() == process.feq("?CANCEL") ? "cancel" : "other");
+            BREAK();
+        }
+        process.CLOSE();
+    });
+    WindowId process = driver.window("Process");
+    driver.press(process, driver.control(process, "?OTHER"));
+    ASSERT_NE(driver.findWindow("Step"), nullptr) << "an ordinary button stays inert";
+    driver.press(process, driver.control(process, "?CANCEL"));
+    EXPECT_EQ(driver.findWindow("Step"), nullptr);
+    EXPECT_EQ(driver.findWindow("Process"), nullptr);
+    EXPECT_EQ(events, (std::vector<std::string>{"step closed", "cancel"}));
+    for (const char* open : {"Step", "Process"})
+        if (driver.findWindow(open)) driver.close(driver.window(open));
+    driver.join();
+}
+
 } // namespace
 } // namespace vx::ui

@@ -82,11 +82,13 @@ TEST_F(CommandLineTest, ANameLongerThanAProjectNameMatchesNoProject) {
 }
 
 // In the window: while an emptying run goes, the file holds its old entries for every other
-// reader; the run cancelled leaves them; a run to its end replaces them.
+// reader; the run cancelled (before its first file, or with the run's Cancel while a file's
+// import window stands above it) leaves them; a run to its end replaces them.
 TEST_F(SourceImportTest, AnEmptyingRunInItsWindowReplacesTheEntriesOnlyAtItsEnd) {
-    constexpr int kOld = 300;
+    static constexpr int kOld = 300;
     makeLanguageFile(file("Win.ltf"), kOld);
-    addBigProject(file("Win.ltf"), 3, 50);
+    // Each file takes its import window a few timer events.
+    addBigProject(file("Win.ltf"), 3, 5000);
     const auto startRun = [this] {
         start([this] {
             current(1);
@@ -105,13 +107,28 @@ TEST_F(SourceImportTest, AnEmptyingRunInItsWindowReplacesTheEntriesOnlyAtItsEnd)
     EXPECT_EQ(count(file("Win.ltf")), (Count{kOld, kOld})) << "after the run was cancelled";
     EXPECT_TRUE(driver.messages().empty());
 
+    const auto whileTheFirstFileIsImported = [this] {
+        for (int i = 0; i < 400 && !driver.findWindow("PRO:ImportSource"); ++i)
+            driver.advanceClock(1);
+        ASSERT_NE(driver.findWindow("PRO:ImportSource"), nullptr);
+        EXPECT_EQ(count(file("Win.ltf")), (Count{kOld, kOld})) << "while a file is imported";
+    };
     startRun();
-    for (int i = 0; i < 400 && !driver.findWindow("PRO:ImportSource"); ++i) driver.advanceClock(1);
-    ASSERT_NE(driver.findWindow("PRO:ImportSource"), nullptr);
-    EXPECT_EQ(count(file("Win.ltf")), (Count{kOld, kOld})) << "while the first file is imported";
+    whileTheFirstFileIsImported();
+    press(driver.window("PRO:FileListP"), "?Progress:Cancel");
+    EXPECT_EQ(driver.findWindow("PRO:ImportSource"), nullptr);
+    EXPECT_EQ(driver.findWindow("PRO:FileListP"), nullptr);
+    // Were the run to go on, its timer would import the rest.
     for (int i = 0; i < 400 && driver.findWindow("PRO:FileListP"); ++i) driver.advanceClock(1);
     driver.join();
-    EXPECT_EQ(count(file("Win.ltf")), (Count{150, 0})) << "after the run";
+    EXPECT_EQ(count(file("Win.ltf")), (Count{kOld, kOld})) << "after the run's Cancel";
+    EXPECT_TRUE(driver.messages().empty());
+
+    startRun();
+    whileTheFirstFileIsImported();
+    for (int i = 0; i < 400 && driver.findWindow("PRO:FileListP"); ++i) driver.advanceClock(1);
+    driver.join();
+    EXPECT_EQ(count(file("Win.ltf")), (Count{15000, 0})) << "after the run";
 }
 
 } // namespace
