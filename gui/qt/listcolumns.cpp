@@ -7,8 +7,9 @@
 
 namespace vx::qt {
 
-ListColumns::ListColumns(QTableView* view) : QObject(view), view_(view) {
-    view->viewport()->installEventFilter(this);
+ListColumns::ListColumns(QTableView* view)
+    : QObject(view), viewport_(view->viewport()), header_(view->horizontalHeader()) {
+    viewport_->installEventFilter(this);
 }
 
 ListColumns* ListColumns::of(QTableView* view) {
@@ -21,15 +22,18 @@ void ListColumns::setColumns(std::vector<Column> columns) {
 }
 
 bool ListColumns::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == view_->viewport() && event->type() == QEvent::Resize) fit();
+    // Compared by address only: the view may be half destroyed when its viewport's last
+    // events come.
+    if (watched == viewport_ && event->type() == QEvent::Resize) fit();
     return QObject::eventFilter(watched, event);
 }
 
 void ListColumns::fit() {
     // Resizing the columns can show or hide a scroll bar, which resizes the viewport again.
-    if (fitting_) return;
+    QHeaderView* header = header_.data();
+    const QWidget* viewport = viewport_.data();
+    if (fitting_ || !header || !viewport) return;
     fitting_ = true;
-    QHeaderView* header = view_->horizontalHeader();
     const int count = std::min(header->count(), static_cast<int>(columns_.size()));
     std::vector<int> widths(static_cast<std::size_t>(count));
     long long given = 0, text = 0;
@@ -43,13 +47,13 @@ void ListColumns::fit() {
         if (c.text) text += width;
     }
     header->setStretchLastSection(text == 0);
-    long long spare = view_->viewport()->width() - given;
+    long long spare = viewport->width() - given;
     // The room first lets every heading be read whole, as the last column did when it
     // took all of it.
     for (int i = 0; i < count && spare > 0 && text > 0; ++i) {
         int& width = widths[static_cast<std::size_t>(i)];
-        const int more =
-            std::min<long long>(std::max(header->sectionSizeHint(i) - width, 0), spare);
+        const int more = static_cast<int>(
+            std::min<long long>(std::max(header->sectionSizeHint(i) - width, 0), spare));
         width += more;
         spare -= more;
         if (columns_[static_cast<std::size_t>(i)].text) text += more;

@@ -7,7 +7,9 @@
 // width until then.
 #pragma once
 
+#include <QHeaderView>
 #include <QObject>
+#include <QPointer>
 #include <vector>
 
 class QTableView;
@@ -35,7 +37,8 @@ protected:
 private:
     void fit();
 
-    QTableView* view_;
+    QPointer<QWidget> viewport_;
+    QPointer<QHeaderView> header_;
     std::vector<Column> columns_;
     bool fitting_ = false;
 };
