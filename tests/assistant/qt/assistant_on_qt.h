@@ -12,6 +12,7 @@
 
 #include "assistant/procedures.h"
 #include "gui/qt/framewindow.h"
+#include "platform/rtl/ini.h"
 #include "platform/ui/program.h"
 #include "platform/ui/resource.h"
 #include "qttest.h"
@@ -28,6 +29,12 @@ protected:
         ui::setResourceFolder(VXTA_ICON_DIR);
     }
     QAction* menuItem(WindowView* frame, const QString& text) { return frameMenuItem(frame, text); }
+    // The settings that make the program open the language file `path` at its start.
+    static void loadAtStart(const std::string& path) {
+        rtl::PUTINI("Setup", "LastFile", path, "vxta.INI");
+        rtl::PUTINI("Setup", "LastType", "2", "vxta.INI");
+        rtl::PUTINI("Setup", "Load Last Translation", "ALWAYS", "vxta.INI");
+    }
     void click(WindowView* view, std::string_view control) {
         QWidget* w = widget(view, control);
         ASSERT_NE(w, nullptr) << control;

@@ -2,7 +2,6 @@
 // closes: the entry just edited or added is the highlighted one and stands in view, in a
 // dictionary long enough that the editor holds only a part of it.
 #include <QAction>
-#include <cstdio>
 
 #include "assistant_on_qt.h"
 #include "highlight_after_form.h"
@@ -11,12 +10,6 @@
 namespace vx::qt::test {
 namespace {
 
-std::string dictionaryWord(int n) {
-    char text[8];
-    std::snprintf(text, sizeof text, "%04d", n);
-    return text;
-}
-
 class DictionaryAfterFormOnQt : public HighlightAfterForm<AssistantOnQt> {};
 
 TEST_F(DictionaryAfterFormOnQt, TheEntryTheFormWroteIsHighlightedAndInView) {
@@ -24,7 +17,7 @@ TEST_F(DictionaryAfterFormOnQt, TheEntryTheFormWroteIsHighlightedAndInView) {
     for (int n = 1; n <= 120; ++n) {
         vxta::DctRecord r;
         r.LANGUAGE = "fra";
-        r.LOOKUP = dictionaryWord(n);
+        r.LOOKUP = numberedKey(n);
         entries.push_back(r);
     }
     const std::string dict = (root / "french.ldf").string();
@@ -42,10 +35,7 @@ TEST_F(DictionaryAfterFormOnQt, TheEntryTheFormWroteIsHighlightedAndInView) {
                            "?INSERT",      "?CHANGE",      "UpdateDictFile",
                            "?DCT:LOOKUP",  "?DCT:LUHOTKEY"};
     ASSERT_NE(browseList(b), nullptr);
-    editAndCheck(b, dictionaryWord(1), "u");
-    editAndCheck(b, dictionaryWord(40), "q");
-    editAndCheck(b, dictionaryWord(65), "");
-    addAndCheck(b, dictionaryWord(90), dictionaryWord(30) + "a");
+    checkEditsAndAdd(b);
     systemClick(widget(window(b.window), "?CLOSE"));
     settle();
 }

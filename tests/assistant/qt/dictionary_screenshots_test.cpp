@@ -69,9 +69,7 @@ TEST_F(DictionaryScreenshots, EditorWithRowsItsFormAndTheSynchronisation) {
                                      {"Quit", "Quitter", "MenuItem", "Q", "Q"}});
     rtl::PUTINI("Setup", "Dict File", dict, "vxta.INI");
     rtl::PUTINI("Setup", "sLanguage", "fra", "vxta.INI");
-    rtl::PUTINI("Setup", "LastFile", path, "vxta.INI");
-    rtl::PUTINI("Setup", "LastType", "2", "vxta.INI");
-    rtl::PUTINI("Setup", "Load Last Translation", "ALWAYS", "vxta.INI");
+    loadAtStart(path);
     WindowView* frame = startToFrame();
     ASSERT_NE(frame, nullptr);
     WindowView* langEditor = window("EditLangFile");

@@ -20,9 +20,7 @@ protected:
     WindowView* editorOn(const std::vector<Entry>& entries) {
         ltf = (root / "sample.ltf").string();
         vxta::test::writeTypeFile(ltf, entries);
-        rtl::PUTINI("Setup", "LastFile", ltf, "vxta.INI");
-        rtl::PUTINI("Setup", "LastType", "2", "vxta.INI");
-        rtl::PUTINI("Setup", "Load Last Translation", "ALWAYS", "vxta.INI");
+        loadAtStart(ltf);
         if (!startToFrame()) return nullptr;
         WindowView* editor = window("EditLangFile");
         if (editor) rows = qobject_cast<QTableView*>(widget(editor, "?LIST"));

@@ -25,9 +25,7 @@ TEST_F(EditorColumnsOnQt, MaximisedTheTextColumnsTakeTheRoomAndTheHotKeyColumnsK
                 "Imprimer les factures choisies sur l'imprimante par defaut de cet ordinateur",
                 "ToolTip"},
                {"Open", "Ouvrir", "MenuItem", "O", "O"}});
-    rtl::PUTINI("Setup", "LastFile", path, "vxta.INI");
-    rtl::PUTINI("Setup", "LastType", "2", "vxta.INI");
-    rtl::PUTINI("Setup", "Load Last Translation", "ALWAYS", "vxta.INI");
+    loadAtStart(path);
     WindowView* frame = startToFrame();
     ASSERT_NE(frame, nullptr);
     // Within the offscreen screen (800 x 800), so every click lands in the frame.

@@ -67,9 +67,7 @@ TEST_F(AssistantToolsOnQt, AboutImportAutoEditAndTheListingPreview) {
         out << "  MESSAGE(TRANSLATESTRING('The file could not be read.'))\r\n"
             << "  ?Title{PROP:Text} = TRANSLATESTRING('Customer''s orders')\r\n";
     }
-    rtl::PUTINI("Setup", "LastFile", ltf, "vxta.INI");
-    rtl::PUTINI("Setup", "LastType", "2", "vxta.INI");
-    rtl::PUTINI("Setup", "Load Last Translation", "ALWAYS", "vxta.INI");
+    loadAtStart(ltf);
     start([] { ui::runProgram(vxta::vxtaProgram()); });
 
     WindowView* about = window("About");

@@ -40,9 +40,7 @@ TEST_F(AssistantScreenshots, FrameWithEditorSetupAndEntryForm) {
                {"Name:", "Nom :", "Text", "N", "N"},
                {"Records", "Enregistrements", "String"},
                {"File", "Fichier", "Menu", "F", "F"}});
-    rtl::PUTINI("Setup", "LastFile", path, "vxta.INI");
-    rtl::PUTINI("Setup", "LastType", "2", "vxta.INI");
-    rtl::PUTINI("Setup", "Load Last Translation", "ALWAYS", "vxta.INI");
+    loadAtStart(path);
     WindowView* frame = startToFrame();
     ASSERT_NE(frame, nullptr);
     WindowView* editor = window("EditLangFile");

@@ -22,9 +22,7 @@ TEST_F(AssistantWalkthrough, SetupPagesLanguageCodeAndFilter) {
     vxta::test::writeTypeFile(path, {{"Open", "Ouvrir", "MenuItem", "O", "O"},
                                      {"Disk full", "Disque plein", "Message"},
                                      {"Records", "Enregistrements", "String"}});
-    rtl::PUTINI("Setup", "LastFile", path, "vxta.INI");
-    rtl::PUTINI("Setup", "LastType", "2", "vxta.INI");
-    rtl::PUTINI("Setup", "Load Last Translation", "ALWAYS", "vxta.INI");
+    loadAtStart(path);
     WindowView* frame = startToFrame();
     ASSERT_NE(frame, nullptr);
     WindowView* editor = window("EditLangFile");

@@ -1,7 +1,6 @@
 // The Environment Utility's dictionary browse on the Qt display after its update form
 // closes: the entry just edited or added is the highlighted one and stands in view, in a
 // dictionary long enough that the browse holds only a part of it.
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -13,12 +12,6 @@
 
 namespace vx::qt {
 namespace {
-
-std::string dictionaryWord(int n) {
-    char text[8];
-    std::snprintf(text, sizeof text, "%04d", n);
-    return text;
-}
 
 class DictionaryAfterFormOnQt : public test::HighlightAfterForm<test::VxevOnQt> {
 protected:
@@ -33,7 +26,7 @@ protected:
         for (int n = 1; n <= 120; ++n) {
             dict.CLEAR();
             dict.rec.LANGUAGE = "deu";
-            dict.rec.LOOKUP = dictionaryWord(n);
+            dict.rec.LOOKUP = test::numberedKey(n);
             data::ADD(dict);
         }
         data::CLOSE(dict);
@@ -48,10 +41,7 @@ TEST_F(DictionaryAfterFormOnQt, TheEntryTheFormWroteIsHighlightedAndInView) {
                                  "?INSERT",          "?CHANGE",         "UpdateDictFile",
                                  "?DCT:LOOKUP",      "?DCT:REPLACEMENT"};
     ASSERT_NE(browseList(b), nullptr);
-    editAndCheck(b, dictionaryWord(1), "eins");
-    editAndCheck(b, dictionaryWord(40), "vierzig");
-    editAndCheck(b, dictionaryWord(65), "");
-    addAndCheck(b, dictionaryWord(90), dictionaryWord(30) + "a");
+    checkEditsAndAdd(b);
     clickButton(window(b.window), "?CLOSE");
 }
 

@@ -28,10 +28,25 @@ struct BrowseWithForm {
     std::string ok = "?OK", cancel = "?CANCEL";
 };
 
-// `Fixture` is a QtDisplayTest that opened the browse; the browse's entries sort by their
-// key text as text does (numbered "0001", "0002", ...).
+// The key text of entry `n` of a browse's fixture: "0001", "0002", ...
+inline std::string numberedKey(int n) {
+    std::string text = std::to_string(n);
+    return std::string(text.size() < 4 ? 4 - text.size() : 0, '0') + text;
+}
+
+// `Fixture` is a QtDisplayTest that opened the browse over entries keyed numberedKey(1) to
+// numberedKey(120) at least, which sort by their key text as text does.
 template <class Fixture> class HighlightAfterForm : public Fixture {
 protected:
+    // The reported cases: the first entry, one past the rows a browse reads at first, one
+    // changed without a change typed; then an entry added.
+    void checkEditsAndAdd(const BrowseWithForm& b) {
+        editAndCheck(b, numberedKey(1), "x");
+        editAndCheck(b, numberedKey(40), "y");
+        editAndCheck(b, numberedKey(65), "");
+        addAndCheck(b, numberedKey(90), numberedKey(30) + "a");
+    }
+
     // The list of the open browse `b`.
     QTableView* browseList(const BrowseWithForm& b) {
         WindowView* view = this->window(b.window);

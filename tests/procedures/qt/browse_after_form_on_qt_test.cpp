@@ -1,7 +1,6 @@
 // The source manager's browses on the Qt display after their update form closes: the entry
 // just edited or added is the highlighted one and stands in view, in lists long enough that a
 // browse holds only a part of them, so that the next Edit changes the entry the user sees.
-#include <cstdio>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -17,35 +16,27 @@ namespace {
 using namespace test;
 using namespace vxsmf;
 
-constexpr int kEntries = 120;
-
-std::string numbered(int n) {
-    char text[8];
-    std::snprintf(text, sizeof text, "%04d", n);
-    return text;
-}
-
 std::vector<std::string> numberedEntries() {
     std::vector<std::string> out;
-    for (int n = 1; n <= kEntries; ++n) out.push_back(numbered(n));
+    for (int n = 1; n <= 120; ++n) out.push_back(numberedKey(n));
     return out;
 }
 
-enum class Browse { LanguageFile, Projects, FileList, Dictionary };
+enum class BrowseKind { LanguageFile, Projects, FileList, Dictionary };
 
-struct Case {
+struct BrowseCase {
     const char* name;
-    Browse browse;
+    BrowseKind browse;
     BrowseWithForm equates;
 };
 
 // Listed by name (the default prints the bytes, pointers among them).
-void PrintTo(const Case& c, std::ostream* out) {
+void PrintTo(const BrowseCase& c, std::ostream* out) {
     *out << c.name;
 }
 
 class BrowseAfterFormOnQtTest : public HighlightAfterForm<BrowsesOnQt>,
-                                public ::testing::WithParamInterface<Case> {
+                                public ::testing::WithParamInterface<BrowseCase> {
 protected:
     BrowseAfterFormOnQtTest() {
         languageFile = (root / "work" / "long.ltf").string();
@@ -57,7 +48,7 @@ protected:
     void open() {
         const auto entries = numberedEntries();
         switch (GetParam().browse) {
-        case Browse::LanguageFile:
+        case BrowseKind::LanguageFile:
             writeLanguageFile(languageFile, entries);
             start([this] {
                 ui::START(
@@ -69,14 +60,14 @@ protected:
                     25000);
             });
             break;
-        case Browse::Projects: {
+        case BrowseKind::Projects: {
             std::vector<std::pair<std::string, std::string>> projects;
             for (const auto& name : entries) projects.emplace_back(name, languageFile);
             writeProjects(projects);
             start([] { vxsmb::ProB(); });
             break;
         }
-        case Browse::FileList:
+        case BrowseKind::FileList:
             writeProjects({{"Long", languageFile}});
             writeFileList(1, entries);
             start([] {
@@ -85,7 +76,7 @@ protected:
                 vxsmb::FileListB();
             });
             break;
-        case Browse::Dictionary:
+        case BrowseKind::Dictionary:
             writeDictionary("fra", entries);
             start([] { vxsmb::BrowseDictFile(); });
             break;
@@ -127,38 +118,34 @@ protected:
     std::string languageFile;
 };
 
-// The entries of the reported cases: the first, one past the rows a browse reads at first,
-// and one changed without a change typed; then an entry added, and one edited while the list
-// filter is on, which the completed form switches off.
+// The reported cases, and an entry edited while the list filter is on, which the completed
+// form switches off.
 TEST_P(BrowseAfterFormOnQtTest, TheEntryAFormWroteIsHighlightedAndInView) {
     const BrowseWithForm& b = GetParam().equates;
     ASSERT_NO_FATAL_FAILURE(open());
     ASSERT_NE(browseList(b), nullptr);
-    editAndCheck(b, numbered(1), "one");
-    editAndCheck(b, numbered(40), "forty");
-    editAndCheck(b, numbered(65), "");
-    addAndCheck(b, numbered(90), numbered(30) + "a");
+    checkEditsAndAdd(b);
     ASSERT_NO_FATAL_FAILURE(filterOn(b, QStringLiteral("00")));
-    editAndCheck(b, numbered(50), "fifty");
+    editAndCheck(b, numberedKey(50), "z");
     systemClick(widget(window(b.window), "?CLOSE"));
     settle();
 }
 
-const Case kCases[] = {
+const BrowseCase kCases[] = {
     {"LanguageFile",
-     Browse::LanguageFile,
+     BrowseKind::LanguageFile,
      {"BrowseLTF", "?BROWSE:1", 0, "?INSERT:2", "?CHANGE:2", "UpdateLTF", "?LTF:LOOKUP",
       "?LTF:REPLACEMENT"}},
     {"Projects",
-     Browse::Projects,
+     BrowseKind::Projects,
      {"ProB", "?LIST", 0, "?INSERT", "?CHANGE", "UT:ProF", "?PRO:PROJECT",
       "?PRO:RESOURCEFILENAME"}},
     {"FileList",
-     Browse::FileList,
+     BrowseKind::FileList,
      {"FileListB", "?LIST", 1, "?INSERT", "?CHANGE", "FileListF", "?FIL:FILENAME",
       "?FIL:DESCRIPTION"}},
     {"Dictionary",
-     Browse::Dictionary,
+     BrowseKind::Dictionary,
      {"BrowseDictFile", "?BROWSE:1", 1, "?INSERT:2", "?CHANGE:2", "UpdateDictFile", "?DCT:LOOKUP",
       "?DCT:REPLACEMENT"}},
 };
