@@ -2,6 +2,7 @@
 #include "procedures/browse/vxsmb.h"
 #include "procedures/utility/vxsmu.h"
 #include "source_manager_fixture.h"
+#include "tests/engine/engine_files_support.h"
 
 namespace vx::procedures::test {
 namespace {
@@ -69,6 +70,21 @@ TEST_F(SmallWindowsTest, SplashClosesOnItsTimerOnActivationElsewhereOrOnAClick) 
         driver.close(driver.window("Other"));
         driver.join();
     }
+}
+
+// The version line is set once the splash is open: its word goes through the interface
+// language, the number after it does not.
+TEST_F(SmallWindowsTest, TheSplashsVersionLineIsInTheInterfaceLanguage) {
+    const std::string languageFile = (work / "de_VXSM.ltf").string();
+    engine::test::writeTypes(languageFile, {{"Version", "", "Fassung", "", "String"}});
+    VXTrn.INIT(engine::ENGINE_Load | engine::ENGINE_Export, languageFile);
+    start([] { vxsmu::UT_Splash(); });
+    ui::WindowId splash = driver.window("UT:Splash");
+    ASSERT_NE(splash, 0u);
+    EXPECT_EQ(text(splash, "?VERSION"), "Fassung 5.50  0006");
+    press(splash, "?REGION");
+    driver.join();
+    VXTrn.KILL();
 }
 
 TEST_F(SmallWindowsTest, AboutShowsTheProductAndItsVersion) {

@@ -37,7 +37,6 @@ protected:
         frame = window("Main");
         ASSERT_NE(frame, nullptr);
         if (WindowView* splash = display.findWindow("UT:Splash")) {
-            splashVersion = splash->property(splash->control("?VERSION"), ui::PROP_Text);
             systemClick(widget(splash, "?REGION"));
             settle();
         }
@@ -61,16 +60,14 @@ protected:
         });
     }
 
-    std::string languageFile, projectFile, splashVersion;
+    std::string languageFile, projectFile;
     WindowView* frame = nullptr;
 };
 
 TEST_F(InterfaceLanguageOnQtTest, TextsSetOnceAWindowIsOpenAreTranslatedOrCollected) {
     startProgram({{"Record Will Be Added", "", "Satz wird angelegt", "", "String"},
                   {"QZ Polyglint", "", "QZ Polyglint (deutsch)", "", "String"},
-                  {"Version:", "", "Fassung:", "", "String"},
-                  {"Version", "", "Fassung", "", "String"}});
-    EXPECT_EQ(splashVersion, "Fassung 5.50  0006") << "the splash's version line";
+                  {"Version:", "", "Fassung:", "", "String"}});
 
     choose(QStringLiteral("&Browse"), QStringLiteral("&Projects"));
     WindowView* projects = window("ProB");
