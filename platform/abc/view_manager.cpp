@@ -1,5 +1,8 @@
 #include "platform/abc/view_manager.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "platform/abc/relation_manager.h"
 #include "platform/data/statements.h"
 #include "platform/rtl/error.h"
@@ -177,49 +180,111 @@ int ViewManager::Reset() {
     return ERRORCODE() ? Notify : Benign;
 }
 
-void ViewManager::setHighestAfterRange() const {
+void ViewManager::setAfterRange(bool highest) const {
     const data::Key* key = currentKey();
     if (!key) return;
     const auto& declaration = key->declaration();
     const auto& components = declaration.components;
-    const std::size_t ranged = orders_[static_cast<std::size_t>(order_ - 1)].range.size();
+    const std::size_t ranged =
+        rangeLeadsKey() ? orders_[static_cast<std::size_t>(order_ - 1)].range.size() : 0;
     // The byte that sorts last in the key's order: 255 for exact keys; for keys without case
-    // the one whose upper case sorts last.
-    unsigned char highest = 255;
+    // the one whose upper case sorts last. Text sorts first blank.
+    unsigned char last = 255;
     if (declaration.flags.caseInsensitive)
         for (int c = 255; c >= 1; --c)
             if (rtl::compareKeyText(std::string(1, static_cast<char>(c)),
-                                    std::string(1, static_cast<char>(highest)), true) > 0)
-                highest = static_cast<unsigned char>(c);
+                                    std::string(1, static_cast<char>(last)), true) > 0)
+                last = static_cast<unsigned char>(c);
     for (std::size_t i = ranged; i < components.size(); ++i) {
         const auto& field = file().layout().fields()[components[i]];
+        double lowest = 0, top = 0;
         switch (field.type) {
         case data::FieldType::STRING:
         case data::FieldType::CSTRING:
             // A CSTRING keeps a byte for its terminator.
-            file().setField(
-                components[i],
-                rtl::Value(std::string(field.type == data::FieldType::CSTRING ? field.size - 1
-                                                                              : field.size,
-                                       static_cast<char>(highest))));
-            break;
+            file().setField(components[i],
+                            rtl::Value(highest ? std::string(field.type == data::FieldType::CSTRING
+                                                                 ? field.size - 1
+                                                                 : field.size,
+                                                             static_cast<char>(last))
+                                               : std::string()));
+            continue;
         case data::FieldType::BYTE:
-            file().setField(components[i], rtl::Value(255.0));
+            top = 255.0;
             break;
         case data::FieldType::SHORT:
-            file().setField(components[i], rtl::Value(32767.0));
+            lowest = -32768.0;
+            top = 32767.0;
             break;
         case data::FieldType::USHORT:
-            file().setField(components[i], rtl::Value(65535.0));
+            top = 65535.0;
             break;
         case data::FieldType::LONG:
-            file().setField(components[i], rtl::Value(2147483647.0));
+            lowest = -2147483648.0;
+            top = 2147483647.0;
             break;
         case data::FieldType::ULONG:
-            file().setField(components[i], rtl::Value(4294967295.0));
+            top = 4294967295.0;
             break;
         }
+        file().setField(components[i], rtl::Value(highest ? top : lowest));
     }
+}
+
+long long ViewManager::recordsBeforeRange() {
+    const data::Key* key = currentKey();
+    if (!key || !rangeLeadsKey() || orders_[static_cast<std::size_t>(order_ - 1)].range.empty())
+        return 0;
+    file().CLEAR();
+    setRangeInBuffer();
+    setAfterRange(false);
+    return file().rankInKey(*key, LLONG_MIN);
+}
+
+long long ViewManager::RangeRecords() {
+    const data::Key* key = currentKey();
+    if (!key || !file().isOpen()) return 0;
+    const std::string saved = primary_->Me().SaveBuffer();
+    file().CLEAR();
+    setRangeInBuffer();
+    const long long count = file().countInKey(
+        *key, rangeLeadsKey() ? orders_[static_cast<std::size_t>(order_ - 1)].range.size() : 0);
+    const bool failed = ERRORCODE() != 0;
+    primary_->Me().RestoreBuffer(saved);
+    rtl::clearError();
+    return failed ? 0 : count;
+}
+
+long long ViewManager::RowOf(long long position) {
+    const data::Key* key = currentKey();
+    if (!key || !position || !file().isOpen()) return 0;
+    const std::string saved = primary_->Me().SaveBuffer();
+    long long row = 0;
+    const long long before = recordsBeforeRange();
+    file().GET(position);
+    if (!ERRORCODE()) {
+        const long long rank = file().rankInKey(*key, position);
+        if (!ERRORCODE()) row = rank - before + 1;
+    }
+    primary_->Me().RestoreBuffer(saved);
+    rtl::clearError();
+    return std::max(row, 0LL);
+}
+
+long long ViewManager::PositionOfRow(long long row) {
+    const data::Key* key = currentKey();
+    if (!key || row < 1 || !file().isOpen()) return 0;
+    const std::string saved = primary_->Me().SaveBuffer();
+    long long position = file().recordAtRank(*key, recordsBeforeRange() + row - 1);
+    // Past the range's last record the key goes on with records outside it.
+    if (position && !ERRORCODE()) {
+        file().GET(position);
+        if (ERRORCODE() || !inRange()) position = 0;
+    }
+    const bool failed = ERRORCODE() != 0;
+    primary_->Me().RestoreBuffer(saved);
+    rtl::clearError();
+    return failed ? 0 : position;
 }
 
 int ViewManager::ResetToEnd() {

@@ -74,6 +74,15 @@ public:
     virtual int DeleteRecord();
     long long Position() const;
 
+    // The view's records as a scroll bar over them counts them, by their place in the sort
+    // order's key: the records of the range (the filter not applied, so a filter that passes
+    // every record gives the rows the list shows), the row among them of the record at
+    // `position` (1-based; 0 when it cannot be told), and the record at row `row` (0 past
+    // the end). Each counts in the key's index, never reading the records between.
+    long long RangeRecords();
+    long long RowOf(long long position);
+    long long PositionOfRow(long long row);
+
     // A new record for this view: cleared, numbered, its range fields set.
     virtual int PrimeRecord(bool suppressClear = false);
     // The range values as they would be read now, to see whether they changed.
@@ -96,8 +105,11 @@ private:
         std::vector<RangeField> range;
     };
     void setRangeInBuffer() const;
-    // The key's fields after the range at the highest values they sort by.
-    void setHighestAfterRange() const;
+    // The key's fields after the range at the highest (or lowest) values they sort by.
+    void setHighestAfterRange() const { setAfterRange(true); }
+    void setAfterRange(bool highest) const;
+    // The records of the key's order before the range's first one (0 without a range).
+    long long recordsBeforeRange();
     int step(bool forward);
 
     RelationManager* primary_ = nullptr;

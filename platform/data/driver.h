@@ -49,6 +49,14 @@ public:
     virtual long long position() const = 0;
 
     virtual int records(long long& count) = 0;
+    // Where records stand in a key's order, for a scroll bar over it: how many the key holds
+    // whose first `leading` key fields equal those in the record buffer (0: all it holds);
+    // how many come before the key values in the record buffer (with record number
+    // `position` breaking ties); and the record number of the record `rank` records into the
+    // order (0 the first; 0 past the end). Keyed files only.
+    virtual int keyCount(std::size_t, std::size_t, long long&) { return FunctionNotSupportedErr; }
+    virtual int keyRank(std::size_t, long long, long long&) { return FunctionNotSupportedErr; }
+    virtual int keyRecordAt(std::size_t, long long, long long&) { return FunctionNotSupportedErr; }
     virtual int empty() = 0;
     virtual int stream() = 0;
     virtual int flush() = 0;

@@ -234,6 +234,24 @@ long long File::RECORDS() {
     return count;
 }
 
+long long File::countInKey(const Key& key, std::size_t leading) {
+    long long count = 0;
+    if (requireKeyOf(key)) report(driver_->keyCount(key.index(), leading, count));
+    return count;
+}
+
+long long File::rankInKey(const Key& key, long long position) {
+    long long rank = 0;
+    if (requireKeyOf(key)) report(driver_->keyRank(key.index(), position, rank));
+    return rank;
+}
+
+long long File::recordAtRank(const Key& key, long long rank) {
+    long long position = 0;
+    if (requireKeyOf(key)) report(driver_->keyRecordAt(key.index(), rank, position));
+    return position;
+}
+
 void File::EMPTY() {
     if (!requireWrite()) return;
     // Others are kept out while a file is emptied, so that none reads it half emptied; within

@@ -115,6 +115,14 @@ public:
     long long POSITION() const;
     long long POINTER() const { return POSITION(); }
     long long RECORDS();
+    // For a scroll bar over a key's order: how many records it holds whose first `leading`
+    // key fields equal the record buffer's (0: all it holds); how many come before the key
+    // values in the record buffer (with record number `position` breaking ties); and the
+    // record number of the record `rank` records into the order (0 the first; 0 past its
+    // end).
+    long long countInKey(const Key& key, std::size_t leading);
+    long long rankInKey(const Key& key, long long position);
+    long long recordAtRank(const Key& key, long long rank);
     void EMPTY();
     void STREAM();
     void FLUSH();

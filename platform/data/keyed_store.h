@@ -67,6 +67,9 @@ public:
     int previous() override;
     long long position() const override { return current_; }
     int records(long long& count) override;
+    int keyCount(std::size_t key, std::size_t leading, long long& count) override;
+    int keyRank(std::size_t key, long long position, long long& rank) override;
+    int keyRecordAt(std::size_t key, long long rank, long long& position) override;
     int empty() override;
     int stream() override;
     int flush() override;
@@ -101,7 +104,8 @@ private:
         Queries
     };
     // First/Last/Next/Previous read a page: their last parameter is the page's row limit.
-    enum class KeyQuery { First, Last, Next, Previous, Exact, Highest, Queries };
+    // Rank counts the records before a position; RecordAt skips ?1 records of the order.
+    enum class KeyQuery { First, Last, Next, Previous, Exact, Highest, Rank, RecordAt, Queries };
     // Rows read ahead, in the order they are handed out; each field a number or a text in
     // `text`.
     struct Cell {
@@ -129,6 +133,8 @@ private:
     int statement(std::size_t key, KeyQuery q, sqlite3_stmt*& out);
     std::string sqlOf(Query q) const;
     std::string sqlOf(std::size_t key, KeyQuery q) const;
+    // Counts the records of a key whose first `leading` fields equal ?1..?leading.
+    std::string countSql(std::size_t key, std::size_t leading) const;
     int exec(const char* sql);
     // Binds the record's fields to ?1..?n.
     void bindRecord(sqlite3_stmt* s, const char* record) const;

@@ -2,6 +2,7 @@
 // record buffer.
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <string_view>
 
 #include "platform/data/keyed_store.h"
@@ -86,6 +87,52 @@ int KeyedStore::getByPosition(long long position) {
     if (int e = statement(Query::ByRowid, s)) return e;
     sqlite3_bind_int64(s, 1, position);
     return readOne(s, rtl::RecordNotFoundErr);
+}
+
+int KeyedStore::keyCount(std::size_t key, std::size_t leading, long long& count) {
+    count = 0;
+    // Few calls, each with its own number of fields: prepared for the call.
+    Statement s;
+    if (int e = prepare(countSql(key, leading), s)) return e;
+    const auto& components = layout_.keys()[key].components;
+    for (std::size_t i = 0; i < leading && i < components.size(); ++i) {
+        const int param = static_cast<int>(i + 1);
+        const std::size_t f = components[i];
+        if (layout_.fields()[f].isText()) {
+            std::string_view t = rtl::clipped(layout_.text(record_, f));
+            sqlite3_bind_text(s.get(), param, t.data(), static_cast<int>(t.size()),
+                              SQLITE_TRANSIENT);
+        } else {
+            sqlite3_bind_int64(s.get(), param, layout_.number(record_, f));
+        }
+    }
+    int rc = stepReading(s.get());
+    count = rc == SQLITE_ROW ? sqlite3_column_int64(s.get(), 0) : 0;
+    return rc == SQLITE_ROW ? 0 : mapError(rc);
+}
+
+int KeyedStore::keyRank(std::size_t key, long long position, long long& rank) {
+    rank = 0;
+    sqlite3_stmt* s = nullptr;
+    if (int e = statement(key, KeyQuery::Rank, s)) return e;
+    bindKey(s, key, record_, &position);
+    int rc = stepReading(s);
+    rank = rc == SQLITE_ROW ? sqlite3_column_int64(s, 0) : 0;
+    sqlite3_reset(s);
+    sqlite3_clear_bindings(s);
+    return rc == SQLITE_ROW ? 0 : mapError(rc);
+}
+
+int KeyedStore::keyRecordAt(std::size_t key, long long rank, long long& position) {
+    position = 0;
+    sqlite3_stmt* s = nullptr;
+    if (int e = statement(key, KeyQuery::RecordAt, s)) return e;
+    sqlite3_bind_int64(s, 1, std::max(rank, 0LL));
+    int rc = stepReading(s);
+    if (rc == SQLITE_ROW) position = sqlite3_column_int64(s, 0);
+    sqlite3_reset(s);
+    sqlite3_clear_bindings(s);
+    return rc == SQLITE_ROW || rc == SQLITE_DONE ? 0 : mapError(rc);
 }
 
 int KeyedStore::records(long long& count) {

@@ -139,6 +139,16 @@ std::string KeyedStore::sqlOf(Query q) const {
     return {};
 }
 
+std::string KeyedStore::countSql(std::size_t k, std::size_t leading) const {
+    const auto& key = layout_.keys()[k];
+    std::string where = optionalCondition(layout_, key);
+    for (std::size_t i = 0; i < leading && i < key.components.size(); ++i)
+        where += (where.empty() ? "" : " AND ") +
+                 componentSql(layout_, key.components[i], key.flags.caseInsensitive) + " = ?" +
+                 std::to_string(i + 1);
+    return "SELECT count(*) FROM data" + (where.empty() ? "" : " WHERE " + where);
+}
+
 std::string KeyedStore::sqlOf(std::size_t k, KeyQuery q) const {
     const auto& key = layout_.keys()[k];
     if (q == KeyQuery::Highest)
@@ -147,6 +157,9 @@ std::string KeyedStore::sqlOf(std::size_t k, KeyQuery q) const {
     const std::string cond = optionalCondition(layout_, key);
     const std::string asc = " ORDER BY " + keyColumns(layout_, key, "") + ", rowid";
     const std::string desc = " ORDER BY " + keyColumns(layout_, key, " DESC") + ", rowid DESC";
+    if (q == KeyQuery::RecordAt)
+        return "SELECT rowid FROM data" + (cond.empty() ? "" : " WHERE " + cond) + asc +
+               " LIMIT 1 OFFSET ?1";
     // A page from the start or end: the limit is ?1.
     if (q == KeyQuery::First || q == KeyQuery::Last)
         return base + (cond.empty() ? "" : " WHERE " + cond) + (q == KeyQuery::First ? asc : desc) +
@@ -170,6 +183,7 @@ std::string KeyedStore::sqlOf(std::size_t k, KeyQuery q) const {
     row += "rowid)";
     values += "?" + std::to_string(key.components.size() + 1) + ")";
     if (q == KeyQuery::Exact) return base + where + equal + asc + " LIMIT 1";
+    if (q == KeyQuery::Rank) return "SELECT count(*) FROM data" + where + row + " < " + values;
     // A page after a position: the limit is the parameter after its values and rowid.
     const std::string pageLimit = " LIMIT ?" + std::to_string(key.components.size() + 2);
     if (q == KeyQuery::Next) return base + where + row + " > " + values + asc + pageLimit;

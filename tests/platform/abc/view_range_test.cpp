@@ -2,6 +2,8 @@
 // together, and a range on it takes both.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,7 +37,10 @@ const data::Layout& wordLayout(bool caseInsensitive) {
     return caseInsensitive ? folded : exact;
 }
 
-std::vector<std::string> wordsInRange(bool caseInsensitive, const std::string& language) {
+// Runs `use` over a view of a words file in key order, within the range of `language` when
+// one is given.
+void withView(bool caseInsensitive, std::optional<std::string> language,
+              const std::function<void(ViewManager&, data::File&)>& use) {
     data::test::TempFolder folder;
     data::RecordFile<WordRecord> file(wordLayout(caseInsensitive),
                                       data::fixedName(folder.file("words.tps")));
@@ -60,20 +65,26 @@ std::vector<std::string> wordsInRange(bool caseInsensitive, const std::string& l
     RelationManager relate;
     relate.Init(access);
     EXPECT_EQ(relate.Open(), Benign);
-    std::vector<std::string> words;
     {
         ViewManager view;
         view.Init(relate);
         view.AddSortOrder(file.key(0));
-        view.AddRange(0, [&language] { return rtl::Value(language); });
-        EXPECT_EQ(view.Reset(), Benign);
-        while (view.Next() == Benign) words.emplace_back(file.rec.WORD.clip());
+        if (language) view.AddRange(0, [&language] { return rtl::Value(*language); });
+        use(view, file);
         view.Kill();
     }
     relate.Close();
     relate.Kill();
     access.Kill();
     errors.Kill();
+}
+
+std::vector<std::string> wordsInRange(bool caseInsensitive, const std::string& language) {
+    std::vector<std::string> words;
+    withView(caseInsensitive, language, [&words](ViewManager& view, data::File& file) {
+        EXPECT_EQ(view.Reset(), Benign);
+        while (view.Next() == Benign) words.emplace_back(rtl::clipped(file.field(1).text()));
+    });
     return words;
 }
 
@@ -83,6 +94,35 @@ TEST(ViewRange, ARangeComparesAsItsKeyDoes) {
     EXPECT_EQ(wordsInRange(true, "FRA"), (Words{"a", "b", "c", "d"}));
     EXPECT_EQ(wordsInRange(false, "fra"), (Words{"b", "d"}));
     EXPECT_EQ(wordsInRange(false, "FRA"), (Words{"a"}));
+}
+
+// A scroll bar over the view counts its rows by the key: each record's row, the record at
+// each row, and nothing past the last, within a range as without one.
+TEST(ViewRange, TheKeyTellsTheRowOfEachRecordAndTheRecordOfEachRow) {
+    const struct {
+        bool caseInsensitive;
+        std::optional<std::string> language;
+        std::size_t rows;
+    } cases[] = {{true, "fra", 4},
+                 {false, "fra", 2},
+                 {false, "FRA", 1},
+                 {true, std::nullopt, 6},
+                 {true, "ita", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language.value_or("(no range)") + (c.caseInsensitive ? " folded" : ""));
+        withView(c.caseInsensitive, c.language, [&c](ViewManager& view, data::File&) {
+            std::vector<long long> positions;
+            EXPECT_EQ(view.Reset(), Benign);
+            while (view.Next() == Benign) positions.push_back(view.Position());
+            ASSERT_EQ(positions.size(), c.rows);
+            EXPECT_EQ(view.RangeRecords(), static_cast<long long>(c.rows));
+            for (std::size_t row = 1; row <= positions.size(); ++row) {
+                EXPECT_EQ(view.RowOf(positions[row - 1]), static_cast<long long>(row));
+                EXPECT_EQ(view.PositionOfRow(static_cast<long long>(row)), positions[row - 1]);
+            }
+            EXPECT_EQ(view.PositionOfRow(static_cast<long long>(c.rows) + 1), 0);
+        });
+    }
 }
 
 } // namespace
