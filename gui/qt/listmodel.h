@@ -38,6 +38,8 @@ public:
                  std::size_t total = 0);
     // True when rows `first`.. `first + count - 1` are all held.
     bool holds(std::size_t first, std::size_t count) const;
+    // The rows held, from the first one given.
+    int heldRows() const { return static_cast<int>(rows_.size()); }
     // The icon table: icon number -> icon file. A file that cannot be read shows a standard
     // icon; a number without an entry, or 0, shows none.
     void setIcons(const std::map<int, std::string>& icons);

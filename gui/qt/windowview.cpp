@@ -155,16 +155,23 @@ void WindowView::rowsChanged(int control, std::vector<std::vector<std::string>> 
     ControlSnapshot* c = snapshotOf(control);
     auto it = parts_.find(control);
     if (!c || it == parts_.end() || !it->second.list) return;
+    // A list of another length was laid out afresh: its highlight is brought into view. The
+    // rows of a list its program pages come before their highlight, which is still the old
+    // one: the view stays where it is until that comes.
+    const Reach reach = rtl::textToNumber(controlProperty(*c, PROP_ListTotal)) > 0 ? Reach::Keep
+                        : c->rowTotal != rowTotal                                  ? Reach::Reveal
+                                                                                   : Reach::Follow;
     c->rows = rows;
     c->firstRow = firstRow;
     c->rowTotal = rowTotal;
-    QuietBlock quiet(quiet_);
-    auto* combo = qobject_cast<QComboBox*>(widget(control));
-    QString edited = combo && combo->lineEdit() ? combo->lineEdit()->text() : QString();
-    it->second.list->setRows(std::move(rows), firstRow, rowTotal);
-    if (combo && combo->lineEdit()) combo->lineEdit()->setText(edited);
-    applySelection(*c);
-    reportShownRows(control);
+    {
+        QuietBlock quiet(quiet_);
+        auto* combo = qobject_cast<QComboBox*>(widget(control));
+        QString edited = combo && combo->lineEdit() ? combo->lineEdit()->text() : QString();
+        it->second.list->setRows(std::move(rows), firstRow, rowTotal);
+        if (combo && combo->lineEdit()) combo->lineEdit()->setText(edited);
+    }
+    applySelection(*c, reach);
 }
 
 void WindowView::focusChanged(int control) {

@@ -99,9 +99,11 @@ private:
         QPointer<QAction> action;
         QButtonGroup* radios = nullptr; // option
         ListModel* list = nullptr;
-        int tabIndex = -1;  // tab: its page in the sheet
-        bool dirty = false; // entry: typed since it was last accepted
-        bool owned = true;  // widget deleted with the control
+        int tabIndex = -1;          // tab: its page in the sheet
+        int shownHighlight = 0;     // list: the row the view last brought the highlight to
+        bool reportPending = false; // list: its shown rows are told once the display is done
+        bool dirty = false;         // entry: typed since it was last accepted
+        bool owned = true;          // widget deleted with the control
     };
 
     // The mirror's look-ups (windowview.cpp).
@@ -131,7 +133,11 @@ private:
     void applyScreenText(const ui::ControlSnapshot& c);
     void applyTabLook(const ui::ControlSnapshot& c);
     void applyColours(const ui::ControlSnapshot& c);
-    void applySelection(const ui::ControlSnapshot& c);
+    // The highlight to the view. Follow: a highlight that moved is brought into view;
+    // Reveal: brought into view even where it did not move; Keep: the view stays where it
+    // is (the rows of a paged list came before the highlight that goes with them).
+    enum class Reach { Follow, Reveal, Keep };
+    void applySelection(const ui::ControlSnapshot& c, Reach reach = Reach::Follow);
     void applyIconList(const ui::ControlSnapshot& c);
     void applyStatusZones();
     void applyTimer();
@@ -164,13 +170,18 @@ private:
     // Input sent to the model (windowview_input.cpp; a list's first and last rows in
     // windowview_listscroll.cpp).
     void send(const ui::Input& input);
-    // A long list scrolled or resized: asks for the page of the rows it now shows.
-    void reportShownRows(int control);
+    // A long list scrolled, resized or given other rows: asks for the page of the rows it
+    // now shows.
+    enum class Shown { Scrolled, Resized, Changed };
+    void reportShownRows(int control, Shown why);
     // Home and End (with or without Ctrl) on a list go to its first and last row; a list its
     // program pages asks the program for them when it holds only a page. True: handled.
     bool moveToListEnd(int control, QKeyEvent* event);
-    // The user moved a paged list's scroll bar to its top or bottom.
-    void scrollBarMoved(int control);
+    // A list its program pages holds its queue's rows further down the whole list
+    // (PROP_ListFirst): the list's row of queue row `row`, and the queue's row of list row
+    // `row` (0 when the queue does not hold it). Other lists show queue row n as row n.
+    int listRow(int control, int row) const;
+    int queueRow(int control, int row) const;
     void accept(int control);
     // Tells the model the text, caret and selection of an entry-like control; `typed`: its
     // text changed (it is then accepted when the user moves on).

@@ -355,9 +355,7 @@ QWidget* WindowView::createBodyWidget(const ControlSnapshot& c, Parts& parts, QW
         tag(view->viewport(), c.number);
         tag(view->horizontalHeader()->viewport(), c.number);
         QObject::connect(view->verticalScrollBar(), &QScrollBar::valueChanged, view,
-                         [this, number = c.number] { reportShownRows(number); });
-        QObject::connect(view->verticalScrollBar(), &QScrollBar::actionTriggered, view,
-                         [this, number = c.number] { scrollBarMoved(number); });
+                         [this, number = c.number] { reportShownRows(number, Shown::Scrolled); });
         return view;
     }
     case CREATE_Combo:
@@ -420,10 +418,15 @@ void WindowView::connectWidget(const ControlSnapshot& c, Parts& parts) {
         connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
                 [this, number](const QModelIndex& current) {
                     if (quiet_ || !current.isValid()) return;
-                    std::string row = std::to_string(current.row() + 1);
+                    if (auto it = parts_.find(number); it != parts_.end())
+                        it->second.shownHighlight = current.row() + 1;
+                    // A row whose page has not come yet is no row of the program's: the
+                    // highlight goes to it when it comes.
+                    const int row = queueRow(number, current.row() + 1);
+                    if (!row) return;
                     if (ControlSnapshot* s = snapshotOf(number))
-                        s->properties[{PROP_Selected, 0}] = row;
-                    send(input::SelectRow{id(), number, current.row() + 1});
+                        s->properties[{PROP_Selected, 0}] = std::to_string(row);
+                    send(input::SelectRow{id(), number, row});
                     placeEditors();
                 });
     }

@@ -48,18 +48,6 @@ bool takesNoClick(int type) {
 
 } // namespace
 
-void WindowView::reportShownRows(int control) {
-    auto it = parts_.find(control);
-    auto* view = qobject_cast<QTableView*>(widget(control));
-    if (it == parts_.end() || !it->second.list || !view) return;
-    int top = view->rowAt(0);
-    if (top < 0) return;
-    int rowHeight = std::max(1, view->verticalHeader()->defaultSectionSize());
-    std::size_t first = static_cast<std::size_t>(top) + 1;
-    std::size_t count = static_cast<std::size_t>(view->viewport()->height() / rowHeight + 1);
-    if (!it->second.list->holds(first, count)) send(input::ShowRows{id(), control, first, count});
-}
-
 void WindowView::send(const Input& in) {
     if (closing_) return;
     // What may open a window: the keys typed after it wait for the program (typeahead.h).
@@ -333,15 +321,19 @@ bool WindowView::pressList(int control, QTableView& view, QObject* watched, QMou
         column = view.columnAt(at.x()) + 1;
         if (index.isValid()) {
             row = index.row() + 1;
+            const int held = queueRow(control, row);
             column = index.column() + 1;
             zone = LISTZONE_Field;
             QuietBlock quiet(quiet_);
             view.setCurrentIndex(index);
             if (ControlSnapshot* s = snapshotOf(control)) {
-                s->properties[{PROP_Selected, 0}] = std::to_string(row);
+                s->properties[{PROP_Selected, 0}] = std::to_string(held);
                 s->properties[{PROP_Column, 0}] = std::to_string(column);
             }
             placeEditors();
+            // A row whose page has not come yet is no row of the program's.
+            row = held;
+            if (!row) zone = LISTZONE_Nowhere;
         }
     }
     commitEdits();
@@ -392,6 +384,12 @@ bool WindowView::eventFilter(QObject* watched, QEvent* event) {
     int control = controlOf(watched);
     if (!control) return false;
     switch (event->type()) {
+    case QEvent::Resize:
+        // A list that grew shows rows it may not hold yet.
+        if (auto* view = qobject_cast<QTableView*>(widget(control));
+            view && watched == view->viewport())
+            reportShownRows(control, Shown::Resized);
+        return false;
     case QEvent::KeyPress:
         return handleKey(control, static_cast<QKeyEvent*>(event));
     case QEvent::ShortcutOverride: {

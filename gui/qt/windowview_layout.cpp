@@ -310,6 +310,7 @@ void WindowView::placeEditors() {
         auto* view = qobject_cast<QTableView*>(widget(c.number));
         if (!view) continue;
         int row = static_cast<int>(rtl::textToNumber(controlProperty(c, PROP_Selected)));
+        if (row >= 1) row = listRow(c.number, row);
         for (const auto& [key, value] : c.properties) {
             if (key.first != PROP_Edit) continue;
             int editor = static_cast<int>(rtl::textToNumber(value));

@@ -1,12 +1,15 @@
-// WindowView: the first and last rows of a list, reached by Home and End and by its scroll
-// bar. A list whose program pages its rows (PROP_VScrollPos) holds only the rows around its
-// highlight: reaching past them is the program's to do, so the view asks it (input::Scroll)
+// WindowView: a long list's rows as the view shows them. A list whose program pages its rows
+// (PROP_ListTotal) holds only the rows around those shown, at their place in the whole list:
+// the view scrolls over the whole list, asks for the rows it comes to (input::ShowRows), and
+// leaves reaching the first and last row by Home and End to the program (input::Scroll)
 // instead of stopping at the last row it was given.
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QTableView>
-#include <optional>
+#include <QTimer>
 
+#include "gui/qt/listmodel.h"
 #include "gui/qt/windowview.h"
 #include "platform/rtl/text.h"
 #include "platform/rtl/value.h"
@@ -19,15 +22,56 @@ using namespace vx::ui;
 
 namespace {
 
-// Where a paged list's rows stand (0 they begin the list, 100 they end it); none for a list
-// that holds every row.
-std::optional<double> pagePosition(const WindowView& view, int control) {
-    std::string position = view.property(control, PROP_VScrollPos);
-    if (rtl::trimmed(position).empty()) return std::nullopt;
-    return rtl::textToNumber(position);
+// The rows of the whole list a program pages, 0 for a list that holds every row.
+long long pagedTotal(const WindowView& view, int control) {
+    return static_cast<long long>(rtl::textToNumber(view.property(control, PROP_ListTotal)));
 }
 
 } // namespace
+
+int WindowView::listRow(int control, int row) const {
+    if (pagedTotal(*this, control) <= 0) return row;
+    const auto first = static_cast<int>(rtl::textToNumber(property(control, PROP_ListFirst)));
+    return row + std::max(first, 1) - 1;
+}
+
+int WindowView::queueRow(int control, int row) const {
+    auto it = parts_.find(control);
+    if (pagedTotal(*this, control) <= 0 || it == parts_.end() || !it->second.list) return row;
+    const int queued = it->second.list->heldRows();
+    const int at = row - listRow(control, 1) + 1;
+    return at >= 1 && at <= queued ? at : 0;
+}
+
+void WindowView::reportShownRows(int control, Shown why) {
+    auto it = parts_.find(control);
+    auto* view = qobject_cast<QTableView*>(widget(control));
+    if (it == parts_.end() || !it->second.list || !view) return;
+    if (why == Shown::Resized) {
+        // Told once the display has laid the window out.
+        if (!it->second.reportPending) {
+            it->second.reportPending = true;
+            QTimer::singleShot(0, this, [this, control] {
+                if (auto at = parts_.find(control); at != parts_.end()) {
+                    at->second.reportPending = false;
+                    reportShownRows(control, Shown::Scrolled);
+                }
+            });
+        }
+        return;
+    }
+    // A program that pages its rows holds those around its highlight: the view moving to
+    // them while the display applies the program's changes (rows first, then the highlight)
+    // passes places the user never went to, which would send the program there.
+    if (pagedTotal(*this, control) > 0 && (why == Shown::Changed || quiet_)) return;
+    if (view->model()->rowCount() == 0) return;
+    int top = view->rowAt(0);
+    if (top < 0) return;
+    int rowHeight = std::max(1, view->verticalHeader()->defaultSectionSize());
+    std::size_t first = static_cast<std::size_t>(top) + 1;
+    std::size_t count = static_cast<std::size_t>(view->viewport()->height() / rowHeight + 1);
+    if (!it->second.list->holds(first, count)) send(input::ShowRows{id(), control, first, count});
+}
 
 bool WindowView::moveToListEnd(int control, QKeyEvent* event) {
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
@@ -35,29 +79,21 @@ bool WindowView::moveToListEnd(int control, QKeyEvent* event) {
         (modifiers != Qt::NoModifier && modifiers != Qt::ControlModifier))
         return false;
     auto* view = qobject_cast<QTableView*>(widget(control));
-    if (!view || view->model()->rowCount() == 0) return false;
+    auto it = parts_.find(control);
+    if (!view || it == parts_.end() || !it->second.list || view->model()->rowCount() == 0)
+        return false;
     const bool top = event->key() == Qt::Key_Home;
-    if (auto position = pagePosition(*this, control); position && *position != (top ? 0 : 100)) {
+    const int row = top ? 0 : view->model()->rowCount() - 1;
+    if (!it->second.list->holds(static_cast<std::size_t>(row) + 1, 1) &&
+        pagedTotal(*this, control) > 0) {
         send(input::Scroll{id(), control, top ? EVENT_ScrollTop : EVENT_ScrollBottom});
         return true;
     }
-    // Every row is here: the view moves the highlight, as a click on the row would.
-    const int row = top ? 0 : view->model()->rowCount() - 1;
+    // The row is here: the view moves the highlight, as a click on the row would.
     const int column = std::max(view->currentIndex().column(), 0);
     view->setCurrentIndex(view->model()->index(row, column));
     view->scrollTo(view->model()->index(row, column));
     return true;
-}
-
-void WindowView::scrollBarMoved(int control) {
-    auto* view = qobject_cast<QTableView*>(widget(control));
-    auto position = pagePosition(*this, control);
-    if (!view || !position || quiet_) return;
-    QScrollBar* bar = view->verticalScrollBar();
-    if (bar->sliderPosition() >= bar->maximum() && *position != 100)
-        send(input::Scroll{id(), control, EVENT_ScrollBottom});
-    else if (bar->sliderPosition() <= bar->minimum() && *position != 0)
-        send(input::Scroll{id(), control, EVENT_ScrollTop});
 }
 
 } // namespace vx::qt

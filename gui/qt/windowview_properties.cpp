@@ -303,24 +303,39 @@ void WindowView::applyTabLook(const ControlSnapshot& c) {
     tabs->setTabLook(it->second.tabIndex, look);
 }
 
-void WindowView::applySelection(const ControlSnapshot& c) {
+void WindowView::applySelection(const ControlSnapshot& c, Reach reach) {
     QWidget* w = widget(c.number);
     if (!w) return;
     if (auto* view = qobject_cast<QTableView*>(w)) {
         int row = static_cast<int>(rtl::textToNumber(controlProperty(c, PROP_Selected)));
-        QuietBlock quiet(quiet_);
-        if (row >= 1 && row <= view->model()->rowCount()) {
-            const int column =
-                std::clamp(static_cast<int>(rtl::textToNumber(controlProperty(c, PROP_Column))), 1,
-                           std::max(1, view->model()->columnCount()));
-            view->selectRow(row - 1);
-            view->selectionModel()->setCurrentIndex(view->model()->index(row - 1, column - 1),
-                                                    QItemSelectionModel::NoUpdate);
-            view->scrollTo(view->model()->index(row - 1, 0));
-        } else {
-            view->clearSelection();
+        if (row >= 1) row = listRow(c.number, row);
+        {
+            QuietBlock quiet(quiet_);
+            int& shown = parts_[c.number].shownHighlight;
+            if (row >= 1 && row <= view->model()->rowCount()) {
+                const int column =
+                    std::clamp(static_cast<int>(rtl::textToNumber(controlProperty(c, PROP_Column))),
+                               1, std::max(1, view->model()->columnCount()));
+                // The view would scroll to its new current row itself: here that is decided
+                // below.
+                const bool autoScroll = view->hasAutoScroll();
+                view->setAutoScroll(false);
+                view->selectRow(row - 1);
+                view->selectionModel()->setCurrentIndex(view->model()->index(row - 1, column - 1),
+                                                        QItemSelectionModel::NoUpdate);
+                view->setAutoScroll(autoScroll);
+                // Only a highlight that moved is brought into view: rows arriving for the
+                // place the user scrolled to leave the view there.
+                if (reach == Reach::Reveal || (reach == Reach::Follow && row != shown))
+                    view->scrollTo(view->model()->index(row - 1, 0));
+                if (reach != Reach::Keep) shown = row;
+            } else {
+                // The row keeps its place: the highlight coming back to it is no move.
+                view->clearSelection();
+            }
+            placeEditors();
         }
-        placeEditors();
+        reportShownRows(c.number, Shown::Changed);
         return;
     }
     if (auto* combo = qobject_cast<QComboBox*>(w)) {

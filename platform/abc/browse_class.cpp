@@ -53,6 +53,10 @@ void BrowseClass::Init(int listControl, BrowseQueue& queue, RelationManager& pri
     locators_.clear();
     positions_.clear();
     atStart_ = atEnd_ = true;
+    listFirst_ = 1;
+    listTotal_ = 0;
+    counted_ = -1;
+    hiddenHighlight_ = 0;
     loaded_ = false;
     needReset_ = false;
     Popup.Init();
@@ -180,27 +184,69 @@ void BrowseClass::loadLast() {
     atEnd_ = true;
 }
 
-long long BrowseClass::walk(long long from, long long delta) {
+long long BrowseClass::walk(long long from, long long delta, long long* taken) {
+    if (taken) *taken = 0;
     if (!from || Reposition(from) != Benign) return 0;
     const bool forward = delta >= 0;
     if ((forward ? Next() : Previous()) != Benign || Position() != from) return 0;
     long long reached = from;
+    long long steps = 0;
     for (long long n = forward ? delta : -delta; n > 0; --n) {
         if ((forward ? Next() : Previous()) != Benign) break;
         reached = Position();
+        ++steps;
     }
     rtl::clearError();
+    if (taken) *taken = forward ? steps : -steps;
     return reached;
 }
 
+std::size_t BrowseClass::rowOf(long long position) const {
+    if (!position) return 0;
+    auto it = std::find(positions_.begin(), positions_.end(), position);
+    return it == positions_.end() ? 0 : static_cast<std::size_t>(it - positions_.begin()) + 1;
+}
+
+std::size_t BrowseClass::pageRows() const {
+    long long shown = 0;
+    if (window_ && window_->hasWindow())
+        shown = window_->window().property(ListControl, ui::PROP_Items).integer();
+    return static_cast<std::size_t>(std::max<long long>({PageRows, shown, 1}));
+}
+
+void BrowseClass::place(long long first) {
+    const auto held = static_cast<long long>(positions_.size());
+    // Counted in the key: the records a filter leaves out count too, until the ends of the
+    // view are met. Counted again when the browse is reset (the records, the range or the
+    // filter may have changed), not for each move.
+    if (counted_ < 0) counted_ = RangeRecords();
+    const long long counted = counted_;
+    if (atStart_)
+        first = 1;
+    else if (first <= 0)
+        first = atEnd_ ? counted - held + 1 : RowOf(positions_.front());
+    // Rows lie before and after the rows held unless they begin or end the view.
+    listFirst_ = std::max(first, atStart_ ? 1LL : 2LL);
+    listTotal_ = atEnd_ ? listFirst_ + held - 1 : std::max(counted, listFirst_ + held);
+}
+
 void BrowseClass::highlight(long long position, std::size_t fallback) {
-    std::size_t row = 0;
-    if (position) {
-        auto it = std::find(positions_.begin(), positions_.end(), position);
-        if (it != positions_.end()) row = static_cast<std::size_t>(it - positions_.begin()) + 1;
-    }
+    std::size_t row = rowOf(position);
     if (!row && !positions_.empty()) row = std::clamp<std::size_t>(fallback, 1, positions_.size());
+    showRows(row);
+}
+
+void BrowseClass::showRows(std::size_t row) {
+    hiddenHighlight_ = 0;
     if (window_ && window_->hasWindow()) {
+        ui::Window& w = window_->window();
+        // The display brings a highlight that moved into view once the rows have come: one
+        // on the same row of other rows is told again, so it sees the move too.
+        if (row && row == CurrentChoice() &&
+            w.property(ListControl, ui::PROP_ListFirst).integer() != listFirst_)
+            SetCurrentChoice(0);
+        w.setProperty(ListControl, ui::PROP_ListFirst, listFirst_);
+        w.setProperty(ListControl, ui::PROP_ListTotal, listTotal_);
         // The window is known once it opens: the list takes its rows from then on.
         if (!listShown_) window_->window().FROM(ListControl, &queue_->rows());
         listShown_ = true;
@@ -223,7 +269,7 @@ void BrowseClass::showScrollPosition() {
 void BrowseClass::ResetQueue(bool) {
     if (!queue_) return;
     std::size_t keepRow = CurrentChoice();
-    long long keep = pendingPosition_ ? pendingPosition_ : RowPosition(keepRow);
+    long long keep = pendingPosition_ ? pendingPosition_ : highlightedPosition();
 
     // The highlighted record stays where it is on the list; when it has gone, the record
     // that followed it (or, at the end, the one before) takes its place.
@@ -235,7 +281,7 @@ void BrowseClass::ResetQueue(bool) {
         for (std::size_t r = keepRow - 1; r >= 1; --r) candidates.push_back(positions_[r - 1]);
     }
     // A page before the highlighted record, a page and more from it.
-    const auto before = static_cast<std::size_t>(std::max(PageRows, 1));
+    const std::size_t before = pageRows();
     long long anchor = 0;
     {
         KeepCurrentRecord kept(Primary().Me());
@@ -245,6 +291,8 @@ void BrowseClass::ResetQueue(bool) {
                 break;
             }
         if (!anchor) loadAround(0, 0);
+        counted_ = -1;
+        place(0);
     }
 
     highlight(anchor, keepRow);
@@ -282,9 +330,19 @@ int BrowseClass::TakeNewSelection() {
     return Benign;
 }
 
+long long BrowseClass::highlightedPosition() const {
+    const std::size_t row = CurrentChoice();
+    return row ? RowPosition(row) : hiddenHighlight_;
+}
+
 void BrowseClass::UpdateBuffer() {
     std::size_t row = CurrentChoice();
-    if (!row || !queue_) return;
+    if (!queue_) return;
+    if (!row) {
+        // Scrolled out of the rows held, the highlighted record is still the one chosen.
+        if (hiddenHighlight_) Reget(hiddenHighlight_);
+        return;
+    }
     queue_->GET(row);
     Reget(positions_[row - 1]);
 }
@@ -296,9 +354,9 @@ int BrowseClass::Ask(int request) {
         PrimeRecord();
     } else {
         const std::size_t row = CurrentChoice();
-        if (!row) return Notify;
+        if (!row && !hiddenHighlight_) return Notify;
         UpdateBuffer();
-        asked = RowPosition(row);
+        asked = highlightedPosition();
     }
     int response = window_->Run(AskProcedure, request);
     if (response == RequestCompleted) {
@@ -323,10 +381,16 @@ void BrowseClass::moveHighlight(long long to) {
         long long target = 0;
         {
             KeepCurrentRecord kept(Primary().Me());
-            const long long from = RowPosition(static_cast<std::size_t>(current ? current : 1));
-            target = walk(from, to - (current ? current : 1));
-            const auto before = static_cast<std::size_t>(std::max(PageRows, 1));
-            if (!target || !loadAround(target, before)) loadAround(0, 0);
+            const long long start = current ? current : 1;
+            long long taken = 0;
+            target = walk(RowPosition(static_cast<std::size_t>(start)), to - start, &taken);
+            // The record stepped to keeps its row of the whole list.
+            if (target && loadAround(target, pageRows())) {
+                place(listFirst_ + start - 1 + taken - static_cast<long long>(rowOf(target)) + 1);
+            } else {
+                loadAround(0, 0);
+                place(1);
+            }
         }
         highlight(target, to < 1 ? 1 : RecordsInList());
     } else {
@@ -336,15 +400,73 @@ void BrowseClass::moveHighlight(long long to) {
     TakeNewSelection();
 }
 
+void BrowseClass::showRowsAt(long long top, long long shown) {
+    if (!queue_ || !loaded_) return;
+    top = std::max(top, 1LL);
+    shown = std::max(shown, 1LL);
+    const auto held = static_cast<long long>(RecordsInList());
+    const long long lastHeld = listFirst_ + held - 1;
+    const long long lastShown = std::min(top + shown - 1, listTotal_);
+    if (held && top >= listFirst_ && lastShown <= lastHeld) return; // they came meanwhile
+    const long long highlighted = highlightedPosition();
+    // Scrolled to either end of the list, the user reaches its first or last record, as
+    // Ctrl+Home and Ctrl+End do.
+    const bool atTop = top <= 1;
+    const bool atBottom = !atTop && lastShown >= listTotal_;
+    {
+        KeepCurrentRecord kept(Primary().Me());
+        if (atTop) {
+            loadAround(0, 0);
+            place(1);
+        } else if (atBottom) {
+            loadLast();
+            place(0);
+        } else {
+            long long target = 0, targetRow = top;
+            const auto span = static_cast<long long>(LoadedRows());
+            if (held && top + shown >= listFirst_ - span && top <= lastHeld + span) {
+                // A few rows on: stepped to from the nearest row held.
+                const long long from = std::clamp(top, listFirst_, lastHeld);
+                long long taken = 0;
+                target = walk(positions_[static_cast<std::size_t>(from - listFirst_)], top - from,
+                              &taken);
+                targetRow = from + taken;
+            } else {
+                // A jump: the record at that row of the key, or the first after it in the view.
+                const long long at = PositionOfRow(top);
+                if (at && Reposition(at) == Benign && Next() == Benign) target = Position();
+            }
+            rtl::clearError();
+            if (target && loadAround(target, pageRows())) {
+                place(targetRow - static_cast<long long>(rowOf(target)) + 1);
+            } else {
+                loadLast();
+                place(0);
+            }
+        }
+    }
+    // Elsewhere the highlight stays on its record, shown again when the rows held hold it
+    // (scrolling moves no highlight, so Edit still changes the record the user chose).
+    const std::size_t row = atTop ? 1 : atBottom ? RecordsInList() : rowOf(highlighted);
+    showRows(row);
+    if (!row) hiddenHighlight_ = highlighted;
+    if (row && RowPosition(row) != highlighted) TakeNewSelection();
+}
+
 void BrowseClass::keepNeighboursLoaded() {
     const std::size_t row = CurrentChoice();
     const std::size_t count = RecordsInList();
     if (!row || !((row == 1 && !atStart_) || (row == count && !atEnd_))) return;
     const long long position = RowPosition(row);
+    const long long listRow = listFirst_ + static_cast<long long>(row) - 1;
     {
         KeepCurrentRecord kept(Primary().Me());
-        if (!loadAround(position, static_cast<std::size_t>(std::max(PageRows, 1))))
+        if (loadAround(position, pageRows())) {
+            place(listRow - static_cast<long long>(rowOf(position)) + 1);
+        } else {
             loadAround(0, 0);
+            place(1);
+        }
     }
     highlight(position, row);
 }
@@ -363,8 +485,10 @@ void BrowseClass::Locate(const LocatorClass& locator) {
             }
         }
         rtl::clearError();
-        if (target && !loadAround(target, static_cast<std::size_t>(std::max(PageRows, 1))))
-            loadAround(0, 0);
+        if (target) {
+            if (!loadAround(target, pageRows())) loadAround(0, 0);
+            place(0);
+        }
     }
     if (!target) return;
     highlight(target, RecordsInList());
@@ -393,7 +517,7 @@ int BrowseClass::TakeEvent() {
     if (event == ui::EVENT_Accepted) {
         if (!field) return Benign;
         if (field == SelectControl && window_->Request == SelectRecord) {
-            if (!CurrentChoice()) return Notify;
+            if (!highlightedPosition()) return Notify;
             UpdateBuffer();
             window_->Response = RequestCompleted;
             ui::POST(ui::EVENT_CloseWindow);
@@ -414,6 +538,7 @@ int BrowseClass::TakeEvent() {
     long long row = static_cast<long long>(CurrentChoice());
     switch (event) {
     case ui::EVENT_NewSelection:
+        hiddenHighlight_ = 0;
         keepNeighboursLoaded();
         return TakeNewSelection();
     case ui::EVENT_ScrollDown:
@@ -435,10 +560,17 @@ int BrowseClass::TakeEvent() {
             {
                 KeepCurrentRecord kept(Primary().Me());
                 top ? static_cast<void>(loadAround(0, 0)) : loadLast();
+                place(0);
             }
             highlight(0, top ? 1 : RecordsInList());
         }
         moveHighlight(top ? 1 : static_cast<long long>(RecordsInList()));
+        break;
+    }
+    case ui::EVENT_ScrollDrag: {
+        ui::Window& w = window_->window();
+        showRowsAt(w.property(ListControl, ui::PROP_TopRow).integer(),
+                   w.property(ListControl, ui::PROP_Items).integer());
         break;
     }
     case ui::EVENT_AlertKey: {

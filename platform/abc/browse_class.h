@@ -10,6 +10,12 @@
 // the highlight past the rows held (scroll, page, top, bottom, a locator, the user reaching
 // the first or last row held) reads the rows around the record it moves to. These reads
 // leave the record buffer and the file's current record as they were.
+//
+// The list shows the rows held at their place in the whole view (PROP_ListFirst,
+// PROP_ListTotal), which the sort order's key tells without reading the records between
+// (ViewManager::RowOf): its scroll bar runs over every record, and wherever the user scrolls
+// or drags the thumb to, the browse reads the rows there (EVENT_ScrollDrag), from the record
+// at that row of the key (a jump) or by stepping from the rows held (a few rows on).
 #pragma once
 
 #include <algorithm>
@@ -51,8 +57,9 @@ public:
     PopupClass Popup;
     // Rows moved by a page.
     int PageRows = 10;
-    // Rows the queue holds: the page shown and a page on either side.
-    std::size_t LoadedRows() const { return 3 * static_cast<std::size_t>(std::max(PageRows, 1)); }
+    // Rows the queue holds: the page shown (at least as many rows as the list has room for)
+    // and a page on either side.
+    std::size_t LoadedRows() const { return 3 * pageRows(); }
 
     // A field of the record shown in a field of the queue.
     template <class R, class Q> void AddField(R& recordField, Q& queueField) {
@@ -114,6 +121,16 @@ private:
         std::string buffer; // the record as read
     };
     void moveHighlight(long long to);
+    // The rows of a page: PageRows, or the rows the list has room for when it has more.
+    std::size_t pageRows() const;
+    // The list shows rows top.. (`shown` of them) that the queue does not hold: reads them.
+    void showRowsAt(long long top, long long shown);
+    // Where the rows held stand in the whole list: the queue's first row at row `first`, of
+    // as many rows as the view's range holds (or as the rows held say, where a filter leaves
+    // out records); by the key's count when `first` is 0.
+    void place(long long first);
+    // The queue's row of the record at `position`, 0 when not held.
+    std::size_t rowOf(long long position) const;
     // Fills the queue with the rows around the record at `anchor` (up to `before` rows before
     // it), or from the view's start when `anchor` is 0; false (queue untouched) when the
     // record is no longer in the view.
@@ -123,9 +140,13 @@ private:
     void fillQueue(const std::vector<LoadedRow>& rows);
     // The position of the record `delta` rows from the one at `from` (as far as the view
     // goes); 0 when `from` is no longer in the view.
-    long long walk(long long from, long long delta);
+    long long walk(long long from, long long delta, long long* taken = nullptr);
     // The highlight to the row of `position` (or `fallback` when it is not held).
     void highlight(long long position, std::size_t fallback);
+    // The rows held to the list, the highlight on queue row `row` (0 none).
+    void showRows(std::size_t row);
+    // The record highlighted: on a row held, or scrolled out of them (hiddenHighlight_).
+    long long highlightedPosition() const;
     // Reads around the highlight when it reached the first or last row held and more lie
     // beyond.
     void keepNeighboursLoaded();
@@ -139,8 +160,12 @@ private:
     std::vector<FieldPair> fields_;
     std::vector<LocatorClass*> locators_; // by sort order, null for none
     std::vector<long long> positions_;
-    bool atStart_ = true; // the queue holds the view's first row
-    bool atEnd_ = true;   // the queue holds the view's last row
+    bool atStart_ = true;           // the queue holds the view's first row
+    bool atEnd_ = true;             // the queue holds the view's last row
+    long long listFirst_ = 1;       // the row of the whole list that the queue's first row is
+    long long listTotal_ = 0;       // the rows of the whole list
+    long long counted_ = -1;        // the records of the range as last counted, -1 none
+    long long hiddenHighlight_ = 0; // the highlighted record while the rows held leave it out
     std::vector<rtl::Value> lastRange_;
     std::string lastFilter_;
     long long pendingPosition_ = 0;

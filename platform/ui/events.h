@@ -15,6 +15,9 @@ enum Event : int {
     EVENT_ScrollTop = 0x07,
     EVENT_ScrollBottom = 0x08,
     EVENT_Locate = 0x09,
+    // A list its program pages (PROP_ListTotal) shows rows the program does not hold: it was
+    // scrolled, its thumb dragged, or it grew (PROP_TopRow and PROP_Items say what it shows).
+    EVENT_ScrollDrag = 0x0A,
     EVENT_AlertKey = 0x0F,
     EVENT_PreAlertKey = 0x10,
     EVENT_Drop = 0x13,

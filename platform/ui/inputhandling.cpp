@@ -243,7 +243,16 @@ void Runtime::apply(const Input& in) {
                 if (!c || !rowsControl(c->type)) return;
                 c->viewFirst = i.first;
                 c->viewCount = i.count;
-                showControlRows(*w, *c);
+                // The model takes what the display shows silently: the display knows it.
+                c->properties[{PROP_TopRow, 0}] = static_cast<long long>(i.first);
+                c->properties[{PROP_Items, 0}] = static_cast<long long>(i.count);
+                if (!pagedByProgram(*c)) return showControlRows(*w, *c);
+                // Rows the program does not hold are its to read.
+                const std::size_t first = listFirst(*c);
+                const std::size_t last = first + c->from->rowCount();
+                const auto total = static_cast<std::size_t>(c->get(PROP_ListTotal).integer());
+                if (i.first < first || std::min(i.first + i.count, total + 1) > last)
+                    event(EVENT_ScrollDrag, c->number);
             } else if constexpr (std::is_same_v<T, input::Scroll>) {
                 ControlModel* c = usableControl(i.control);
                 if (!c || c->type != CREATE_List || i.event < EVENT_ScrollUp ||

@@ -45,8 +45,7 @@ enum Property : int {
     PROP_Tip = 0x7CA0,
     // list: where the rows its program holds stand in the whole list, which the program
     // pages itself: 0 they begin it, 100 they end it, between: neither; blank when the list
-    // holds every row. Keys and a scroll bar that reach past the rows held ask the program
-    // for the first or last row (input::Scroll).
+    // holds every row.
     PROP_VScrollPos = 0x7C2B,
     // Windows.
     PROP_Status = 0x7D00,     // index n: width of status-bar zone n (-1 takes the rest)
@@ -83,6 +82,18 @@ enum Property : int {
     // below the windows of the steps it runs): those windows are asked to close, each by a
     // close-window event, and the press reaches the button's window when it runs again.
     PROP_Reachable = 0x7B16,
+    // A list whose program holds only a page of a longer list (a page-loaded browse): the row
+    // of the whole list that the queue's first row is, and the rows of the whole list (0: the
+    // queue is the whole list). The display shows the queue's rows at their place, with a
+    // scroll bar over the whole list; shown rows the queue does not hold, it tells the
+    // program (EVENT_ScrollDrag). Home and End past the rows held ask the program for the
+    // first or last row (input::Scroll).
+    PROP_ListFirst = 0x7B17,
+    PROP_ListTotal = 0x7B18,
+    // A list: the row of the whole list shown at its top, and the rows it has room for, as
+    // the display last told (input::ShowRows); read only.
+    PROP_TopRow = 0x7B19,
+    PROP_Items = 0x7B1A,
     // List columns, index n = column n (1-based). Read from and written into the list's
     // FORMAT (listformat.h), so a column changed here is the column the list shows.
     PROPLIST_Header = 0x7E03,

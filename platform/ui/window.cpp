@@ -62,6 +62,18 @@ bool showsRows(int type) {
 constexpr std::size_t kWholeListRows = 1000;
 constexpr std::size_t kDefaultShownRows = 100;
 
+} // namespace
+
+bool pagedByProgram(const ControlModel& c) {
+    return c.type == CREATE_List && c.from && c.get(PROP_ListTotal).integer() > 0;
+}
+
+std::size_t listFirst(const ControlModel& c) {
+    return static_cast<std::size_t>(std::max(c.get(PROP_ListFirst).integer(), 1LL));
+}
+
+namespace {
+
 struct RowPage {
     std::vector<std::vector<std::string>> rows;
     std::size_t first = 1;
@@ -72,17 +84,24 @@ RowPage rowsOf(const ControlModel& c) {
     RowPage page;
     auto& rows = page.rows;
     if (c.from) {
-        std::size_t total = c.from->rowCount();
+        const std::size_t queued = c.from->rowCount();
+        // Queue rows first.. (count of them) go, as rows page.first.. of page.total.
         std::size_t first = 1;
-        std::size_t count = total;
-        if (total > kWholeListRows) {
+        std::size_t count = queued;
+        page.first = 1;
+        page.total = queued;
+        if (pagedByProgram(c)) {
+            // The queue is a page of a longer list: all of it goes, at its place.
+            page.first = listFirst(c);
+            page.total = std::max(static_cast<std::size_t>(c.get(PROP_ListTotal).integer()),
+                                  page.first - 1 + queued);
+        } else if (queued > kWholeListRows) {
             std::size_t shown = c.viewCount ? c.viewCount : kDefaultShownRows;
-            std::size_t view = std::min(std::max<std::size_t>(c.viewFirst, 1), total);
+            std::size_t view = std::min(std::max<std::size_t>(c.viewFirst, 1), queued);
             first = view > shown ? view - shown : 1;
-            count = std::min(total - first + 1, 3 * shown);
+            count = std::min(queued - first + 1, 3 * shown);
+            page.first = first;
         }
-        page.first = first;
-        page.total = total;
         rows.reserve(count);
         for (std::size_t r = first; r < first + count; ++r) {
             std::vector<std::string> row;

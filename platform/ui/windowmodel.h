@@ -86,6 +86,10 @@ void displayControl(WindowModel& window, ControlModel& control);
 void updateControl(WindowModel& window, ControlModel& control);
 // The rows of a list or combo to the display again (after the display asked for others).
 void showControlRows(WindowModel& window, ControlModel& control);
+// True for a list whose program holds only a page of it (PROP_ListTotal), and the row of the
+// whole list that its queue's first row is.
+bool pagedByProgram(const ControlModel& control);
+std::size_t listFirst(const ControlModel& control);
 // What ACCEPT does before it waits: shows use variables that changed since they were last
 // shown and rows whose source changed.
 void refreshWindow(WindowModel& window);

@@ -14,12 +14,15 @@ void writeFile(const data::Layout& layout, const std::string& path, const std::v
     f.CREATE();
     ASSERT_EQ(rtl::ERRORCODE(), 0) << rtl::ERROR();
     f.OPEN();
+    // One transaction for the whole file: a long one is written in a blink.
+    f.STREAM();
     for (const Entry& e : es) {
         f.CLEAR();
         fill(f.rec, e);
         f.ADD();
         ASSERT_EQ(rtl::ERRORCODE(), 0) << rtl::ERROR();
     }
+    f.FLUSH();
     f.CLOSE();
 }
 

@@ -106,7 +106,10 @@ protected:
                                       std::string_view list = "?LIST") {
         const int c = driver.control(w, list);
         const auto rows = driver.rows(w, c);
-        const std::size_t first = driver.firstRow(w, c);
+        // A list its program pages shows its whole queue, from the row of the whole list
+        // that its first row is; another long list a page of its queue from firstRow().
+        const bool paged = std::stoll("0" + property(w, list, ui::PROP_ListTotal)) > 0;
+        const std::size_t first = paged ? 1 : driver.firstRow(w, c);
         if (row < first || row - first >= rows.size()) return {};
         return rows[row - first];
     }

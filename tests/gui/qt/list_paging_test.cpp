@@ -2,8 +2,6 @@
 // the window system: Ctrl+End and End, Ctrl+Home and Home, and the scroll bar's thumb dragged
 // to either end reach the first and last record.
 #include <QScrollBar>
-#include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTableView>
 #include <cstdio>
 #include <cstdlib>
@@ -61,19 +59,10 @@ protected:
         auto* model = qobject_cast<ListModel*>(list->model());
         return std::string(rtl::trimmed(model->cellText(list->currentIndex().row(), 1)));
     }
-    QRect thumb(QScrollBar* bar) {
-        QStyleOptionSlider option;
-        option.initFrom(bar);
-        option.subControls = QStyle::SC_All;
-        option.orientation = bar->orientation();
-        option.minimum = bar->minimum();
-        option.maximum = bar->maximum();
-        option.sliderPosition = bar->sliderPosition();
-        option.sliderValue = bar->value();
-        option.singleStep = bar->singleStep();
-        option.pageStep = bar->pageStep();
-        return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option,
-                                            QStyle::SC_ScrollBarSlider, bar);
+    // The name on the row at the top of the list, blank while its page has not come.
+    std::string topName(QTableView* list) {
+        auto* model = qobject_cast<ListModel*>(list->model());
+        return std::string(rtl::trimmed(model->cellText(list->rowAt(0), 1)));
     }
     std::filesystem::path folder_;
 };
@@ -106,12 +95,35 @@ TEST_F(ListPagingTest, KeysAndTheThumbReachTheFirstAndLastRecord) {
 
     QScrollBar* bar = list->verticalScrollBar();
     ASSERT_TRUE(bar->isVisible());
-    test::systemDrag(bar, thumb(bar).center(), QPoint(bar->width() / 2, bar->height() - 1));
+    test::systemDrag(bar, test::scrollThumb(bar).center(),
+                     QPoint(bar->width() / 2, bar->height() - 1));
     settle();
     EXPECT_EQ(highlighted(list), last);
-    test::systemDrag(bar, thumb(bar).center(), QPoint(bar->width() / 2, 0));
+    test::systemDrag(bar, test::scrollThumb(bar).center(), QPoint(bar->width() / 2, 0));
     settle();
     EXPECT_EQ(highlighted(list), first);
+}
+
+// The thumb dragged part of the way shows the records at that part of the file, and stays
+// where the user let it go.
+TEST_F(ListPagingTest, TheThumbDraggedToAnyPlaceShowsTheRecordsThere) {
+    start(sample::BrowseProjects);
+    WindowView* browse = window("Browse Projects");
+    ASSERT_NE(browse, nullptr);
+    auto* list = qobject_cast<QTableView*>(widget(browse, "?LIST"));
+    ASSERT_NE(list, nullptr);
+    QScrollBar* bar = list->verticalScrollBar();
+    ASSERT_TRUE(bar->isVisible());
+    for (double place : {0.5, 0.25, 0.75}) {
+        SCOPED_TRACE(place);
+        test::dragThumb(bar, place);
+        settle();
+        const std::string top = topName(list);
+        ASSERT_EQ(top.size(), 7u) << "the rows there are shown";
+        const int row = std::stoi(top.substr(1));
+        EXPECT_NEAR(row, place * kProjects, kProjects / 10);
+        EXPECT_NEAR(double(bar->value()) / bar->maximum(), place, 0.1) << "the thumb stays";
+    }
 }
 
 } // namespace

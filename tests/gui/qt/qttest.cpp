@@ -9,15 +9,29 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
 
 #include "gui/qt/framewindow.h"
 #include "platform/ui/runtimestate.h"
+
+// The window system's wheel input, as a platform plug-in hands it to Qt (its header is not
+// installed; the function is exported).
+class QWindowSystemInterface {
+public:
+    static bool handleWheelEvent(QWindow* window, const QPointF& local, const QPointF& global,
+                                 QPoint pixelDelta, QPoint angleDelta,
+                                 Qt::KeyboardModifiers modifiers, Qt::ScrollPhase phase,
+                                 Qt::MouseEventSource source);
+};
 
 namespace vx::qt::test {
 
@@ -159,6 +173,50 @@ void systemDrag(QWidget* target, QPoint from, QPoint to) {
     constexpr int steps = 8;
     for (int i = 1; i <= steps; ++i) QTest::mouseMove(handle, start + (end - start) * i / steps);
     QTest::mouseRelease(handle, Qt::LeftButton, {}, end);
+}
+
+void systemWheel(QWidget* target, int notches, std::optional<QPoint> at) {
+    auto [handle, point] = windowPoint(target, at);
+    if (!handle) return;
+    // A notch of a wheel mouse is 120 eighths of a degree.
+    const QPoint notch(0, notches > 0 ? 120 : -120);
+    for (int i = 0; i < std::abs(notches); ++i) {
+        QWindowSystemInterface::handleWheelEvent(handle, point, handle->mapToGlobal(point), {},
+                                                 notch, {}, Qt::NoScrollPhase,
+                                                 Qt::MouseEventNotSynthesized);
+        QCoreApplication::processEvents();
+    }
+}
+
+QRect scrollThumb(QScrollBar* bar) {
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.subControls = QStyle::SC_All;
+    option.orientation = bar->orientation();
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.singleStep = bar->singleStep();
+    option.pageStep = bar->pageStep();
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider,
+                                        bar);
+}
+
+void dragThumb(QScrollBar* bar, double fraction) {
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = bar->orientation();
+    const QRect groove = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option,
+                                                      QStyle::SC_ScrollBarGroove, bar);
+    const QRect thumb = scrollThumb(bar);
+    // Where the thumb's centre stands when its top is at `fraction` of the room it moves in.
+    const int room = groove.height() - thumb.height();
+    int y = groove.top() + static_cast<int>(fraction * room) + thumb.height() / 2;
+    // To an end the hand goes past it, as it does on a real bar.
+    if (fraction <= 0) y = 0;
+    if (fraction >= 1) y = bar->height() - 1;
+    systemDrag(bar, thumb.center(), QPoint(thumb.center().x(), y));
 }
 
 QWindow* focusWindow() {

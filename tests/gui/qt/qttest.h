@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QTableView>
 #include <QWindow>
@@ -15,6 +16,8 @@
 #include "gui/qt/qtdisplay.h"
 #include "gui/qt/windowview.h"
 #include "platform/ui/runtime.h"
+
+class QScrollBar;
 
 namespace vx::qt::test {
 
@@ -59,6 +62,14 @@ void systemClick(QWidget* target, std::optional<QPoint> at = {},
 void systemDoubleClick(QWidget* target, std::optional<QPoint> at = {});
 // Press at `from`, move to `to`, release there, all in `target`'s coordinates.
 void systemDrag(QWidget* target, QPoint from, QPoint to);
+// Turns of the mouse wheel over `at` in `target` (its centre when not given), one notch each:
+// positive away from the user (up), negative towards (down).
+void systemWheel(QWidget* target, int notches, std::optional<QPoint> at = {});
+// The thumb of a scroll bar, in the bar's coordinates.
+QRect scrollThumb(QScrollBar* bar);
+// The thumb dragged with the mouse to `fraction` of the bar's groove (0 the top, 1 the
+// bottom).
+void dragThumb(QScrollBar* bar, double fraction);
 // A key pressed and released in the focus window; false when no window has the focus.
 bool systemKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
 // Each character typed as a key of its own into the focus window (any text, not only ASCII).

@@ -1,6 +1,6 @@
 // A browse over 100,000 records as the user meets it: the window opening with its list, a page
-// down through the toolbar, and the jump to the last record and back to the first, each until
-// the program waits for the user again.
+// down through the toolbar, the jump to the last record and back to the first, and the thumb
+// dragged to the middle, each until the program waits for the user again.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -107,6 +107,30 @@ void BM_BrowseBottomAndTop(benchmark::State& state) {
     driver.join();
 }
 BENCHMARK(BM_BrowseBottomAndTop)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The thumb dragged to the middle of the list: the display shows rows 50,000.. and the browse
+// reads the rows there, from the record the key finds at that row, until the program waits
+// for the user again with the rows in the list.
+void BM_BrowseThumbToMiddle(benchmark::State& state) {
+    workload();
+    ui::TestDriver driver;
+    globals().request = 0;
+    driver.start(BrowseProjects);
+    const ui::WindowId browse = driver.window("Browse Projects");
+    if (!browse) return state.SkipWithError("the browse did not open");
+    const int list = driver.control(browse, "?LIST");
+    for (auto _ : state) {
+        state.PauseTiming();
+        driver.showRows(browse, list, 1, 30);
+        state.ResumeTiming();
+        driver.showRows(browse, list, kProjects / 2, 30);
+    }
+    if (driver.firstRow(browse, list) > static_cast<std::size_t>(kProjects / 2))
+        state.SkipWithError("the rows of the middle did not come");
+    driver.press(browse, driver.control(browse, "?CLOSE"));
+    driver.join();
+}
+BENCHMARK(BM_BrowseThumbToMiddle)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace
 } // namespace vx::abc::sample
