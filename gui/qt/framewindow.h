@@ -18,6 +18,10 @@ public:
 
     QMdiArea* mdiArea() const { return mdi_; }
     QToolBar* toolBar();
+    // Window > Tile: the children side by side in rows, each whole in the frame's area and
+    // none smaller than its least size (overlapping its neighbours when the area is too
+    // small for all of them side by side).
+    void tileChildren();
 
     // Zones of the given widths in pixels (-1 takes the rest), numbered from 1.
     void setStatusZones(const std::vector<int>& widths);

@@ -128,7 +128,7 @@ bool WindowView::performStandard(const ControlSnapshot& c) {
     QWidget* focused = QApplication::focusWidget();
     switch (action) {
     case STD_TileWindow:
-        if (mdi) mdi->tileSubWindows();
+        if (WindowView* frameView = display_.frame()) frameView->frame()->tileChildren();
         return true;
     case STD_CascadeWindow:
         if (mdi) mdi->cascadeSubWindows();

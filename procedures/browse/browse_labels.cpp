@@ -1,5 +1,6 @@
 // BrowseLabels and UpdateLabels: the label map the source import adds to its built-in
 // table of labels (or removes labels from, for a row marked "exclude").
+#include "platform/abc/window_resizer.h"
 #include "platform/ui/resource.h"
 #include "platform/ui/runtime.h"
 #include "procedures/browse/library.h"
@@ -48,6 +49,22 @@ protected:
         browse.AddField(labels.rec.LABEL, queue_.buffer.label);
         browse.AddField(labels.rec.TYPE, queue_.buffer.type);
     }
+    // The window may be sized: the list grows with it, the buttons keep their size and their
+    // distance to the lower edge, the row of three on the left, Close and Help on the right.
+    void AfterOpen() override {
+        resizer_.Init(w_, abc::AppStrategy_None, true);
+        resizer_.SetStrategy(control("?LIST"), abc::Resize_FixLeft | abc::Resize_FixTop);
+        for (const char* button : {"?INSERT", "?CHANGE", "?DELETE"})
+            resizer_.SetStrategy(control(button), abc::Resize_FixLeft | abc::Resize_FixBottom |
+                                                      abc::Resize_LockSize);
+        for (const char* button : {"?CLOSE", "?HELP"})
+            resizer_.SetStrategy(control(button), abc::Resize_FixRight | abc::Resize_FixBottom |
+                                                      abc::Resize_LockSize);
+        AddItem(resizer_);
+    }
+
+private:
+    abc::WindowResizeClass resizer_;
 };
 
 // ---------------------------------------------------------------------------------------
