@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
 #include <algorithm>
@@ -128,10 +129,14 @@ protected:
     }
 
 private:
-    // The text an entry of `form` shows, without surrounding blanks.
+    // The text an entry or string of `form` shows, without surrounding blanks.
     std::string entryText(WindowView* form, const std::string& field) {
-        auto* entry = qobject_cast<QLineEdit*>(this->widget(form, field));
-        return entry ? entry->text().trimmed().toStdString() : std::string("<no entry>");
+        QWidget* shown = this->widget(form, field);
+        if (auto* entry = qobject_cast<QLineEdit*>(shown))
+            return entry->text().trimmed().toStdString();
+        if (auto* string = qobject_cast<QLabel*>(shown))
+            return string->text().trimmed().toStdString();
+        return "<no text>";
     }
 };
 
