@@ -126,6 +126,7 @@ void OpenLangFile() {
         rtl::SETPATH(directory);
         return;
     }
+    const int firstCode = rtl::ERRORCODE();
     std::string firstError = rtl::ERROR();
     G_STRFILE = G_TYPFILE.clip();
     G_TYPFILE.clear();
@@ -137,7 +138,13 @@ void OpenLangFile() {
     int code = rtl::ERRORCODE();
     std::string secondError = rtl::ERROR();
     G_STRFILE.clear();
-    if (isWrongKind(code)) {
+    // A language file of either kind that is damaged says so: only its own layout fits it.
+    const bool damagedType = firstCode == rtl::BadFileErr && code == rtl::BadRecErr;
+    const bool damagedString = firstCode == rtl::BadRecErr && code == rtl::BadFileErr;
+    if (damagedType || damagedString) {
+        VXTrn.MESSAGE(damagedType ? firstError : secondError, tr("Language File Open Error"),
+                      engine::OptionalText(rtl::ICON_EXCLAMATION));
+    } else if (isWrongKind(code)) {
         rtl::MESSAGE("You Attempted to open a file that|is not a Language file",
                      "Language File Open Error", rtl::ICON_EXCLAMATION);
     } else {

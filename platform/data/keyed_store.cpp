@@ -13,6 +13,7 @@
 
 #include "platform/data/file_replacement.h"
 #include "platform/data/key_collation.h"
+#include "platform/data/keyed_store_check.h"
 #include "platform/data/keyed_store_detail.h"
 #include "platform/data/layout.h"
 #include "platform/data/long_path_vfs.h"
@@ -209,9 +210,13 @@ int KeyedStore::open(const std::string& path, int mode, const std::string& owner
             result = rtl::BadOwnerErr;
     }
     if (result == 0 && schema != expectedSchema(layout_)) result = rtl::BadFileErr;
+    // A damaged file is refused whole: read, it would show part of its records; written, it
+    // would take entries its damaged key cannot find again.
+    std::string damage;
+    if (result == 0) result = checkForDamage(path, layout_, damage);
     if (result != 0) {
         close();
-        return result;
+        return damage.empty() ? result : fail(result, damage);
     }
     sequence_ = Sequence::None;
     current_ = 0;

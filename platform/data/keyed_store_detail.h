@@ -30,6 +30,11 @@ constexpr const char* kNoSql = "\x01"; // an object SQLite made itself (no SQL o
 std::string tableSql(const Layout& layout);
 std::string indexSql(const Layout& layout, std::size_t index);
 std::vector<SchemaRow> expectedSchema(const Layout& layout);
+// The key's fields and the rowid of every record the key holds, read from its index alone in
+// the index's order.
+std::string keyScanSql(const Layout& layout, std::size_t index);
+// The number of records the key holds, counted in the table.
+std::string keyRowCountSql(const Layout& layout, std::size_t index);
 
 // The run-time's error for an SQLite result code.
 int mapError(int rc);

@@ -81,6 +81,20 @@ std::string indexSql(const Layout& layout, std::size_t index) {
     return s;
 }
 
+std::string keyScanSql(const Layout& layout, std::size_t index) {
+    const auto& k = layout.keys()[index];
+    std::string s = "SELECT ";
+    for (std::size_t c : k.components) s += column(c) + ", ";
+    s += "rowid FROM data INDEXED BY \"k" + std::to_string(index) + "\"";
+    const std::string cond = optionalCondition(layout, k);
+    return cond.empty() ? s : s + " WHERE " + cond;
+}
+
+std::string keyRowCountSql(const Layout& layout, std::size_t index) {
+    const std::string cond = optionalCondition(layout, layout.keys()[index]);
+    return "SELECT count(*) FROM data NOT INDEXED" + (cond.empty() ? "" : " WHERE " + cond);
+}
+
 // The schema that CREATE gives a file of `layout`, in sqlite_master's order of no account.
 std::vector<SchemaRow> expectedSchema(const Layout& layout) {
     std::vector<SchemaRow> rows = {

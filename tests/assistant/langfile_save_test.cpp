@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <stdexcept>
 
@@ -249,40 +250,57 @@ TEST_F(LangFileSaveTest, AFileSizeLimitFailsTheSaveAndKeepsTheChange) {
     EXPECT_EQ(readTypeFile(path), entries);
 }
 
+// Damage as a failing disk or a broken index leaves it, in a type file and in a string file:
+// the file is refused as damaged when it is opened, nothing of it is loaded or written.
 TEST_F(LangFileSaveTest, ADamagedFileIsReportedAndNothingOfItIsLoaded) {
-    {
-        // Written in one batch: a commit a record would take the disk's time 600 times.
-        data::RecordFile<TypRecord> f(typLayout(), data::fixedName(path));
-        f.CREATE();
-        f.OPEN();
-        f.STREAM();
-        for (int i = 0; i < 600; ++i) {
-            f.CLEAR();
-            f.rec.LOOKUP = "Text number " + std::to_string(1000 + i) + std::string(60, '.');
-            f.rec.REPLACEMENT = i % 3 ? "Texte " + std::to_string(i) : "";
-            f.rec.ENTRYTYPE = "String";
-            f.ADD();
-        }
-        f.FLUSH();
-        f.CLOSE();
-        ASSERT_EQ(rtl::ERRORCODE(), 0) << rtl::ERROR();
-    }
-    vx::data::test::Bytes bytes = vx::data::test::readBytes(path);
-    ASSERT_GT(vx::data::test::lowerRecordNumbers(bytes), 0u);
-    vx::data::test::writeBytes(path, bytes);
-    const std::string before = fileBytes(path);
+    namespace damage = vx::data::test;
+    struct Case {
+        const char* what;
+        bool typed;
+        std::function<bool(const std::string&)> apply;
+    };
+    const auto onBytes = [](std::function<bool(damage::Bytes&)> change) {
+        return [change](const std::string& file) {
+            damage::Bytes bytes = damage::readBytes(file);
+            const bool done = change(bytes);
+            damage::writeBytes(file, bytes);
+            return done;
+        };
+    };
+    const Case cases[] = {
+        {"record numbers lowered in a page", true,
+         onBytes([](damage::Bytes& b) { return damage::lowerRecordNumbers(b) > 0; })},
+        {"the last byte lost", true, onBytes([](damage::Bytes& b) {
+             damage::cutOneByte(b);
+             return true;
+         })},
+        {"the key's index out of order, every entry readable", true, damage::reverseIndexOrder},
+        {"a string file's index out of order", false, damage::reverseIndexOrder},
+    };
     start();
-    driver.expectFileDialog(path);
-    driver.expectMessage(rtl::BUTTON_OK);
-    pressMenu("&Open Language File");
-    ASSERT_EQ(driver.messages().size(), 1u);
-    EXPECT_NE(lastMessage().find(rtl::defaultErrorText(rtl::BadFileErr)), std::string::npos)
-        << lastMessage();
-    EXPECT_EQ(driver.findWindow("EditLangFile"), nullptr);
-    EXPECT_EQ(zone(2), "No Language File Loaded");
-    EXPECT_EQ(LangFileQueue().RECORDS(), 0u);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string file = path + (c.typed ? "" : ".str");
+        std::vector<Entry> entries;
+        for (int i = 0; i < 300; ++i)
+            entries.push_back({"Text number " + std::to_string(1000 + i) + std::string(60, '.'),
+                               i % 3 ? "Texte " + std::to_string(i) : ""});
+        c.typed ? writeTypeFile(file, entries) : writeStringFile(file, entries);
+        ASSERT_TRUE(c.apply(file));
+        const std::string before = fileBytes(file);
+        const std::size_t messages = driver.messages().size();
+        driver.expectFileDialog(file);
+        driver.expectMessage(rtl::BUTTON_OK);
+        pressMenu("&Open Language File");
+        ASSERT_EQ(driver.messages().size(), messages + 1);
+        EXPECT_NE(lastMessage().find(rtl::defaultErrorText(rtl::BadFileErr)), std::string::npos)
+            << lastMessage();
+        EXPECT_EQ(driver.findWindow("EditLangFile"), nullptr);
+        EXPECT_EQ(zone(2), "No Language File Loaded");
+        EXPECT_EQ(LangFileQueue().RECORDS(), 0u);
+        EXPECT_EQ(fileBytes(file), before);
+    }
     EXPECT_EQ(exitProgram(), 0);
-    EXPECT_EQ(fileBytes(path), before);
 }
 
 } // namespace

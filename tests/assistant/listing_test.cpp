@@ -241,8 +241,11 @@ TEST_F(ListingTest, AReadErrorEndsTheDictionaryListingWithALineThatSaysSo) {
         f.FLUSH();
         f.CLOSE();
     }
+    putSetting("Dict File", dict);
+    start();
     {
-        // Damage the pages in the second half of the file.
+        // The disk fails while the program runs: the pages in the second half of the file
+        // are damaged after it was opened sound.
         std::fstream f(dict, std::ios::in | std::ios::out | std::ios::binary);
         f.seekp(0, std::ios::end);
         auto size = static_cast<long long>(f.tellp());
@@ -251,8 +254,6 @@ TEST_F(ListingTest, AReadErrorEndsTheDictionaryListingWithALineThatSaysSo) {
             f << std::string(16, '\xA5');
         }
     }
-    putSetting("Dict File", dict);
-    start();
     driver.expectReport(ui::input::ReportOutcome::Cancelled);
     pressMenu("&Print Dictionary File");
     const auto& report = printed();

@@ -1,11 +1,13 @@
 // BrowseLTF and UpdateLTF: the rows each choice shows, icons, the "&Pictures" action on the
 // project's own language file, the list filter and the form.
 #include <algorithm>
+#include <functional>
 #include <map>
 
 #include "language_file_fixture.h"
 #include "platform/ui/properties.h"
 #include "procedures/browse/vxsmb.h"
+#include "tests/platform/data/damaged_file.h"
 #include "utility/hex.h"
 
 namespace vx::procedures::test {
@@ -238,6 +240,49 @@ TEST_F(BrowseLtfTest, SavedSettingsAreUsedWithoutTheWindowAndAnUnknownLocaleWrit
 
 // Without saved settings "&Pictures" asks through the settings window, which first asks for
 // the language file: whatever happens there, the browse goes on with the project's file.
+// A language file damaged as a failing disk or a broken index leaves it is refused as the
+// browse opens it, with the damage named: no row of it is shown, nothing can be added.
+TEST_F(BrowseLtfTest, ADamagedFileIsRefusedWithItsDamageNamed) {
+    std::vector<LtfEntry> many;
+    for (int i = 0; i < 3000; ++i)
+        many.push_back({"Text " + std::to_string(100000 + i), "", "", "", "String"});
+    const std::pair<const char*, std::function<bool()>> damages[] = {
+        {"20 pages zeroed",
+         [this] {
+             auto bytes = data::test::readBytes(projectFile);
+             const bool zeroed = data::test::zeroPages(bytes, 20) == 20;
+             data::test::writeBytes(projectFile, bytes);
+             return zeroed;
+         }},
+        {"the key's index out of order",
+         [this] { return data::test::reverseIndexOrder(projectFile); }},
+    };
+    for (const auto& [what, damage] : damages) {
+        SCOPED_TRACE(what);
+        writeLanguageFile(projectFile, many);
+        ASSERT_TRUE(damage());
+        const auto before = data::test::readBytes(projectFile);
+        const std::size_t messages = driver.messages().size();
+        driver.expectMessage(rtl::BUTTON_OK);
+        start([this] {
+            PROJECTS().rec.RESOURCEFILENAME = projectFile;
+            vxsmb::BrowseLTF();
+        });
+        if (driver.findWindow("BrowseLTF")) {
+            const ui::WindowId shown = driver.window("BrowseLTF");
+            ADD_FAILURE() << "shown with "
+                          << driver.rows(shown, driver.control(shown, "?BROWSE:1")).size()
+                          << " rows";
+            press(shown, "?CLOSE");
+        }
+        driver.join();
+        ASSERT_EQ(driver.messages().size(), messages + 1);
+        EXPECT_NE(driver.messages().back().text.find("Invalid Data File"), std::string::npos)
+            << driver.messages().back().text;
+        EXPECT_TRUE(data::test::readBytes(projectFile) == before) << "written into";
+    }
+}
+
 TEST_F(BrowseLtfTest, ACancelledFileDialogWritesNothingAndTheBrowseKeepsTheProjectsFile) {
     open();
     ASSERT_NE(browse, 0u);

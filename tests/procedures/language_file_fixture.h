@@ -31,6 +31,7 @@ protected:
         auto& f = vxsmf::LANGFILE();
         data::CREATE(f);
         data::OPEN(f, 0x42);
+        data::STREAM(f); // one write for the lot
         for (const auto& e : entries) {
             f.CLEAR();
             f.rec.LOOKUP = e.lookup;
@@ -41,6 +42,8 @@ protected:
             data::ADD(f);
             EXPECT_EQ(rtl::ERRORCODE(), 0) << e;
         }
+        data::FLUSH(f);
+        EXPECT_EQ(rtl::ERRORCODE(), 0) << rtl::ERROR();
         data::CLOSE(f);
         vxsmf::G_LANGFILE = saved;
     }

@@ -91,12 +91,17 @@ TEST_F(SharedLanguageFileTest, LoadingADamagedFileReportsTheDamageAndReturns) {
     if (pid == 0) {
         VXSTRCT engine;
         engine.INIT(ENGINE_Load, path);
-        _exit(rtl::ERRORCODE() == rtl::BadFileErr ? 0 : 3);
+        // Refused whole: not one of its translations is taken.
+        const std::string text = "Text number 1001" + std::string(60, '.');
+        _exit(engine.TRANSLATESTRING(text) == text ? 0 : 3);
     }
     int status = 0;
     ASSERT_TRUE(waitForChild(pid, status)) << "LOAD did not return";
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "LOAD reports 36: " << status;
-    EXPECT_EQ(lastOpen(), path + ": " + std::string(rtl::defaultErrorText(rtl::BadFileErr)));
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "nothing loaded: " << status;
+    // The error text, and in parentheses what is damaged.
+    EXPECT_EQ(
+        lastOpen().rfind(path + ": " + std::string(rtl::defaultErrorText(rtl::BadFileErr)), 0), 0u)
+        << lastOpen();
 }
 
 // As vxta's interface-language file is used: loaded and collecting the texts it lacks. A file
@@ -130,7 +135,7 @@ TEST_F(SharedLanguageFileTest, ADamagedFileIsLoggedAsFailedAndNeverWrittenInto) 
         engine.KILL();
     }
     EXPECT_TRUE(data::test::readBytes(strings) == stringsBefore) << "written into";
-    EXPECT_EQ(lastOpen(), strings + failed);
+    EXPECT_EQ(lastOpen().rfind(strings + failed, 0), 0u) << lastOpen();
     {
         VXTYPCT engine;
         engine.INIT(static_cast<BYTE>(ENGINE_Load | ENGINE_Export | ENGINE_HotKeys), types);
@@ -138,7 +143,21 @@ TEST_F(SharedLanguageFileTest, ADamagedFileIsLoggedAsFailedAndNeverWrittenInto) 
         engine.KILL();
     }
     EXPECT_TRUE(data::test::readBytes(types) == typesBefore) << "written into";
-    EXPECT_EQ(lastOpen(), types + failed);
+    EXPECT_EQ(lastOpen().rfind(types + failed, 0), 0u) << lastOpen();
+
+    // The key's index out of order, every record still readable: a look-up would miss every
+    // text and the export add each again beside the old one.
+    writeTypes(types, typeEntries);
+    ASSERT_TRUE(data::test::reverseIndexOrder(types));
+    const data::test::Bytes reordered = data::test::readBytes(types);
+    {
+        VXTYPCT engine;
+        engine.INIT(static_cast<BYTE>(ENGINE_Load | ENGINE_Export | ENGINE_HotKeys), types);
+        engine.TRANSLATESTRING(typeEntries[1].source);
+        engine.KILL();
+    }
+    EXPECT_TRUE(data::test::readBytes(types) == reordered) << "written into";
+    EXPECT_EQ(lastOpen().rfind(types + failed + " (the index of the key", 0), 0u) << lastOpen();
 }
 
 } // namespace

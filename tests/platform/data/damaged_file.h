@@ -1,10 +1,15 @@
-// Damage to a keyed file as a failing disk or a copy cut short leaves it, done on the file's
-// bytes: record numbers lowered inside a page, a page cut short, a header of another format.
-// Shared by the data and engine tests and the damaged-file fuzz target.
+// Damage to a keyed file as a failing disk, a copy cut short or a broken index leaves it, done
+// on the file's bytes: record numbers lowered inside a page, a page cut short, a last byte
+// lost, pages zeroed, a header of another format; and indexes rebuilt out of their keys'
+// order. Shared by the data and engine tests and the damaged-file fuzz target.
 #pragma once
 
+#include <sqlite3.h>
+
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -82,6 +87,44 @@ inline void cutShort(Bytes& b) {
     const std::size_t page = pageSize(b);
     if (page == 0 || b.size() < 3 * page) return b.resize(b.size() / 2);
     b.resize(b.size() - page - page / 2);
+}
+
+// Loses the file's last byte, as a copy that stopped one byte short leaves it.
+inline void cutOneByte(Bytes& b) {
+    if (!b.empty()) b.pop_back();
+}
+
+// Zeroes `count` pages from the middle of the file on, as a failing disk leaves them; the
+// pages zeroed.
+inline std::size_t zeroPages(Bytes& b, std::size_t count) {
+    const std::size_t page = pageSize(b);
+    if (page == 0) return 0;
+    const std::size_t pages = b.size() / page;
+    const std::size_t first = std::max<std::size_t>(1, pages / 2 - std::min(pages / 2, count / 2));
+    std::size_t zeroed = 0;
+    for (std::size_t p = first; p < pages && zeroed < count; ++p, ++zeroed)
+        std::fill(b.begin() + static_cast<std::ptrdiff_t>(p * page),
+                  b.begin() + static_cast<std::ptrdiff_t>((p + 1) * page), std::uint8_t{0});
+    return zeroed;
+}
+
+// Rebuilds every index of the keyed file at `path` in the reverse of its key's order, as an
+// index written under another collation leaves it: every record still reads, and nothing but
+// the order is wrong. True when it was done.
+inline bool reverseIndexOrder(const std::string& path) {
+    const auto reversed = [](void*, int n1, const void* p1, int n2, const void* p2) {
+        const int c = std::memcmp(p1, p2, static_cast<std::size_t>(std::min(n1, n2)));
+        const int order = c != 0 ? c : n1 - n2;
+        return order < 0 ? 1 : (order > 0 ? -1 : 0);
+    };
+    sqlite3* db = nullptr;
+    bool done = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
+    for (const char* name : {"VXCASE", "VXNOCASE"})
+        done = done && sqlite3_create_collation_v2(db, name, SQLITE_UTF8, nullptr, reversed,
+                                                   nullptr) == SQLITE_OK;
+    done = done && sqlite3_exec(db, "REINDEX", nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(db);
+    return done;
 }
 
 // Puts the header of another kind of file (a ZIP archive's) over the first 100 bytes.

@@ -8,6 +8,7 @@
 #include "damaged_file.h"
 #include "platform/data/statements.h"
 #include "platform/rtl/error.h"
+#include "temp_folder.h"
 #include "written_strings_file.h"
 
 namespace vx::data::test {
@@ -101,6 +102,72 @@ TEST_F(DamagedFileTest, EveryReadOfADamagedFileEndsWithAnError) {
         EXPECT_TRUE(damageSeen) << "some read reports the damage";
         CLOSE(file);
     }
+}
+
+// Damage a failing disk or a broken index leaves in a language file, each refused at OPEN as
+// an invalid data file that says what is damaged: nothing of it is read in part or written.
+TEST(DamagedLanguageFileTest, OpenRefusesEveryKindOfDamage) {
+    TempFolder folder;
+    const std::string name = folder.file("app.ltf");
+    RecordFile<LangFileRecord> ltf(langFileLayout(), nameFrom(name));
+    CREATE(ltf);
+    OPEN(ltf, mode::ReadWrite | mode::DenyNone);
+    STREAM(ltf);
+    for (int i = 0; i < 3000; ++i) {
+        ltf.rec.LOOKUP = "Text number " + std::to_string(100000 + i * 7919 % 3000) + " ...";
+        ltf.rec.REPLACEMENT = "Texte " + std::to_string(i);
+        ltf.rec.ENTRYTYPE = i % 2 ? "String" : "Text";
+        ADD(ltf);
+    }
+    FLUSH(ltf);
+    CLOSE(ltf);
+    ASSERT_EQ(ERRORCODE(), 0) << rtl::ERROR();
+    const Bytes whole = readBytes(name);
+    struct Case {
+        const char* damage;
+        std::function<bool()> apply;
+        const char* detail;
+    };
+    const Case cases[] = {
+        {"a byte lost at the end",
+         [&] {
+             Bytes b = whole;
+             cutOneByte(b);
+             writeBytes(name, b);
+             return true;
+         },
+         "cut short"},
+        {"20 pages zeroed",
+         [&] {
+             Bytes b = whole;
+             const bool zeroed = zeroPages(b, 20) == 20;
+             writeBytes(name, b);
+             return zeroed;
+         },
+         "pages are damaged"},
+        {"an index out of its key's order, every record readable",
+         [&] {
+             writeBytes(name, whole);
+             return reverseIndexOrder(name);
+         },
+         "out of order"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.damage);
+        ASSERT_TRUE(c.apply());
+        for (int accessMode : {mode::ReadOnly | mode::DenyNone, mode::ReadWrite | mode::DenyNone}) {
+            OPEN(ltf, accessMode);
+            EXPECT_EQ(ERRORCODE(), rtl::BadFileErr) << rtl::ERROR();
+            EXPECT_NE(rtl::ERROR().find(c.detail), std::string::npos) << rtl::ERROR();
+            EXPECT_FALSE(ltf.isOpen());
+            CLOSE(ltf);
+        }
+    }
+    // The file whole again opens, and so does a copy of it that lost nothing.
+    writeBytes(name, whole);
+    OPEN(ltf, mode::ReadOnly | mode::DenyNone);
+    EXPECT_EQ(ERRORCODE(), 0) << rtl::ERROR();
+    EXPECT_EQ(RECORDS(ltf), 3000);
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "procedures/import/source_import.h"
 #include "procedures/process/vxsmp.h"
 #include "procedures/utility/vxsmu.h"
+#include "tests/platform/data/damaged_file.h"
 #include "tests/procedures/import/import_fixture.h"
 
 namespace vx::procedures::test {
@@ -381,6 +382,41 @@ TEST_F(CommandLineTest, ALanguageFileThatIsAPipeIsNeitherEmptiedNorReplaced) {
     EXPECT_NE(run.out.find("0 files imported, 0 lines read, 0 entries added"), std::string::npos)
         << run.out;
     EXPECT_TRUE(fs::is_fifo(file("Pipe.ltf")));
+}
+
+// A language file damaged as a copy cut one byte short or a broken index leaves it: the run
+// refuses it as an invalid data file, imports nothing into it and leaves it as it was.
+TEST_F(CommandLineTest, ADamagedLanguageFileIsRefusedAndLeftAsItWas) {
+    std::string source;
+    for (int i = 0; i < 400; ++i) source += "  STRING('Entry " + std::to_string(i) + "')\n";
+    G_SOU = write("old.clw", source);
+    write("app.clw", "  STRING('New')\n");
+    const std::pair<const char*, std::function<bool(const std::string&)>> damages[] = {
+        {"cut by one byte",
+         [](const std::string& path) {
+             auto bytes = vx::data::test::readBytes(path);
+             vx::data::test::cutOneByte(bytes);
+             vx::data::test::writeBytes(path, bytes);
+             return true;
+         }},
+        {"its key's index out of order", vx::data::test::reverseIndexOrder},
+    };
+    int project = 0;
+    for (const auto& [what, damage] : damages) {
+        SCOPED_TRACE(what);
+        const std::string ltf = file("Damaged" + std::to_string(++project) + ".ltf");
+        G_LANGFILE = ltf;
+        vxsmp::importWithoutWindow(vxsmp::SourceImport::Kind::Source, 1);
+        ASSERT_TRUE(damage(ltf));
+        const auto before = vx::data::test::readBytes(ltf);
+        addProject(project, "Damaged" + std::to_string(project), ltf);
+        addRow(project, file("app.clw"), true);
+        const ProgramRun run = runProject("Damaged" + std::to_string(project));
+        EXPECT_EQ(run.status, 1) << run.out << run.err;
+        EXPECT_NE(run.err.find("Invalid Data File"), std::string::npos) << run.err;
+        EXPECT_NE(run.out.find(", 0 entries added"), std::string::npos) << run.out;
+        EXPECT_TRUE(vx::data::test::readBytes(ltf) == before) << "written into";
+    }
 }
 
 // Another program writes the language file for longer than a write waits: the run says that
