@@ -45,10 +45,27 @@ public:
         return ProcedureForm::TakeNewSelection();
     }
 
+    // A row without a code would be left out of the code key: no browse could show it, so
+    // none could delete it.
+    int TakeAccepted() override {
+        if (ui::FIELD() == ok_ && Request != abc::ViewRecord && Request != abc::DeleteRecord) {
+            Update();
+            if (CODES().rec.COD.blank()) {
+                auto& errors = library().errorsInUse();
+                errors.SetField("Code");
+                errors.Throw(abc::Msg_FieldRequired);
+                w_.SELECT(code_);
+                return abc::Notify;
+            }
+        }
+        return ProcedureForm::TakeAccepted();
+    }
+
 protected:
     int SetUpForm() override {
         auto& rec = CODES().rec;
         code_ = control("?COD:COD");
+        ok_ = control("?OK");
         FirstField = code_;
         w_.USE(code_, ui::USE(rec.COD));
         w_.USE(control("?COD:DESCRIPTIONS"), ui::USE(rec.DESCRIPTIONS));
@@ -61,7 +78,7 @@ protected:
     }
 
 private:
-    int code_ = 0;
+    int code_ = 0, ok_ = 0;
 };
 
 void UpdateCodes() {

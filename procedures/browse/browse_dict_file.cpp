@@ -212,6 +212,29 @@ public:
         return ProcedureForm::Kill();
     }
 
+    // The entry shows what the user types, until its accepted text is shown again through
+    // its picture: a date that does not exist would then read as no date.
+    int TakeNewSelection() override {
+        if (ui::FIELD() == added_)
+            typed_ = rtl::clipped(w_.property(added_, ui::PROP_ScreenText).text());
+        return ProcedureForm::TakeNewSelection();
+    }
+
+    // Such a date is named instead, and stays in the entry to be corrected. OK accepts every
+    // field again, so it cannot pass there.
+    int TakeAccepted() override {
+        if (ui::FIELD() == added_ && DICTFILE().rec.ADDED == 0 && !typed_.empty()) {
+            VXTrn.MESSAGE(
+                VXTrn.MERGE("%1 is not a date. Type it as dd/mm/yyyy, or leave it blank.", typed_),
+                VXTrn.TRANSLATESTRING("Added"), rtl::ICON_EXCLAMATION,
+                std::to_string(rtl::BUTTON_OK));
+            w_.setProperty(added_, ui::PROP_ScreenText, typed_);
+            w_.SELECT(added_);
+            return abc::Notify;
+        }
+        return ProcedureForm::TakeAccepted();
+    }
+
 protected:
     int SetUpForm() override {
         if (int level = openFile(RELATE_CODES)) return level;
@@ -223,7 +246,9 @@ protected:
         w_.USE(control("?DCT:LUHOTKEY"), ui::USE(rec.LUHOTKEY));
         w_.USE(control("?DCT:REPLACEMENT"), ui::USE(rec.REPLACEMENT));
         w_.USE(control("?DCT:REPHOTKEY"), ui::USE(rec.REPHOTKEY));
-        w_.USE(control("?DCT:ADDED"), ui::USE(rec.ADDED));
+        added_ = control("?DCT:ADDED");
+        w_.USE(added_, ui::USE(rec.ADDED));
+        w_.setProperty(added_, ui::PROP_Immediate, 1);
         historyFields({{"?DCT:LANGUAGE", 0},
                        {"?DCT:LOOKUP", 1},
                        {"?DCT:LUHOTKEY", 2},
@@ -246,7 +271,8 @@ protected:
     }
 
 private:
-    int language_ = 0;
+    int language_ = 0, added_ = 0;
+    std::string typed_; // the date as last typed
     abc::WindowResizeClass resizer_;
     CodeLookup lookup_{BrowseCODES};
 };

@@ -34,7 +34,7 @@ void registerVxsmb012() {
                  button("&Edit").equate("?CHANGE:2").key(CtrlKey + EnterKey).at(209, 184, 45, 14),
                  button("&Delete").equate("?DELETE:2").key(DeleteKey).at(258, 184, 45, 14),
                  button("E&xit").equate("?CLOSE").at(307, 184, 45, 14),
-                 button("Help").equate("?HELP").std(STD_HelpIndex).at(356, 184, 45, 14),
+                 button("Help").equate("?HELP").std(STD_HelpIndex).at(356, 184, 45, 14).disable(),
              })});
 }
 

@@ -37,7 +37,7 @@ void registerVxsmb013() {
                      .at(4, 2, 292, 102),
                  button("OK").equate("?OK").at(153, 108, 45, 14).isDefault(),
                  button("Cancel").equate("?CANCEL").at(202, 108, 45, 14),
-                 button("Help").equate("?HELP").std(STD_HelpIndex).at(251, 108, 45, 14),
+                 button("Help").equate("?HELP").std(STD_HelpIndex).at(251, 108, 45, 14).disable(),
              })});
 }
 

@@ -1,4 +1,5 @@
 // Module vxsmb$vxsmb020: the language-file browse of BrowseLTF.
+#include "platform/ui/keycodes.h"
 #include "platform/ui/resource.h"
 
 namespace vx::resources {
@@ -73,11 +74,11 @@ void registerVxsmb020() {
                      .equate("?LISTGROUP")
                      .at(4, 2, 432, 186),
                  button("&Pictures").equate("?PICBUTTON").icon("Pic.ico").at(4, 192, 60, 16),
-                 button("&Add").equate("?INSERT:2").at(172, 192, 50, 16),
-                 button("&Edit").equate("?CHANGE:2").at(226, 192, 50, 16),
-                 button("&Delete").equate("?DELETE:2").at(280, 192, 50, 16),
+                 button("&Add").equate("?INSERT:2").key(InsertKey).at(172, 192, 50, 16),
+                 button("&Edit").equate("?CHANGE:2").key(CtrlKey + EnterKey).at(226, 192, 50, 16),
+                 button("&Delete").equate("?DELETE:2").key(DeleteKey).at(280, 192, 50, 16),
                  button("Close").equate("?CLOSE").at(334, 192, 50, 16),
-                 button("Help").equate("?HELP").std(STD_HelpIndex).at(388, 192, 48, 16),
+                 button("Help").equate("?HELP").std(STD_HelpIndex).at(388, 192, 48, 16).disable(),
              })});
 }
 

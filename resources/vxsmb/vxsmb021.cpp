@@ -62,7 +62,7 @@ void registerVxsmb021() {
                      .at(4, 2, 328, 156),
                  button("OK").equate("?OK").at(176, 160, 50, 15).isDefault(),
                  button("Cancel").equate("?CANCEL").at(230, 160, 50, 15),
-                 button("Help").equate("?HELP").std(STD_HelpIndex).at(284, 160, 48, 15),
+                 button("Help").equate("?HELP").std(STD_HelpIndex).at(284, 160, 48, 15).disable(),
              })});
 }
 

@@ -21,7 +21,7 @@ void registerVxsmp002() {
                      .at(4, 4, 150, 158),
                  button("&Select").equate("?SELECT").at(8, 168, 45, 14),
                  button("Close").equate("?CLOSE").at(57, 168, 45, 14),
-                 button("Help").equate("?HELP").at(106, 168, 45, 14).std(STD_HelpIndex),
+                 button("Help").equate("?HELP").at(106, 168, 45, 14).std(STD_HelpIndex).disable(),
              })});
 }
 

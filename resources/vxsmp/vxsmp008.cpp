@@ -26,7 +26,8 @@ ControlSpec page(const std::string& name, std::string caption, std::vector<Contr
 void registerVxsmp008() {
     registerResources(
         "vxsmp$vxsmp008",
-        {window("P1$WINDOW", "")
+        // Titled as its heading: a window without a title is shown under the program's name.
+        {window("P1$WINDOW", "Translation File Wizard")
              .at(0, 0, 292, 122)
              .center()
              .controls({

@@ -6,7 +6,9 @@ namespace vx::resources {
 void registerVxsmu010() {
     using namespace ui;
     registerResources("VXSMU$vxsmu010",
-                      {window("P1$WINDOW", "")
+                      // Titled as it reads: a window without a title is shown under the
+                      // program's name.
+                      {window("P1$WINDOW", "Polyglint Source Manager")
                            .at(0, 0, 204, 143)
                            .center()
                            .controls({
