@@ -15,6 +15,7 @@
 #include "procedures/browse/vxsmb.h"
 #include "procedures/common/message.h"
 #include "procedures/common/procedure_form.h"
+#include "procedures/common/program_settings.h"
 #include "procedures/common/translate.h"
 #include "suitedata/vxsmf.h"
 
@@ -31,10 +32,6 @@ using vx::procedures::tr;
 constexpr std::string_view kResourceModule = "vxsmb$vxsmb011";
 constexpr std::string_view kWindow = "P1$FORMWINDOW";
 constexpr long long kTabColour = 0x808000; // blue-green
-
-std::string programIniFile() {
-    return rtl::joinPath(G_PROGRAMPATH.clip(), "VXSM.ini");
-}
 
 class CtlForm : public vx::procedures::ProcedureForm {
 public:
@@ -59,7 +56,7 @@ public:
                 w_.SELECT(path_);
                 return abc::Notify;
             }
-            rtl::PUTINI("Paths", "LibSrc", libSrc_.clip(), programIniFile());
+            rtl::PUTINI("Paths", "LibSrc", libSrc_.clip(), vx::procedures::programIniFile());
         }
         return ProcedureForm::TakeAccepted();
     }
@@ -67,7 +64,7 @@ public:
 protected:
     int BeforeInit() override {
         if (GLOBALREQUEST == abc::ChangeRecord)
-            libSrc_ = rtl::GETINI("Paths", "LibSrc", "", programIniFile());
+            libSrc_ = rtl::GETINI("Paths", "LibSrc", "", vx::procedures::programIniFile());
         return abc::Benign;
     }
     int SetUp() override {

@@ -5,6 +5,7 @@
 
 #include "platform/rtl/file_lock.h"
 #include "platform/rtl/ini.h"
+#include "procedures/common/program_settings.h"
 #include "procedures/utility/preferences.h"
 #include "procedures/utility/vxsmu.h"
 
@@ -15,7 +16,7 @@ namespace rtl = vx::rtl;
 namespace {
 
 void changeCount(int by, std::string_view defaultValue) {
-    const std::string file = programIniFile();
+    const std::string file = vx::procedures::programIniFile();
     rtl::ExclusiveFileLock lock(rtl::iniPath(file));
     BYTE count = static_cast<BYTE>(numberOf(rtl::GETINI("Users", "No", defaultValue, file)));
     count = static_cast<BYTE>(count + by); // byte arithmetic: 255 + 1 is 0, 0 - 1 is 255

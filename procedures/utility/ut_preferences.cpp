@@ -7,6 +7,7 @@
 #include "platform/rtl/ini.h"
 #include "platform/rtl/path.h"
 #include "platform/rtl/text.h"
+#include "procedures/common/program_settings.h"
 #include "procedures/utility/preferences.h"
 #include "procedures/utility/vxsmu.h"
 #include "suitedata/vxsmf.h"
@@ -15,10 +16,6 @@ namespace vxsmu {
 
 namespace rtl = vx::rtl;
 using namespace vxsmf;
-
-std::string programIniFile() {
-    return rtl::joinPath(G_PROGRAMPATH.clip(), "VXSM.ini");
-}
 
 unsigned long numberOf(std::string_view text) {
     text = rtl::trimmed(text);
@@ -61,7 +58,8 @@ void UT_GetPreferences() {
     G_USERLANGUAGE = setting("UserLanguage", "enu");
     G_LOCALE = static_cast<ULONG>(numberOf(setting("Locale", "0")));
     G_SLANGUAGE = setting("sLanguage", "enu");
-    G_VXSMLF = setting("VxsmLF", rtl::joinPath(G_PROGRAMPATH.clip(), "en_VXSM.ltf"));
+    G_VXSMLF =
+        setting("VxsmLF", rtl::joinPath(vx::procedures::programSettingsFolder(), "en_VXSM.ltf"));
     G_EXTRACTHOTKEYS = static_cast<BYTE>(numberOf(setting("Hot Keys", "1")));
     G_LTFEXT = setting("LtfExt", "ltf");
     G_DCT = setting("DictFile", rtl::joinPath(rtl::SHORTPATH(rtl::PATH()), "DictFile.ldf"));
@@ -71,7 +69,7 @@ void UT_SetPreferences() {
     store("UserLanguage", G_USERLANGUAGE.view());
     store("DictFile", G_DCT.view());
     if (const InterfaceLanguage* language = interfaceLanguage()) {
-        G_VXSMLF = rtl::joinPath(G_PROGRAMPATH.clip(),
+        G_VXSMLF = rtl::joinPath(vx::procedures::programSettingsFolder(),
                                  std::string(language->value.substr(0, 2)) + "_VXSM.LTF");
         G_LOCALE = language->locale;
     }

@@ -73,6 +73,17 @@ TEST_F(CtlFTest, AnInsertProposesTheDataFolderAndStoresAnEmptyLibSrc) {
     EXPECT_EQ(GLOBALRESPONSE, 1);
 }
 
+TEST_F(CtlFTest, WithAProgramFolderNoOneMayWriteLibSrcIsKeptInTheIniFolder) {
+    G_PROGRAMPATH = "/proc";
+    GLOBALREQUEST = 1;
+    start(vxsmb::CtlF);
+    form = driver.window("CtlF");
+    ASSERT_NE(form, 0u);
+    press(form, "?OK");
+    driver.join();
+    EXPECT_EQ(ini("Paths", "LibSrc", "VXSM.INI"), "") << "written there, empty for an insert";
+}
+
 TEST_F(CtlFTest, ABlankFolderIsRefusedAndNothingWritten) {
     storeRecord("/data/vx");
     rtl::PUTINI("Paths", "LibSrc", "/sources", (programFolder / "VXSM.ini").string());

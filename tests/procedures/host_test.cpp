@@ -126,6 +126,21 @@ TEST_F(HostTest, TheInterfaceLanguageFileCollectsTheTextsItLacks) {
         << "the frame's menu item, its hot key taken out";
 }
 
+// Installed where the user may not write (no one may create a file in /proc), the program
+// keeps its log-on count and its interface-language file in the INI folder.
+TEST_F(HostTest, InstalledWhereNoOneMayWriteItKeepsItsSettingsInTheIniFolder) {
+    rtl::setProgramFolder("/proc");
+    startHost();
+    EXPECT_EQ(ini("Users", "No", "VXSM.INI"), "1");
+    dismissSplash();
+    press(frame, "?EXIT");
+    driver.join();
+    EXPECT_EQ(ini("Users", "No", "VXSM.INI"), "0");
+    EXPECT_EQ(setup("VxsmLF"), "<missing>") << "nothing chosen, nothing stored";
+    EXPECT_EQ(G_VXSMLF.clip(), (root / "ini" / "en_VXSM.ltf").string());
+    EXPECT_TRUE(fs::exists(root / "ini" / "en_VXSM.ltf")) << "the texts it lacks collected there";
+}
+
 TEST_F(HostTest, ApplyingTheSameLanguageClosesOnlyTheSetupAndExitStillEnds) {
     startHost();
     dismissSplash();
