@@ -35,6 +35,13 @@ std::string translated(std::string_view text) {
     return hooks().translate ? hooks().translate(text) : std::string(text);
 }
 
+// A fixed text translated, then `value` put in place of its "%1".
+std::string merged(std::string_view text, std::string_view value) {
+    std::string out = translated(text);
+    if (std::size_t at = out.find("%1"); at != std::string::npos) out.replace(at, 2, value);
+    return out;
+}
+
 // The edit key, when the window's event is it.
 bool editKeyPressed(Window& w, std::string_view procedure) {
     WindowHooks& h = hooks();
@@ -87,8 +94,9 @@ void browse() {
                 POST(EVENT_Accepted, kStatisticsItem, 1);
             } else if (FIELD() == w.feq("?DELETE") && selected() > 0) {
                 d.items.GET(selected());
-                int answer = rtl::MESSAGE("Delete " + d.items.buffer.name.str() + "?|Sure?",
-                                          "Confirm", rtl::ICON_QUESTION, "6", rtl::BUTTON_NO);
+                int answer =
+                    rtl::MESSAGE(merged("Delete %1?|Sure?", d.items.buffer.name.clip()),
+                                 translated("Confirm"), rtl::ICON_QUESTION, "6", rtl::BUTTON_NO);
                 if (answer == rtl::BUTTON_YES) {
                     d.items.DELETE();
                     ++d.changes;
@@ -115,49 +123,57 @@ SampleData& data() {
     return d;
 }
 
-void fillItems() {
+void addItem(std::string_view name, std::int32_t quantity, double price, std::int32_t delivered) {
     auto& items = data().items;
-    items.FREE();
-    for (auto [name, quantity] : {std::pair{"Apples", 3}, {"Pears", 5}, {"Plums", 7}}) {
-        items.buffer.name = name;
-        items.buffer.quantity = quantity;
-        items.ADD();
-    }
+    items.buffer.name = name;
+    items.buffer.quantity = quantity;
+    items.buffer.price = price;
+    items.buffer.delivered = delivered;
+    items.ADD();
+}
+
+void fillItems() {
+    data().items.FREE();
+    addItem("Apples", 3, 1.25, rtl::DATE(3, 14, 2024));
+    addItem("Pears", 5, 1250.5, rtl::DATE(11, 2, 2024));
+    addItem("Plums", 7, 0.8, rtl::DATE(12, 24, 2024));
 }
 
 void registerSampleResources() {
-    registerResources(
-        "uisample",
-        {
-            application("P1$APPFRAME", "Sample Frame")
-                .at(0, 0, 400, 250)
-                .resize()
-                .timer(100)
-                .status({-1, 80})
-                .menubar({menu("&File", {item("&Browse").msg("Browse the items"),
-                                         item("&Statistics"), item("E&xit")})})
-                .toolbar({button("Browse").tip("Browse the items")}),
-            window("P1$BROWSE", "Browse Items")
-                .mdi()
-                .at(10, 10, 300, 150)
-                .controls({
-                    list("80L(2)|M~Name~@s20@20R(2)~Qty~@n5@").equate("?LIST").at(4, 4, 290, 110),
-                    button("&Change").equate("?CHANGE"),
-                    button("&Delete").equate("?DELETE"),
-                    button("&Close").equate("?CLOSE"),
-                }),
-            window("P1$FORM", "Change Item")
-                .modal()
-                .center()
-                .controls({
-                    prompt("&Name:").equate("?NAMEPROMPT"),
-                    entry("@s20").equate("?NAME"),
-                    prompt("&Quantity:").equate("?QTYPROMPT"),
-                    spin("@n5").equate("?QTY"),
-                    button("&OK").equate("?OK").isDefault(),
-                    button("Cancel").equate("?CANCEL"),
-                }),
-        });
+    registerResources("uisample",
+                      {
+                          application("P1$APPFRAME", "Sample Frame")
+                              .at(0, 0, 400, 250)
+                              .resize()
+                              .timer(100)
+                              .status({-1, 80})
+                              .menubar({menu("&File", {item("&Browse").msg("Browse the items"),
+                                                       item("&Statistics"), item("E&xit")})})
+                              .toolbar({button("Browse").tip("Browse the items")}),
+                          window("P1$BROWSE", "Browse Items")
+                              .mdi()
+                              .at(10, 10, 300, 150)
+                              .controls({
+                                  list("80L(2)|M~Name~@s20@20R(2)~Qty~@n5@50R(2)~Price~@n-12.2@"
+                                       "50R(2)~Delivered~@d6@")
+                                      .equate("?LIST")
+                                      .at(4, 4, 290, 110),
+                                  button("&Change").equate("?CHANGE"),
+                                  button("&Delete").equate("?DELETE"),
+                                  button("&Close").equate("?CLOSE"),
+                              }),
+                          window("P1$FORM", "Change Item")
+                              .modal()
+                              .center()
+                              .controls({
+                                  prompt("&Name:").equate("?NAMEPROMPT"),
+                                  entry("@s20").equate("?NAME"),
+                                  prompt("&Quantity:").equate("?QTYPROMPT"),
+                                  spin("@n5").equate("?QTY"),
+                                  button("&OK").equate("?OK").isDefault(),
+                                  button("Cancel").equate("?CANCEL"),
+                              }),
+                      });
 }
 
 void sampleMain() {

@@ -17,7 +17,11 @@ namespace vx::ui::sample {
 struct Item {
     rtl::String<20> name;
     std::int32_t quantity = 0;
-    static constexpr auto fields() { return std::tuple(&Item::name, &Item::quantity); }
+    double price = 0;
+    std::int32_t delivered = 0; // a date
+    static constexpr auto fields() {
+        return std::tuple(&Item::name, &Item::quantity, &Item::price, &Item::delivered);
+    }
 };
 
 // The program's globals: shared by its threads, touched only under the run lock.
@@ -28,6 +32,8 @@ struct SampleData {
 SampleData& data();
 // The item queue made afresh with the three items the tests know: Apples 3, Pears 5, Plums 7.
 void fillItems();
+// An item added to the queue.
+void addItem(std::string_view name, std::int32_t quantity, double price, std::int32_t delivered);
 
 // What a program that translates its windows adds to them: `opened` runs as each window has
 // opened (before its first event), `closing` before it closes; each window alerts `editKey`
