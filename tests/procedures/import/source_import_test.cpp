@@ -12,6 +12,7 @@
 #include <sstream>
 #include <tuple>
 
+#include "engine/translation/typedengine.h"
 #include "host/batch_run.h"
 #include "platform/data/statements.h"
 #include "platform/rtl/codepage.h"
@@ -173,6 +174,28 @@ TEST_F(SourceImportTest, TextFilesStoreTheirTypedLines) {
     G_LANGFILE = file("Plain.ltf");
     vxsmp::importWithoutWindow(vxsmp::SourceImport::Kind::TextFile, 1);
     EXPECT_EQ(std::get<0>(entries(file("Plain.ltf")).at(2)), "E&xit");
+}
+
+// The engine knows the entry types in their own spelling only: a text file's type in another
+// case is stored as the engine looks it up, or the translation would never reach the button.
+TEST_F(SourceImportTest, ATextFileTypeInAnyCaseTranslatesWhatItNames) {
+    G_SOU = write("buttons.tlf", "text=&Save\nMENUITEMS=E&xit\n");
+    ASSERT_TRUE(vxsmp::importWithoutWindow(vxsmp::SourceImport::Kind::TextFile, 1).run);
+    auto& ltf = LANGFILE();
+    data::OPEN(ltf, data::mode::ReadWrite | data::mode::DenyNone);
+    data::SET(ltf);
+    for (data::NEXT(ltf); rtl::ERRORCODE() == 0; data::NEXT(ltf)) {
+        ltf.rec.REPLACEMENT = ltf.rec.LOOKUP.clip() == "Save" ? "Speichern" : "Beenden";
+        ltf.rec.REPHOTKEY = ltf.rec.LOOKUP.clip() == "Save" ? "S" : "B";
+        data::PUT(ltf);
+    }
+    data::CLOSE(ltf);
+
+    vx::engine::VXTYPCT engine;
+    engine.INIT(vx::engine::ENGINE_Load | vx::engine::ENGINE_HotKeys, file("App.ltf"));
+    EXPECT_EQ(engine.TRANSLATESTRING("&Save", vx::engine::TYPE_Text), "&Speichern");
+    EXPECT_EQ(engine.TRANSLATESTRING("E&xit", vx::engine::TYPE_MenuItem), "&Beenden");
+    engine.KILL();
 }
 
 TEST_F(SourceImportTest, TheProjectRunImportsItsRowsAndReportsWhatItCouldNotRead) {
