@@ -37,6 +37,12 @@ function(vx_test_folder name)
     # A deferred call reads its arguments when it runs: give it the name as it is now.
     cmake_language(EVAL CODE "cmake_language(DEFER CALL vx_unity_tests_only [[${name}]])")
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+    # g++ 12, inlining across a unit of several test files, reports copies of the run-time's
+    # value variant as "maybe uninitialized" (as it does under the sanitizers); the libraries
+    # keep the warning.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        target_compile_options(${name} PRIVATE -Wno-maybe-uninitialized)
+    endif()
     set(properties ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
     if(ARG_LABELS)
         list(APPEND properties LABELS "${ARG_LABELS}")

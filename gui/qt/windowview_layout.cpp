@@ -487,7 +487,7 @@ void WindowView::reportSize() {
         return;
     window_.properties[{PROP_Width, 0}] = std::to_string(w);
     window_.properties[{PROP_Height, 0}] = std::to_string(h);
-    window_.properties[{PROP_Maximize, 0}] = maximised ? "1" : "0";
+    window_.properties[{PROP_Maximize, 0}] = std::string(maximised ? "1" : "0");
     send(input::Resize{id(), w, h, maximised});
 }
 

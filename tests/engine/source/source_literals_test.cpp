@@ -46,7 +46,7 @@ Entries entriesOf(std::vector<std::string> lines, Options options = {},
     return out;
 }
 
-struct Case {
+struct SourceCase {
     const char* what;
     std::vector<std::string> lines;
     Entries expected;
@@ -54,7 +54,7 @@ struct Case {
 };
 
 TEST(SourceLiterals, LiteralsOfSourceLinesBecomeEntries) {
-    const Case cases[] = {
+    const SourceCase cases[] = {
         {"prompt with hot key", {"  PROMPT('&Name:'),AT(8,8)"}, {{"Name:", "N", "Text"}}},
         {"hot keys off", {"PROMPT('&Name:'),AT(8,8)"}, {{"&Name:", "", "Text"}}, {true, false}},
         {"button", {"BUTTON('&OK'),USE(?OK),DEFAULT"}, {{"OK", "O", "Text"}}},
@@ -152,7 +152,7 @@ TEST(SourceLiterals, LiteralsOfSourceLinesBecomeEntries) {
          {"\tPROMPT('&Name:'),AT(8,8)", "Name\tSTRING('x\ty')"},
          {{"Name:", "N", "Text"}, {"x\ty", "", "String"}}},
     };
-    for (const Case& c : cases) EXPECT_EQ(entriesOf(c.lines, c.options), c.expected) << c.what;
+    for (const SourceCase& c : cases) EXPECT_EQ(entriesOf(c.lines, c.options), c.expected) << c.what;
 }
 
 TEST(SourceLiterals, UserLabelsAddAndRemoveAndKnownLabelsKeepTheirType) {

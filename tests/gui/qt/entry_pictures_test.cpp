@@ -68,7 +68,7 @@ const std::vector<PictureCase> kCases = {
 
 // What the program saw: the value accepted from the entry in each case.
 std::vector<double> stored;
-double value = 0;
+double entered = 0;
 
 void pictureMain() {
     registerResources("qtpictures",
@@ -78,19 +78,19 @@ void pictureMain() {
                                       button("&Next").equate("?NEXT").at(4, 30, 50, 14)})});
     Window w = loadWindow("qtpictures", "PICTURES");
     const int entryControl = w.feq("?VALUE");
-    w.USE(entryControl, USE(value));
+    w.USE(entryControl, USE(entered));
     w.OPEN("Pictures");
     std::size_t at = 0;
     auto show = [&] {
         w.setProperty(entryControl, PROP_Text, kCases[at].picture);
-        value = kCases[at].value;
+        entered = kCases[at].value;
         w.DISPLAY(entryControl);
     };
     show();
     while (ACCEPT()) {
         if (EVENT() != EVENT_Accepted) continue;
         if (FIELD() == entryControl) {
-            stored.at(at) = value;
+            stored.at(at) = entered;
         } else if (FIELD() == w.feq("?NEXT") && at + 1 < kCases.size()) {
             ++at;
             show();

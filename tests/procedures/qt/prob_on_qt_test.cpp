@@ -91,8 +91,9 @@ TEST_F(ProBOnQtTest, ANameTypedAsTheFormOpensByInsertReachesItsFirstEntry) {
     for (bool waitForTheForm : {true, false}) {
         SCOPED_TRACE(waitForTheForm ? "typed once the form shows" : "typed straight on");
         ASSERT_TRUE(systemKey(Qt::Key_Insert));
-        if (waitForTheForm)
+        if (waitForTheForm) {
             ASSERT_TRUE(waitFor([&] { return display.findWindow("UT:ProF") != nullptr; }));
+        }
         systemType(QStringLiteral("Delta"));
         settle();
         WindowView* form = window("UT:ProF");
