@@ -129,6 +129,9 @@ bool BrowseClass::loadAround(long long anchor, std::size_t before) {
             }
         }
     } else {
+        // A record the view no longer takes is told by reading it alone: looking for it in
+        // the view would read every record a filter leaves out.
+        if (!InView(anchor)) return false;
         // The rows before the anchor, nearest first; the first read back is the anchor.
         if (Reposition(anchor) != Benign || Previous() != Benign || Position() != anchor)
             return false;

@@ -332,6 +332,13 @@ int ViewManager::Reget(long long position) {
     return primary_->Me().Fetch(position);
 }
 
+bool ViewManager::InView(long long position) {
+    if (!position || Open() != Benign || Reget(position) != Benign || !inRange()) return false;
+    const bool taken = view_->takes();
+    rtl::clearError();
+    return taken;
+}
+
 int ViewManager::PutRecord() {
     return primary_->Me().Update();
 }

@@ -70,6 +70,9 @@ public:
     virtual int Previous();
     virtual int Reposition(long long position);
     virtual int Reget(long long position);
+    // True when the record at `position` is one of the view's (in its range, taken by its
+    // filter), told by reading that record alone; the record buffer then holds it.
+    bool InView(long long position);
     virtual int PutRecord();
     virtual int DeleteRecord();
     long long Position() const;

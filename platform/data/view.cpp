@@ -62,17 +62,18 @@ void View::read(bool forward) {
         else
             file_.PREVIOUS();
         if (rtl::ERRORCODE() != 0) return;
-        bool taken = true;
-        if (accepts_) {
-            taken = accepts_();
-        } else if (expression_) {
-            rtl::Value v = expression_->expression.evaluate();
-            int e = rtl::ERRORCODE();
-            if (e != 0) return; // a name the filter uses is not bound: stop with its error
-            taken = v.truth();
-        }
+        const bool taken = takes();
+        if (rtl::ERRORCODE() != 0)
+            return; // a name the filter uses is not bound: stop with its error
         if (taken) return rtl::clearError();
     }
+}
+
+bool View::takes() {
+    if (accepts_) return accepts_();
+    if (!expression_) return true;
+    rtl::Value v = expression_->expression.evaluate();
+    return rtl::ERRORCODE() == 0 && v.truth();
 }
 
 void View::NEXT() {

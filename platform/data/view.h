@@ -34,6 +34,9 @@ public:
     void NEXT();
     void PREVIOUS();
     long long POSITION() const;
+    // True when the filter takes the record in the record buffer (a name it uses that is not
+    // bound: false, with its error).
+    bool takes();
     // NEXT reads the record at `position` (if the filter takes it) first.
     void RESET(long long position);
     bool isOpen() const { return open_; }

@@ -1,6 +1,7 @@
 // A browse over 100,000 records as the user meets it: the window opening with its list, a page
-// down through the toolbar, the jump to the last record and back to the first, and the thumb
-// dragged to the middle, each until the program waits for the user again.
+// down through the toolbar, the jump to the last record and back to the first, the thumb
+// dragged to the middle, and a filter that takes nothing, each until the program waits for
+// the user again.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -131,6 +132,34 @@ void BM_BrowseThumbToMiddle(benchmark::State& state) {
     driver.join();
 }
 BENCHMARK(BM_BrowseThumbToMiddle)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// A filter that takes no record, set while a record in the middle of the list is highlighted:
+// the browse finds none of the records it held in the view, and learns that it is empty.
+void BM_BrowseFilterTakingNothing(benchmark::State& state) {
+    workload();
+    ui::TestDriver driver;
+    globals().request = 0;
+    driver.start(BrowseProjects);
+    const ui::WindowId browse = driver.window("Browse Projects");
+    if (!browse) return state.SkipWithError("the browse did not open");
+    const int list = driver.control(browse, "?LIST");
+    const int text = driver.control(browse, "?FILTERTEXT");
+    const int filter = driver.control(browse, "?FILTER");
+    for (auto _ : state) {
+        state.PauseTiming();
+        driver.type(browse, text, "");
+        driver.press(browse, filter);
+        driver.showRows(browse, list, kProjects / 2, 30);
+        driver.selectRow(browse, list, 15);
+        driver.type(browse, text, "no such project");
+        state.ResumeTiming();
+        driver.press(browse, filter);
+    }
+    if (!driver.rows(browse, list).empty()) state.SkipWithError("the filter took records");
+    driver.press(browse, driver.control(browse, "?CLOSE"));
+    driver.join();
+}
+BENCHMARK(BM_BrowseFilterTakingNothing)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 } // namespace vx::abc::sample
