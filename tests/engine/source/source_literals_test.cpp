@@ -152,7 +152,8 @@ TEST(SourceLiterals, LiteralsOfSourceLinesBecomeEntries) {
          {"\tPROMPT('&Name:'),AT(8,8)", "Name\tSTRING('x\ty')"},
          {{"Name:", "N", "Text"}, {"x\ty", "", "String"}}},
     };
-    for (const SourceCase& c : cases) EXPECT_EQ(entriesOf(c.lines, c.options), c.expected) << c.what;
+    for (const SourceCase& c : cases)
+        EXPECT_EQ(entriesOf(c.lines, c.options), c.expected) << c.what;
 }
 
 TEST(SourceLiterals, UserLabelsAddAndRemoveAndKnownLabelsKeepTheirType) {
