@@ -9,9 +9,7 @@
 #include <vector>
 
 #include "assistant_on_qt.h"
-#include "gui/qt/listmodel.h"
 #include "platform/rtl/ini.h"
-#include "platform/rtl/text.h"
 #include "tests/assistant/assistant_fixture.h"
 
 namespace vx::qt::test {
@@ -38,12 +36,10 @@ protected:
     }
     static std::string master() { return folder_->file("long.ltf"); }
 
-    // The number of the entry on the list's row at `y` (its top when not given); 0 while the
-    // row shows nothing.
-    static int entryAt(QTableView* list, int y = 0) {
-        auto* model = qobject_cast<ListModel*>(list->model());
-        const std::string text(rtl::trimmed(model->cellText(list->rowAt(y), 0)));
-        return text.rfind("Entry ", 0) == 0 ? std::stoi(text.substr(6)) : 0;
+    // The number of the entry on a row of the list, 0 while the row shows nothing.
+    static int entryOn(QTableView* list, int row) {
+        const QString text = cellText(list, row);
+        return text.startsWith(QStringLiteral("Entry ")) ? text.mid(6).toInt() : 0;
     }
 
 private:
@@ -62,19 +58,18 @@ TEST_F(EditorLongListOnQt, TheThumbDraggedToTheMiddleOrTheEndShowsTheEntriesTher
     ASSERT_NE(list, nullptr);
     QScrollBar* bar = list->verticalScrollBar();
     ASSERT_TRUE(bar->isVisible());
-    EXPECT_EQ(entryAt(list), 1);
+    EXPECT_EQ(entryOn(list, topRow(list)), 1);
 
     dragThumb(bar, 0.5);
     settle();
     EXPECT_NEAR(double(bar->value()) / bar->maximum(), 0.5, 0.05) << "the thumb stays there";
-    EXPECT_NEAR(entryAt(list), kEntries / 2, kEntries / 20) << "the middle of the file";
+    EXPECT_NEAR(entryOn(list, topRow(list)), kEntries / 2, kEntries / 20)
+        << "the middle of the file";
 
     dragThumb(bar, 1.0);
     settle();
     EXPECT_EQ(bar->value(), bar->maximum());
-    const int rowHeight = list->verticalHeader()->defaultSectionSize();
-    EXPECT_EQ(entryAt(list, (list->viewport()->height() / rowHeight) * rowHeight - 1), kEntries)
-        << "the end of the file";
+    EXPECT_EQ(entryOn(list, lastWholeRow(list)), kEntries) << "the end of the file";
     click(editor, "?CANCELBUTTON");
 }
 

@@ -12,10 +12,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "gui/qt/listmodel.h"
 #include "platform/data/dictionary_owner.h"
 #include "platform/data/statements.h"
-#include "platform/rtl/text.h"
 #include "suitedata/records.h"
 #include "tests/platform/data/temp_folder.h"
 #include "vxev_on_qt.h"
@@ -60,18 +58,13 @@ protected:
         // As large as the offscreen screen allows, so every click lands in the frame.
         ASSERT_NO_FATAL_FAILURE(startWithoutSplash(QSize(780, 760)));
     }
-    // The number of the word on the list's row at `y` (its top when not given); 0 while the
-    // row shows nothing.
-    static int wordAt(QTableView* list, int y = 0) {
-        auto* model = qobject_cast<ListModel*>(list->model());
-        const std::string text(rtl::trimmed(model->cellText(list->rowAt(y), 1)));
-        return text.rfind("Word ", 0) == 0 ? std::stoi(text.substr(5)) : 0;
+    // The number of the word on a row of the list, 0 while the row shows nothing.
+    static int wordOn(QTableView* list, int row) {
+        const QString text = test::cellText(list, row, 1);
+        return text.startsWith(QStringLiteral("Word ")) ? text.mid(5).toInt() : 0;
     }
-    // The last row the list shows whole.
-    static int lastShownWord(QTableView* list) {
-        const int rowHeight = list->verticalHeader()->defaultSectionSize();
-        return wordAt(list, (list->viewport()->height() / rowHeight) * rowHeight - 1);
-    }
+    static int topWord(QTableView* list) { return wordOn(list, test::topRow(list)); }
+    static int lastShownWord(QTableView* list) { return wordOn(list, test::lastWholeRow(list)); }
 
 private:
     static inline data::test::TempFolder* folder_ = nullptr;
@@ -93,14 +86,14 @@ TEST_F(DictionaryBrowseOnQt, MaximisedTheListFillsItsRoomShowsAScrollBarAndFollo
     ASSERT_TRUE(sub->isMaximized());
     save(frame->topWidget(), "vxev-dictionary-maximised.png");
     EXPECT_TRUE(list->verticalScrollBar()->isVisible());
-    EXPECT_EQ(wordAt(list), 1);
+    EXPECT_EQ(topWord(list), 1);
     const int shown = lastShownWord(list);
     EXPECT_GT(shown, 30) << "every row the list has room for shows a word";
     EXPECT_EQ(shown, list->viewport()->height() / list->verticalHeader()->defaultSectionSize());
 
     test::systemWheel(list->viewport(), -10);
     settle();
-    EXPECT_EQ(wordAt(list), 1 + 10 * notch);
+    EXPECT_EQ(topWord(list), 1 + 10 * notch);
     EXPECT_EQ(lastShownWord(list), shown + 10 * notch);
 
     // Restored, the same list still scrolls.
@@ -110,11 +103,11 @@ TEST_F(DictionaryBrowseOnQt, MaximisedTheListFillsItsRoomShowsAScrollBarAndFollo
     settle();
     ASSERT_FALSE(sub->isMaximized());
     EXPECT_TRUE(list->verticalScrollBar()->isVisible());
-    const int top = wordAt(list);
+    const int top = topWord(list);
     EXPECT_GT(top, 0);
     test::systemWheel(list->viewport(), 1);
     settle();
-    EXPECT_EQ(wordAt(list), std::max(1, top - notch));
+    EXPECT_EQ(topWord(list), std::max(1, top - notch));
     clickButton(browse, "?CLOSE");
 }
 

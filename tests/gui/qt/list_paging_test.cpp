@@ -59,6 +59,12 @@ protected:
         auto* model = qobject_cast<ListModel*>(list->model());
         return std::string(rtl::trimmed(model->cellText(list->currentIndex().row(), 1)));
     }
+    // The project browse started, its list; null when it did not open.
+    QTableView* openList() {
+        start(sample::BrowseProjects);
+        WindowView* browse = window("Browse Projects");
+        return browse ? qobject_cast<QTableView*>(widget(browse, "?LIST")) : nullptr;
+    }
     // The name on the row at the top of the list, blank while its page has not come.
     std::string topName(QTableView* list) {
         auto* model = qobject_cast<ListModel*>(list->model());
@@ -68,10 +74,7 @@ protected:
 };
 
 TEST_F(ListPagingTest, KeysAndTheThumbReachTheFirstAndLastRecord) {
-    start(sample::BrowseProjects);
-    WindowView* browse = window("Browse Projects");
-    ASSERT_NE(browse, nullptr);
-    auto* list = qobject_cast<QTableView*>(widget(browse, "?LIST"));
+    QTableView* list = openList();
     ASSERT_NE(list, nullptr);
     test::systemClick(list->viewport(), list->visualRect(list->model()->index(0, 1)).center());
     settle();
@@ -107,10 +110,7 @@ TEST_F(ListPagingTest, KeysAndTheThumbReachTheFirstAndLastRecord) {
 // The thumb dragged part of the way shows the records at that part of the file, and stays
 // where the user let it go.
 TEST_F(ListPagingTest, TheThumbDraggedToAnyPlaceShowsTheRecordsThere) {
-    start(sample::BrowseProjects);
-    WindowView* browse = window("Browse Projects");
-    ASSERT_NE(browse, nullptr);
-    auto* list = qobject_cast<QTableView*>(widget(browse, "?LIST"));
+    QTableView* list = openList();
     ASSERT_NE(list, nullptr);
     QScrollBar* bar = list->verticalScrollBar();
     ASSERT_TRUE(bar->isVisible());

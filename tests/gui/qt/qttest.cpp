@@ -260,6 +260,20 @@ bool rowInView(const QTableView* list, int row) {
     return cell.isValid() && cell.top() >= 0 && cell.bottom() <= list->viewport()->height();
 }
 
+int topRow(const QTableView* list) {
+    return list->rowAt(0);
+}
+
+int lastWholeRow(const QTableView* list) {
+    int row = list->rowAt(list->viewport()->height() - 1);
+    if (row < 0) row = list->model()->rowCount() - 1;
+    return rowInView(list, row) ? row : row - 1;
+}
+
+QString cellText(const QTableView* list, int row, int column) {
+    return list->model()->index(row, column).data().toString().trimmed();
+}
+
 QAction* frameMenuItem(WindowView* frame, const QString& text, const QString& menu) {
     for (QAction* a : frame->frame()->menuBar()->actions())
         if (a->menu() && (menu.isEmpty() || a->text() == menu))

@@ -82,6 +82,11 @@ QWindow* focusWindow();
 int highlightedRow(const QTableView* list);
 QString highlightedText(const QTableView* list, int column = 0);
 bool rowInView(const QTableView* list, int row);
+// The rows a list shows at its top and the last it shows whole (from 0), and the text of a
+// row's cell in `column` without surrounding blanks (empty while the row's page has not come).
+int topRow(const QTableView* list);
+int lastWholeRow(const QTableView* list);
+QString cellText(const QTableView* list, int row, int column = 0);
 
 // The item `text` of a frame's menu bar, in the menu `menu` when one is named, else in any;
 // null when there is none.

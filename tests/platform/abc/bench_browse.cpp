@@ -62,6 +62,25 @@ BrowseWorkload& workload() {
     return w;
 }
 
+// The browse opened over the workload for the length of a benchmark, closed at its end.
+class OpenBrowse {
+public:
+    OpenBrowse() {
+        workload();
+        globals().request = 0;
+        driver.start(BrowseProjects);
+        browse = driver.window("Browse Projects");
+        list = browse ? driver.control(browse, "?LIST") : 0;
+    }
+    ~OpenBrowse() {
+        if (browse) driver.press(browse, driver.control(browse, "?CLOSE"));
+        driver.join();
+    }
+    ui::TestDriver driver;
+    ui::WindowId browse = 0;
+    int list = 0;
+};
+
 void BM_BrowseOpen(benchmark::State& state) {
     workload();
     ui::TestDriver driver;
@@ -79,33 +98,23 @@ void BM_BrowseOpen(benchmark::State& state) {
 BENCHMARK(BM_BrowseOpen)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_BrowsePageDown(benchmark::State& state) {
-    workload();
-    ui::TestDriver driver;
-    globals().request = 0;
-    driver.start(BrowseProjects);
-    const ui::WindowId browse = driver.window("Browse Projects");
+    OpenBrowse open;
+    auto& [driver, browse, list] = open;
     if (!browse) return state.SkipWithError("the browse did not open");
     for (auto _ : state) driver.press(browse, Toolbar_PageDown);
-    driver.press(browse, driver.control(browse, "?CLOSE"));
-    driver.join();
 }
 BENCHMARK(BM_BrowsePageDown)->Unit(benchmark::kMillisecond)->Iterations(50);
 
 // The last record and then the first, as Ctrl+End and Ctrl+Home (or the toolbar's Bottom and
 // Top) ask for them: each reads the page at that end, never the records between.
 void BM_BrowseBottomAndTop(benchmark::State& state) {
-    workload();
-    ui::TestDriver driver;
-    globals().request = 0;
-    driver.start(BrowseProjects);
-    const ui::WindowId browse = driver.window("Browse Projects");
+    OpenBrowse open;
+    auto& [driver, browse, list] = open;
     if (!browse) return state.SkipWithError("the browse did not open");
     for (auto _ : state) {
         driver.press(browse, Toolbar_Bottom);
         driver.press(browse, Toolbar_Top);
     }
-    driver.press(browse, driver.control(browse, "?CLOSE"));
-    driver.join();
 }
 BENCHMARK(BM_BrowseBottomAndTop)->Unit(benchmark::kMillisecond)->Iterations(20);
 
@@ -113,13 +122,9 @@ BENCHMARK(BM_BrowseBottomAndTop)->Unit(benchmark::kMillisecond)->Iterations(20);
 // reads the rows there, from the record the key finds at that row, until the program waits
 // for the user again with the rows in the list.
 void BM_BrowseThumbToMiddle(benchmark::State& state) {
-    workload();
-    ui::TestDriver driver;
-    globals().request = 0;
-    driver.start(BrowseProjects);
-    const ui::WindowId browse = driver.window("Browse Projects");
+    OpenBrowse open;
+    auto& [driver, browse, list] = open;
     if (!browse) return state.SkipWithError("the browse did not open");
-    const int list = driver.control(browse, "?LIST");
     for (auto _ : state) {
         state.PauseTiming();
         driver.showRows(browse, list, 1, 30);
@@ -128,21 +133,15 @@ void BM_BrowseThumbToMiddle(benchmark::State& state) {
     }
     if (driver.firstRow(browse, list) > static_cast<std::size_t>(kProjects / 2))
         state.SkipWithError("the rows of the middle did not come");
-    driver.press(browse, driver.control(browse, "?CLOSE"));
-    driver.join();
 }
 BENCHMARK(BM_BrowseThumbToMiddle)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // A filter that takes no record, set while a record in the middle of the list is highlighted:
 // the browse finds none of the records it held in the view, and learns that it is empty.
 void BM_BrowseFilterTakingNothing(benchmark::State& state) {
-    workload();
-    ui::TestDriver driver;
-    globals().request = 0;
-    driver.start(BrowseProjects);
-    const ui::WindowId browse = driver.window("Browse Projects");
+    OpenBrowse open;
+    auto& [driver, browse, list] = open;
     if (!browse) return state.SkipWithError("the browse did not open");
-    const int list = driver.control(browse, "?LIST");
     const int text = driver.control(browse, "?FILTERTEXT");
     const int filter = driver.control(browse, "?FILTER");
     for (auto _ : state) {
@@ -156,8 +155,6 @@ void BM_BrowseFilterTakingNothing(benchmark::State& state) {
         driver.press(browse, filter);
     }
     if (!driver.rows(browse, list).empty()) state.SkipWithError("the filter took records");
-    driver.press(browse, driver.control(browse, "?CLOSE"));
-    driver.join();
 }
 BENCHMARK(BM_BrowseFilterTakingNothing)->Unit(benchmark::kMillisecond)->Iterations(3);
 

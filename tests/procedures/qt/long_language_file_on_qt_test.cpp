@@ -9,9 +9,7 @@
 #include <filesystem>
 #include <string>
 
-#include "gui/qt/listmodel.h"
 #include "platform/data/statements.h"
-#include "platform/rtl/text.h"
 #include "platform/ui/runtime.h"
 #include "procedures/browse/vxsmb.h"
 #include "qttest.h"
@@ -79,18 +77,13 @@ protected:
         settle();
         return qobject_cast<QTableView*>(widget(browse_, "?BROWSE:1"));
     }
-    // The number of the entry on the list's row at `y` (its top when not given); 0 while the
-    // row shows nothing.
-    static int entryAt(QTableView* list, int y = 0) {
-        auto* model = qobject_cast<ListModel*>(list->model());
-        const std::string text(rtl::trimmed(model->cellText(list->rowAt(y), 0)));
-        return text.rfind("Entry ", 0) == 0 ? std::stoi(text.substr(6)) : 0;
+    // The number of the entry on a row of the list, 0 while the row shows nothing.
+    static int entryOn(QTableView* list, int row) {
+        const QString text = test::cellText(list, row);
+        return text.startsWith(QStringLiteral("Entry ")) ? text.mid(6).toInt() : 0;
     }
-    // The last row the list shows whole.
-    static int lastShownEntry(QTableView* list) {
-        const int rowHeight = list->verticalHeader()->defaultSectionSize();
-        return entryAt(list, (list->viewport()->height() / rowHeight) * rowHeight - 1);
-    }
+    static int topEntry(QTableView* list) { return entryOn(list, test::topRow(list)); }
+    static int lastShownEntry(QTableView* list) { return entryOn(list, test::lastWholeRow(list)); }
 
     WindowView* browse_ = nullptr;
 
@@ -104,11 +97,11 @@ TEST_F(LongLanguageFileOnQt, TheThumbDraggedToTheMiddleOrTheEndShowsTheEntriesTh
     ASSERT_NE(list, nullptr);
     QScrollBar* bar = list->verticalScrollBar();
     ASSERT_TRUE(bar->isVisible()) << "a list longer than it shows has a scroll bar";
-    EXPECT_EQ(entryAt(list), 1);
+    EXPECT_EQ(topEntry(list), 1);
 
     test::dragThumb(bar, 0.5);
     settle();
-    EXPECT_NEAR(entryAt(list), kEntries / 2, kEntries / 20) << "the middle of the file";
+    EXPECT_NEAR(topEntry(list), kEntries / 2, kEntries / 20) << "the middle of the file";
     EXPECT_NEAR(double(bar->value()) / bar->maximum(), 0.5, 0.05) << "the thumb stays there";
 
     test::dragThumb(bar, 1.0);
@@ -117,7 +110,7 @@ TEST_F(LongLanguageFileOnQt, TheThumbDraggedToTheMiddleOrTheEndShowsTheEntriesTh
 
     test::dragThumb(bar, 0.0);
     settle();
-    EXPECT_EQ(entryAt(list), 1);
+    EXPECT_EQ(topEntry(list), 1);
 }
 
 TEST_F(LongLanguageFileOnQt, AWheelNotchMovesAFewRowsEitherWay) {
@@ -126,21 +119,21 @@ TEST_F(LongLanguageFileOnQt, AWheelNotchMovesAFewRowsEitherWay) {
     ASSERT_NE(list, nullptr);
     ASSERT_TRUE(list->verticalScrollBar()->isVisible());
     const int notch = QApplication::wheelScrollLines();
-    EXPECT_EQ(entryAt(list), 1);
+    EXPECT_EQ(topEntry(list), 1);
     EXPECT_GT(lastShownEntry(list), 30) << "the list fills its height with rows";
 
     test::systemWheel(list->viewport(), -1);
     settle();
-    EXPECT_EQ(entryAt(list), 1 + notch);
+    EXPECT_EQ(topEntry(list), 1 + notch);
     test::systemWheel(list->viewport(), -1);
     settle();
-    EXPECT_EQ(entryAt(list), 1 + 2 * notch);
+    EXPECT_EQ(topEntry(list), 1 + 2 * notch);
     test::systemWheel(list->viewport(), 2);
     settle();
-    EXPECT_EQ(entryAt(list), 1);
+    EXPECT_EQ(topEntry(list), 1);
     test::systemWheel(list->viewport(), 1);
     settle();
-    EXPECT_EQ(entryAt(list), 1) << "a notch up at the top stays at the top";
+    EXPECT_EQ(topEntry(list), 1) << "a notch up at the top stays at the top";
 }
 
 } // namespace
