@@ -353,22 +353,12 @@ void WindowView::placeWindow() {
     auto x = number(PROP_Xpos);
     auto y = number(PROP_Ypos);
     if (QMdiSubWindow* sub = subWindow_.data()) {
-        QWidget* area = sub->mdiArea() ? sub->mdiArea()->viewport() : nullptr;
-        // A window the user may size opens no larger than the frame's area (a size kept
-        // from a larger screen): all of it, its close box and its buttons, can be reached.
-        if (area && rtl::Value(property(0, PROP_Resize)).truth()) {
-            const QSize fitted =
-                sub->size().boundedTo(area->size()).expandedTo(sub->minimumSizeHint());
-            if (fitted != sub->size()) sub->resize(fitted);
-        }
-        if (centre && area)
+        keepOnScreen(); // its size first: a centred window is centred at the size it shows
+        if (centre)
             centreWindow();
         else if (x || y)
             sub->move(du.toPixelsX(x.value_or(0)), du.toPixelsY(y.value_or(0)));
-        // Its title bar stays inside the frame's area, where the user can reach it.
-        if (area)
-            sub->move(std::clamp(sub->x(), 0, std::max(0, area->width() - sub->width())),
-                      std::clamp(sub->y(), 0, std::max(0, area->height() - sub->height())));
+        keepOnScreen();
         shownAt_ = sub->pos();
         return;
     }
@@ -426,11 +416,25 @@ QRect WindowView::desktop() const {
     return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
 }
 
-// A window opens wholly on the screen: one larger than the screen's free area is made
-// smaller when it can be, and one that sticks out is moved in, title bar first.
+// A window opens wholly on the screen, a child wholly in the frame's area: one larger than
+// that is made smaller when it can be (a size kept from a larger screen), and one that sticks
+// out is moved in, title bar first, so that all of it, its close box and its buttons, can be
+// reached.
 void WindowView::keepOnScreen() {
     QWidget* top = topWidget();
-    if (frame_ || subWindow_ || top->isMaximized()) return;
+    if (frame_ || top->isMaximized()) return;
+    if (QMdiSubWindow* sub = subWindow_.data()) {
+        QWidget* area = centredOver();
+        if (!area) return;
+        if (rtl::Value(property(0, PROP_Resize)).truth()) {
+            const QSize fitted =
+                sub->size().boundedTo(area->size()).expandedTo(sub->minimumSizeHint());
+            if (fitted != sub->size()) sub->resize(fitted);
+        }
+        sub->move(std::clamp(sub->x(), 0, std::max(0, area->width() - sub->width())),
+                  std::clamp(sub->y(), 0, std::max(0, area->height() - sub->height())));
+        return;
+    }
     const QRect desk = desktop();
     // The window system's frame around the window, once it is known.
     const QMargins decoration =

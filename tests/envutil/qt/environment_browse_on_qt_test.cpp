@@ -9,6 +9,7 @@
 
 #include "gui/qt/dialogunits.h"
 #include "gui/qt/framewindow.h"
+#include "platform/rtl/ini.h"
 #include "platform/ui/properties.h"
 #include "vxev_on_qt.h"
 
@@ -155,6 +156,27 @@ TEST_F(VxevBrowseOnQt, ABrowseClosedMaximisedComesBackMaximisedAndRestoresToTheU
     EXPECT_FALSE(sub->isMaximized());
     EXPECT_NEAR(sub->width(), users.width(), 3);
     EXPECT_NEAR(sub->height(), users.height(), 3);
+    clickButton(browse, "?CLOSE");
+}
+
+// A size kept from a larger screen (or from an older version that kept the maximised size):
+// the browse opens no larger than the frame's area, its close box and buttons in view.
+TEST_F(VxevBrowseOnQt, ABrowseKeptLargerThanTheFrameOpensWithinIt) {
+    rtl::PUTINI("EnvB", "XPos", "0", "vxev.INI");
+    rtl::PUTINI("EnvB", "YPos", "0", "vxev.INI");
+    rtl::PUTINI("EnvB", "Width", "842", "vxev.INI");
+    rtl::PUTINI("EnvB", "Height", "413", "vxev.INI");
+    WindowView* browse = openEnvironmentBrowse();
+    ASSERT_NE(browse, nullptr);
+    QWidget* sub = browse->topWidget();
+    QWidget* area = frame->frame()->mdiArea()->viewport();
+    save(frame->topWidget(), "vxev-browse-kept-larger.png");
+    EXPECT_TRUE(area->rect().contains(sub->geometry()))
+        << sub->x() << "," << sub->y() << " " << sub->width() << "x" << sub->height() << " in "
+        << area->width() << "x" << area->height();
+    QWidget* close = widget(browse, "?CLOSE");
+    ASSERT_NE(close, nullptr);
+    EXPECT_TRUE(area->rect().contains(QRect(close->mapTo(area, QPoint()), close->size())));
     clickButton(browse, "?CLOSE");
 }
 
