@@ -258,7 +258,7 @@ void QtDisplay::handle(Change& change) {
                 if (WindowView* w = window(c.window))
                     w->rowsChanged(c.control, std::move(c.rows), c.firstRow, c.rowTotal);
             } else if constexpr (std::is_same_v<T, change::FocusChanged>) {
-                if (WindowView* w = window(c.window)) w->focusChanged(c.control);
+                if (WindowView* w = window(c.window)) w->focusChanged(c.control, !c.range);
             } else if constexpr (std::is_same_v<T, change::MessageRequested>) {
                 showMessageBox(c);
             } else if constexpr (std::is_same_v<T, change::FileDialogRequested>) {

@@ -174,13 +174,15 @@ void WindowView::rowsChanged(int control, std::vector<std::vector<std::string>> 
     applySelection(*c, reach);
 }
 
-void WindowView::focusChanged(int control) {
+void WindowView::focusChanged(int control, bool selectText) {
     window_.focus = control;
     QWidget* w = widget(control);
     if (!w) return;
     QuietBlock quiet(quiet_);
-    if (auto* spin = qobject_cast<PictureSpinBox*>(w)) w = spin->editor();
+    QLineEdit* edit = lineEditOf(w);
+    if (qobject_cast<PictureSpinBox*>(w)) w = edit;
     w->setFocus(Qt::OtherFocusReason);
+    if (selectText && edit) edit->selectAll();
 }
 
 void WindowView::closeFromModel() {

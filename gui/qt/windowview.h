@@ -85,7 +85,9 @@ public:
     void controlDestroyed(int control);
     void rowsChanged(int control, std::vector<std::vector<std::string>> rows,
                      std::size_t firstRow = 1, std::size_t rowTotal = 0);
-    void focusChanged(int control);
+    // The model put the focus on `control`; with `selectText` an entry shows its whole text
+    // selected, as a dialog's Tab leaves it: what is typed then replaces it.
+    void focusChanged(int control, bool selectText = false);
     // The model closed the window: it goes without asking the model again.
     void closeFromModel();
 

@@ -561,7 +561,7 @@ void WindowView::show() {
     top->raise();
     top->activateWindow();
     if (!subWindow_ && !frame_ && isModal()) top->setFocus();
-    if (window_.focus) focusChanged(window_.focus);
+    if (window_.focus) focusChanged(window_.focus, true);
     // Where the display had to put a window the model placed elsewhere (off the screen)
     // is where it really is. A centred window keeps no place of its own.
     shownAt_ = top->pos();

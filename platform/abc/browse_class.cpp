@@ -588,6 +588,19 @@ int BrowseClass::TakeEvent() {
             if (button) ui::POST(ui::EVENT_Accepted, button);
             return Notify;
         }
+        // The update buttons' keys on the list: Insert adds, Ctrl+Enter changes, Delete
+        // deletes, through the button while the user can press it.
+        const int button = key == ui::InsertKey                  ? InsertControl
+                           : key == (ui::CtrlKey | ui::EnterKey) ? ChangeControl
+                           : key == ui::DeleteKey                ? DeleteControl
+                                                                 : 0;
+        if (button) {
+            ui::Window& w = window_->window();
+            if (!w.property(button, ui::PROP_Disable).truth() &&
+                !w.property(button, ui::PROP_Hide).truth())
+                ui::POST(ui::EVENT_Accepted, button);
+            return Notify;
+        }
         if (locator && !locator->control() && locator->TakeKey(key)) {
             Locate(*locator);
             return Notify;
@@ -619,7 +632,13 @@ void BrowseClass::Reset(bool force) {
 void BrowseClass::SetAlerts() {
     if (!window_ || !window_->hasWindow()) return;
     ui::Window& w = window_->window();
-    std::vector<int> keys{ui::MouseRight, ui::MouseLeft2, ui::BSKey, ui::SpaceKey};
+    std::vector<int> keys{ui::MouseRight,
+                          ui::MouseLeft2,
+                          ui::BSKey,
+                          ui::SpaceKey,
+                          ui::InsertKey,
+                          ui::DeleteKey,
+                          ui::CtrlKey | ui::EnterKey};
     for (int c = '0'; c <= '9'; ++c) keys.push_back(c);
     for (int c = 'A'; c <= 'Z'; ++c) keys.push_back(c);
     int slot = 1;

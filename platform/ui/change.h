@@ -75,9 +75,12 @@ struct RowsChanged {
     std::size_t firstRow = 1;
     std::size_t rowTotal = 0;
 };
+// SELECT put the focus on a control; `range`: it also chose the text to select (an entry
+// selected without a range shows its whole text selected).
 struct FocusChanged {
     WindowId window = 0;
     int control = 0;
+    bool range = false;
 };
 
 struct MessageButton {

@@ -604,7 +604,7 @@ void Window::SELECT(int control, int start, int end) {
     if (control != 0) control = focusTarget(w, control);
     w.focus = control;
     if (w.open) {
-        Runtime::instance().notify(change::FocusChanged{w.id, control});
+        Runtime::instance().notify(change::FocusChanged{w.id, control, start > 0});
         if (control != 0)
             Runtime::instance().post(w.thread, QueuedEvent{w.id, EVENT_Selected, control, 0});
     }

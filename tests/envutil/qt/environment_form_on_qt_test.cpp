@@ -1,5 +1,6 @@
 // The environment form as a user meets it on the Qt display, with mouse and keys through the
-// window system: its six tab headers fit, and the environment file's "..." asks where to save.
+// window system: opened by Insert on the list it takes what is typed at once, its six tab
+// headers fit, and the environment file's "..." asks where to save.
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -49,6 +50,23 @@ TEST_F(VxevFormOnQt, TheEnvironmentFormsSixTabHeadersFit) {
         }
     }
     save(form->topWidget(), "vxev-form-tabs.png");
+    clickButton(form, "?CANCEL");
+    clickButton(browse, "?CLOSE");
+}
+
+// Insert on the environment list opens the form; the code typed straight on lands in its
+// first entry.
+TEST_F(VxevFormOnQt, InsertOnTheListOpensTheFormAndWhatIsTypedReachesItsFirstEntry) {
+    WindowView* browse = openEnvironmentBrowse();
+    ASSERT_NE(browse, nullptr);
+    ASSERT_TRUE(test::systemKey(Qt::Key_Insert));
+    test::systemType(QStringLiteral("ger"));
+    settle();
+    WindowView* form = window("EnvF");
+    ASSERT_NE(form, nullptr);
+    auto* code = qobject_cast<QLineEdit*>(widget(form, "?ENV:LANGUAGECODE"));
+    ASSERT_NE(code, nullptr);
+    EXPECT_EQ(code->text().toStdString(), "ger");
     clickButton(form, "?CANCEL");
     clickButton(browse, "?CLOSE");
 }
