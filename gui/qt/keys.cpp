@@ -1,5 +1,8 @@
 #include "gui/qt/keys.h"
 
+#include <QAbstractButton>
+#include <QShortcut>
+#include <QWidget>
 #include <array>
 #include <utility>
 
@@ -116,6 +119,41 @@ QKeySequence sequenceOf(int keyCode) {
     if (keyCode & CtrlKey) modifiers |= Qt::ControlModifier;
     if (keyCode & AltKey) modifiers |= Qt::AltModifier;
     return QKeySequence(QKeyCombination(modifiers, static_cast<Qt::Key>(qtKey)));
+}
+
+namespace {
+
+// The name of the shortcut that gives a button its model key.
+const QString kButtonKey = QStringLiteral("vx-button-key");
+
+bool pressable(const QAbstractButton& button) {
+    return button.isVisible() && button.isEnabled();
+}
+
+} // namespace
+
+void setButtonKey(QAbstractButton& button, int keyCode) {
+    for (QShortcut* old : button.findChildren<QShortcut*>(kButtonKey, Qt::FindDirectChildrenOnly))
+        delete old;
+    const QKeySequence keys = sequenceOf(keyCode);
+    if (keys.isEmpty()) return;
+    auto* shortcut = new QShortcut(keys, &button);
+    shortcut->setObjectName(kButtonKey);
+    QObject::connect(shortcut, &QShortcut::activated, &button, [b = &button] {
+        if (pressable(*b)) b->click();
+    });
+}
+
+QAbstractButton* buttonOfKeys(QWidget* window, const QKeySequence& keys) {
+    if (!window || keys.isEmpty()) return nullptr;
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        if (!pressable(*button)) continue;
+        if (button->shortcut() == keys) return button;
+        for (QShortcut* shortcut :
+             button->findChildren<QShortcut*>(kButtonKey, Qt::FindDirectChildrenOnly))
+            if (shortcut->key() == keys) return button;
+    }
+    return nullptr;
 }
 
 } // namespace vx::qt

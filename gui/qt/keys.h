@@ -2,6 +2,9 @@
 #pragma once
 
 #include <QKeySequence>
+
+class QAbstractButton;
+class QWidget;
 #include <Qt>
 
 namespace vx::qt {
@@ -12,5 +15,12 @@ int keyCodeOf(int qtKey, Qt::KeyboardModifiers modifiers);
 int mouseCodeOf(Qt::MouseButton button, bool doubleClick, Qt::KeyboardModifiers modifiers);
 // The shortcut of a model key code (PROP_Key); empty for a mouse code or an unknown key.
 QKeySequence sequenceOf(int keyCode);
+// Gives a button the model's key (PROP_Key; 0: none) beside its mnemonic (Alt and the letter
+// after "&"), which QAbstractButton::setShortcut would replace. The key presses the button
+// at once while it is shown and enabled.
+void setButtonKey(QAbstractButton& button, int keyCode);
+// The shown, enabled button of `window` that `keys` press (its key or its mnemonic); null
+// when none does.
+QAbstractButton* buttonOfKeys(QWidget* window, const QKeySequence& keys);
 
 } // namespace vx::qt

@@ -7,6 +7,8 @@
 #include <QKeySequence>
 #include <QWidget>
 
+#include "gui/qt/keys.h"
+
 namespace vx::qt {
 
 namespace {
@@ -18,15 +20,14 @@ bool isCommand(Qt::KeyboardModifiers modifiers) {
     return modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
 }
 
-// The visible, enabled button or action of `window` whose shortcut `sequence` is; a key that
-// waited comes after the window system has looked for shortcuts.
+// The button or action of `window` whose shortcut `sequence` is, pressed; a key that waited
+// comes after the window system has looked for shortcuts.
 bool pressShortcut(QWidget* window, const QKeySequence& sequence) {
     if (!window) return false;
-    for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
-        if (button->shortcut() == sequence && button->isVisible() && button->isEnabled()) {
-            button->click();
-            return true;
-        }
+    if (QAbstractButton* button = buttonOfKeys(window, sequence)) {
+        button->click();
+        return true;
+    }
     for (QAction* action : window->findChildren<QAction*>())
         if (action->shortcut() == sequence && action->isEnabled()) {
             action->trigger();

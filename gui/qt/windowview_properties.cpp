@@ -459,12 +459,11 @@ void WindowView::applyControlProperty(ControlSnapshot& c, int prop, int index) {
         }
         break;
     case PROP_Key: {
-        QKeySequence keys =
-            sequenceOf(static_cast<int>(rtl::textToNumber(controlProperty(c, PROP_Key))));
+        const int key = static_cast<int>(rtl::textToNumber(controlProperty(c, PROP_Key)));
         if (p.action)
-            p.action->setShortcut(keys);
+            p.action->setShortcut(sequenceOf(key));
         else if (auto* button = qobject_cast<QAbstractButton*>(w))
-            button->setShortcut(keys);
+            setButtonKey(*button, key);
         break;
     }
     case PROP_Default:

@@ -108,5 +108,33 @@ TEST_F(ProBOnQtTest, ANameTypedAsTheFormOpensByInsertReachesItsFirstEntry) {
     press(browse, "?CLOSE");
 }
 
+// "&Edit" has the key Ctrl+Enter and keeps its mnemonic Alt+E beside it; each edits the
+// highlighted project.
+TEST_F(ProBOnQtTest, AButtonWithAKeyOfItsOwnStillAnswersItsMnemonic) {
+    start([] { vxsmb::ProB(); });
+    browse = window("ProB");
+    ASSERT_NE(browse, nullptr);
+    struct Case {
+        const char* what;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    const Case cases[] = {{"its mnemonic", Qt::Key_E, Qt::AltModifier},
+                          {"its key", Qt::Key_Return, Qt::ControlModifier}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(systemKey(c.key, c.modifiers));
+        settle();
+        WindowView* form = window("UT:ProF");
+        ASSERT_NE(form, nullptr);
+        auto* name = qobject_cast<QLineEdit*>(widget(form, "?PRO:PROJECT"));
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->text().toStdString(), "Alpha");
+        press(form, "?CANCEL");
+        ASSERT_EQ(display.findWindow("UT:ProF"), nullptr);
+    }
+    press(browse, "?CLOSE");
+}
+
 } // namespace
 } // namespace vx::qt
