@@ -40,7 +40,8 @@ constexpr std::array<std::string_view, 4> kCollatingOptions = {"None", "Windows"
 
 class EnvFManager : public ProgramForm {
 public:
-    explicit EnvFManager(ui::Window& w) : ProgramForm(w, "EnvF", relateEnv()) {}
+    explicit EnvFManager(ui::Window& w)
+        : ProgramForm(w, "EnvF", relateEnv(), historyOf<EnvFManager>()) {}
 
     int SetUpForm() override {
         FirstField = feq("?ENV:LANGUAGECODE");

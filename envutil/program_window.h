@@ -22,14 +22,14 @@ public:
         : vx::suiteui::ProgramWindow(programContext(), w, std::move(procedure)) {}
 };
 
-// An update form of one file. Its history lasts for one call of the form.
+// An update form of one file. Its history, the record it saved last, whose fields the recall
+// key brings back, is kept from call to call by the form's class: a form passes
+// historyOf<ItsClass>().
 class ProgramForm : public vx::suiteui::ProgramForm {
 public:
-    ProgramForm(vx::ui::Window& w, std::string procedure, vx::abc::RelationManager& file)
-        : vx::suiteui::ProgramForm(programContext(), w, std::move(procedure), &file, history_) {}
-
-private:
-    vx::abc::HistoryRecord history_;
+    ProgramForm(vx::ui::Window& w, std::string procedure, vx::abc::RelationManager& file,
+                vx::abc::HistoryRecord& history)
+        : vx::suiteui::ProgramForm(programContext(), w, std::move(procedure), &file, history) {}
 };
 
 } // namespace vxev

@@ -19,7 +19,7 @@ constexpr std::string_view kFormWindow = "UpdateDictFile";
 class UpdateDictFileManager : public ProgramForm {
 public:
     explicit UpdateDictFileManager(ui::Window& w)
-        : ProgramForm(w, "UpdateDictFile", relateDictFile()) {}
+        : ProgramForm(w, "UpdateDictFile", relateDictFile(), historyOf<UpdateDictFileManager>()) {}
 
     int SetUpForm() override {
         using vx::suiteui::kDictionaryEntries;

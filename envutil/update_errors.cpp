@@ -20,7 +20,8 @@ constexpr std::string_view kFormWindow = "UpdateErrors";
 
 class UpdateErrorsManager : public ProgramForm {
 public:
-    explicit UpdateErrorsManager(ui::Window& w) : ProgramForm(w, "UpdateErrors", relateErrors()) {}
+    explicit UpdateErrorsManager(ui::Window& w)
+        : ProgramForm(w, "UpdateErrors", relateErrors(), historyOf<UpdateErrorsManager>()) {}
 
     int SetUpForm() override {
         FirstField = feq("?ERR:ERRORNUMBER");
