@@ -252,10 +252,16 @@ std::vector<PlatformThread*> Runtime::liveThreads() {
 }
 
 bool Runtime::idleLocked() {
-    if (held_ || !inputs_.empty()) return false;
-    for (auto& [n, t] : threads_)
-        if (!t->finished && (!t->waiting || (t->ready && t->ready()))) return false;
-    return true;
+    if (held_) return false;
+    bool live = false;
+    for (auto& [n, t] : threads_) {
+        if (t->finished) continue;
+        live = true;
+        if (!t->waiting || (t->ready && t->ready())) return false;
+    }
+    // Input waits for a thread to apply it; once every thread has ended (the window system
+    // activated a window as the last one closed), none will.
+    return inputs_.empty() || !live;
 }
 
 bool Runtime::waitIdle(std::chrono::milliseconds limit) {

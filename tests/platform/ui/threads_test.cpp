@@ -6,6 +6,7 @@
 #include "platform/rtl/environment.h"
 #include "platform/rtl/system.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/display.h"
 #include "platform/ui/resource.h"
 #include "platform/ui/runtime.h"
 #include "uitest.h"
@@ -38,6 +39,15 @@ TEST_F(ThreadsTest, NoTwoPlatformThreadsEverRunAtOnce) {
     });
     EXPECT_EQ(most.load(), 1);
     EXPECT_EQ(shared, 600);
+}
+
+// Input that reaches the model after its last thread ended (the window system activating a
+// window as the last one closed) has no thread left to apply it: the program waits for the
+// user all the same, rather than counting as busy for ever.
+TEST_F(ThreadsTest, InputAfterTheLastThreadEndedLeavesTheProgramWaiting) {
+    onPlatform([] {});
+    sendInput(input::Activate{1});
+    EXPECT_TRUE(programWaits());
 }
 
 TEST_F(ThreadsTest, StartNumbersThreadsAndRecordsTheStack) {
