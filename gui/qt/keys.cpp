@@ -144,14 +144,16 @@ void setButtonKey(QAbstractButton& button, int keyCode) {
     });
 }
 
+QKeySequence buttonKey(const QAbstractButton& button) {
+    const auto* shortcut = button.findChild<QShortcut*>(kButtonKey, Qt::FindDirectChildrenOnly);
+    return shortcut ? shortcut->key() : QKeySequence();
+}
+
 QAbstractButton* buttonOfKeys(QWidget* window, const QKeySequence& keys) {
     if (!window || keys.isEmpty()) return nullptr;
     for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
         if (!pressable(*button)) continue;
-        if (button->shortcut() == keys) return button;
-        for (QShortcut* shortcut :
-             button->findChildren<QShortcut*>(kButtonKey, Qt::FindDirectChildrenOnly))
-            if (shortcut->key() == keys) return button;
+        if (button->shortcut() == keys || buttonKey(*button) == keys) return button;
     }
     return nullptr;
 }

@@ -19,6 +19,8 @@ QKeySequence sequenceOf(int keyCode);
 // after "&"), which QAbstractButton::setShortcut would replace. The key presses the button
 // at once while it is shown and enabled.
 void setButtonKey(QAbstractButton& button, int keyCode);
+// The key setButtonKey gave the button; empty when none.
+QKeySequence buttonKey(const QAbstractButton& button);
 // The shown, enabled button of `window` that `keys` press (its key or its mnemonic); null
 // when none does.
 QAbstractButton* buttonOfKeys(QWidget* window, const QKeySequence& keys);

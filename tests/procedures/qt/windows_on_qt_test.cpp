@@ -5,6 +5,7 @@
 #include <QWindow>
 
 #include "browses_on_qt.h"
+#include "gui/qt/keys.h"
 #include "procedures/browse/vxsmb.h"
 #include "procedures/process/vxsmp.h"
 #include "procedures/utility/vxsmu.h"
@@ -48,9 +49,10 @@ protected:
         systemType(text);
         settle();
     }
+    // The key the program gave a button (beside its mnemonic).
     QKeySequence shortcutOf(WindowView* view, const std::string& equate) {
         auto* button = qobject_cast<QAbstractButton*>(widget(view, equate));
-        return button ? button->shortcut() : QKeySequence();
+        return button ? buttonKey(*button) : QKeySequence();
     }
     QString shownText(WindowView* view, std::string_view equate) {
         QWidget* w = widget(view, equate);
