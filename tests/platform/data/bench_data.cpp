@@ -105,8 +105,8 @@ void BM_KeyedGet(benchmark::State& state) {
 }
 BENCHMARK(BM_KeyedGet);
 
-void BM_KeyOrderScan(benchmark::State& state) {
-    std::string name = filledFile();
+// Every record of the file read in key order, as a browse or the assistant loads a file.
+void scanInKeyOrder(benchmark::State& state, const std::string& name, int records) {
     RecordFile<LangFileRecord> f(langFileLayout(), nameFrom(name));
     OPEN(f, 0x40);
     for (auto _ : state) {
@@ -115,7 +115,11 @@ void BM_KeyOrderScan(benchmark::State& state) {
         for (NEXT(f); rtl::ERRORCODE() == 0; NEXT(f)) ++n;
         benchmark::DoNotOptimize(n);
     }
-    state.SetItemsProcessed(state.iterations() * kRecords);
+    state.SetItemsProcessed(state.iterations() * records);
+}
+
+void BM_KeyOrderScan(benchmark::State& state) {
+    scanInKeyOrder(state, filledFile(), kRecords);
 }
 BENCHMARK(BM_KeyOrderScan)->Unit(benchmark::kMillisecond);
 
@@ -211,19 +215,9 @@ void BM_OpenLargeFileAgain(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenLargeFileAgain)->Unit(benchmark::kMicrosecond);
 
-// Reading the whole file in key order, as a browse or the assistant loads it: the check's
-// cost beside it.
+// The large file read whole: the check's cost beside it.
 void BM_ReadLargeFileInKeyOrder(benchmark::State& state) {
-    const std::string& name = largeFile();
-    RecordFile<LangFileRecord> f(langFileLayout(), nameFrom(name));
-    OPEN(f, 0x40);
-    for (auto _ : state) {
-        int n = 0;
-        SET(f.key(0));
-        for (NEXT(f); rtl::ERRORCODE() == 0; NEXT(f)) ++n;
-        benchmark::DoNotOptimize(n);
-    }
-    state.SetItemsProcessed(state.iterations() * kLargeEntries);
+    scanInKeyOrder(state, largeFile(), kLargeEntries);
 }
 BENCHMARK(BM_ReadLargeFileInKeyOrder)->Unit(benchmark::kMillisecond);
 

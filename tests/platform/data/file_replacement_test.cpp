@@ -31,7 +31,8 @@ using rtl::ERRORCODE;
 // group text file a conversion writes).
 struct Kind {
     const char* what;
-    std::function<std::unique_ptr<File>(const std::string& name)> make;
+    // shared_ptr: it deletes the RecordFile it made (File has no virtual destructor).
+    std::function<std::shared_ptr<File>(const std::string& name)> make;
 };
 
 std::string nameOf(const File& f, const std::string& name) {
@@ -40,12 +41,12 @@ std::string nameOf(const File& f, const std::string& name) {
 
 const Kind kKinds[] = {
     {"keyed file",
-     [](const std::string& name) -> std::unique_ptr<File> {
-         return std::make_unique<RecordFile<LangFileRecord>>(langFileLayout(), fixedName(name));
+     [](const std::string& name) -> std::shared_ptr<File> {
+         return std::make_shared<RecordFile<LangFileRecord>>(langFileLayout(), fixedName(name));
      }},
     {"text file",
-     [](const std::string& name) -> std::unique_ptr<File> {
-         return std::make_unique<RecordFile<SourceFileRecord>>(sourceFileLayout(), fixedName(name));
+     [](const std::string& name) -> std::shared_ptr<File> {
+         return std::make_shared<RecordFile<SourceFileRecord>>(sourceFileLayout(), fixedName(name));
      }},
 };
 

@@ -342,55 +342,39 @@ TEST_F(CommandLineTest, ANonAsciiProjectNameRunsAndPrintsInUtf8) {
     EXPECT_EQ(run.err, "");
 }
 
-// A disk that fills up while the run's batch is written: the batch is rolled back whole, and
-// the summary says that none of its entries is in the file, and why.
+// A disk that fills up while the run's batch is written, and a file-size limit (ulimit -f)
+// met there, whose signal would end the program: either way the batch is rolled back whole,
+// and the summary says that none of its entries is in the file, and why.
 TEST_F(CommandLineTest, ABatchThatCannotBeWrittenCountsItsEntriesAsNotStored) {
     std::string source;
     for (int i = 0; i < 3000; ++i)
         source += "  STRING('Entry " + std::to_string(i) + " " + std::string(150, 'x') + "')\n";
-    addProject(1, "Full", file("Full.ltf"));
     addRow(1, write("big.clw", source), true);
     G_SOU = write("old.clw", "  STRING('Old')\n");
-    G_LANGFILE = file("Full.ltf");
-    vxsmp::importWithoutWindow(vxsmp::SourceImport::Kind::Source, 1);
-    const auto size = fs::file_size(file("Full.ltf"));
-    const ProgramRun run = runProject("Full", 60, [size] {
-        // The disk is full for the program once the language file has grown by 64 KB.
-        signal(SIGXFSZ, SIG_IGN);
-        rlimit limit{};
-        getrlimit(RLIMIT_FSIZE, &limit);
-        limit.rlim_cur = static_cast<rlim_t>(size) + 64 * 1024;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    });
-    EXPECT_EQ(run.status, 1) << run.out << run.err;
-    EXPECT_NE(run.out.find(", 0 entries added"), std::string::npos) << run.out;
-    EXPECT_NE(run.err.find("3000 entries could not be stored: "), std::string::npos) << run.err;
-    EXPECT_EQ(entries(file("Full.ltf")), (Entries{{"Old", "", "String"}}));
-}
-
-// A file-size limit (ulimit -f) met while the batch is written: the write fails as on a full
-// disk, and the run says so and ends with its summary, instead of being ended by the system.
-TEST_F(CommandLineTest, AFileSizeLimitFailsTheWriteAsAFullDiskDoes) {
-    std::string source;
-    for (int i = 0; i < 3000; ++i)
-        source += "  STRING('Entry " + std::to_string(i) + " " + std::string(150, 'x') + "')\n";
-    addProject(1, "Limited", file("Limited.ltf"));
-    addRow(1, write("big.clw", source), true);
-    G_SOU = write("old.clw", "  STRING('Old')\n");
-    G_LANGFILE = file("Limited.ltf");
-    vxsmp::importWithoutWindow(vxsmp::SourceImport::Kind::Source, 1);
-    const auto size = fs::file_size(file("Limited.ltf"));
-    const ProgramRun run = runProject("Limited", 60, [size] {
-        rlimit limit{};
-        getrlimit(RLIMIT_FSIZE, &limit);
-        limit.rlim_cur = static_cast<rlim_t>(size) + 64 * 1024;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    });
-    EXPECT_EQ(run.status, 1) << run.out << run.err;
-    EXPECT_NE(run.out.find("1 files imported, 3000 lines read, 0 entries added"), std::string::npos)
-        << run.out;
-    EXPECT_NE(run.err.find("3000 entries could not be stored: "), std::string::npos) << run.err;
-    EXPECT_EQ(entries(file("Limited.ltf")), (Entries{{"Old", "", "String"}}));
+    for (const bool fullDisk : {true, false}) {
+        SCOPED_TRACE(fullDisk ? "a full disk" : "a file-size limit");
+        const std::string name = fullDisk ? "Full" : "Limited";
+        addProject(fullDisk ? 1 : 2, name, file(name + ".ltf"));
+        if (!fullDisk) addRow(2, file("big.clw"), true);
+        G_LANGFILE = file(name + ".ltf");
+        vxsmp::importWithoutWindow(vxsmp::SourceImport::Kind::Source, 1);
+        const auto size = fs::file_size(file(name + ".ltf"));
+        const ProgramRun run = runProject(name, 60, [size, fullDisk] {
+            // No file may grow more than 64 KB: a full disk ignores the signal a file-size
+            // limit sends, which the program itself must not die of.
+            if (fullDisk) signal(SIGXFSZ, SIG_IGN);
+            rlimit limit{};
+            getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = static_cast<rlim_t>(size) + 64 * 1024;
+            setrlimit(RLIMIT_FSIZE, &limit);
+        });
+        EXPECT_EQ(run.status, 1) << run.out << run.err;
+        EXPECT_NE(run.out.find("1 files imported, 3000 lines read, 0 entries added"),
+                  std::string::npos)
+            << run.out;
+        EXPECT_NE(run.err.find("3000 entries could not be stored: "), std::string::npos) << run.err;
+        EXPECT_EQ(entries(file(name + ".ltf")), (Entries{{"Old", "", "String"}}));
+    }
 }
 
 // A project that empties its language file first, where a pipe stands in the file's place:
