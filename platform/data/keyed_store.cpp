@@ -168,6 +168,9 @@ int KeyedStore::open(const std::string& path, int mode, const std::string& owner
         if (rc == SQLITE_OK) rc = firstRead(db_);
     }
     int result = mapError(rc);
+    // What OPEN reads is read in one transaction: one wait for the file's read lock, which a
+    // program committing one write after another leaves free only for moments.
+    const bool inTransaction = result == 0 && exec("BEGIN") == 0;
     // Whatever else a file holds (a view in place of a table, triggers, further tables) runs
     // when it is read, and may never return: only what CREATE makes is read. The description
     // first, to learn the layout; then everything against that layout's schema.
@@ -180,8 +183,8 @@ int KeyedStore::open(const std::string& path, int mode, const std::string& owner
             if (!std::binary_search(schema.begin(), schema.end(), row)) result = rtl::BadFileErr;
     }
     if (result == 0) {
-        // The three entries in one read (each read is a transaction of its own), each found
-        // through the key (an IN list would build a temporary table first).
+        // The three entries in one statement, each found through the key (an IN list would
+        // build a temporary table first).
         Statement meta;
         result = prepare("SELECT k, v FROM vx_meta WHERE k = 'format' UNION ALL "
                          "SELECT k, v FROM vx_meta WHERE k = 'layout' UNION ALL "
@@ -214,6 +217,7 @@ int KeyedStore::open(const std::string& path, int mode, const std::string& owner
     // would take entries its damaged key cannot find again.
     std::string damage;
     if (result == 0) result = checkForDamage(path, layout_, damage);
+    if (inTransaction) exec("COMMIT");
     if (result != 0) {
         close();
         return damage.empty() ? result : fail(result, damage);

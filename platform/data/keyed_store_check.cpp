@@ -175,7 +175,8 @@ int checkForDamage(const std::string& path, const Layout& layout, std::string& d
         if (sound.states.count(state)) return 0;
     }
     // A connection of its own, which leaves the opener's page cache as it was, and reads one
-    // state of the file whatever other programs write meanwhile.
+    // state of the file whatever other programs write meanwhile (while the opener reads in a
+    // transaction, it shares the opener's read lock).
     Connection c;
     int rc = openConnection(path, SQLITE_OPEN_READONLY, c.db);
     if (rc == SQLITE_OK) rc = sqlite3_exec(c.db, "BEGIN", nullptr, nullptr, nullptr);
