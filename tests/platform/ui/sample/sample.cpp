@@ -154,8 +154,8 @@ void registerSampleResources() {
                               .mdi()
                               .at(10, 10, 300, 150)
                               .controls({
-                                  list("80L(2)|M~Name~@s20@20R(2)~Qty~@n5@50R(2)~Price~@n-12.2@"
-                                       "50R(2)~Delivered~@d6@")
+                                  list("80L(2)|M~Name~@s20@20R(2)~Qty~@n5@60R(2)~Price~@n-12.2@"
+                                       "60R(2)~Delivered~@d6@")
                                       .equate("?LIST")
                                       .at(4, 4, 290, 110),
                                   button("&Change").equate("?CHANGE"),

@@ -41,7 +41,7 @@ AppFrame APPLICATION('Sample Frame'),AT(0,0,400,250),RESIZE,TIMER(100),STATUS(-1
 
 Browse PROCEDURE
 BrowseWindow WINDOW('Browse Items'),AT(10,10,300,150),MDI
-           LIST,AT(4,4,290,110),USE(?LIST),FORMAT('80L(2)|M~Name~@s20@20R(2)~Qty~@n5@50R(2)~Price~@n-12.2@50R(2)~Delivered~@d6@')
+           LIST,AT(4,4,290,110),USE(?LIST),FORMAT('80L(2)|M~Name~@s20@20R(2)~Qty~@n5@60R(2)~Price~@n-12.2@60R(2)~Delivered~@d6@')
            BUTTON('&Change'),USE(?CHANGE)
            BUTTON('&Delete'),USE(?DELETE)
            BUTTON('&Close'),USE(?CLOSE)
