@@ -120,15 +120,17 @@ TEST_F(VxevBrowseOnQt, ABrowseClosedMaximisedComesBackMaximisedAndRestoresToTheU
     const QRect users = sub->geometry();
     ASSERT_LT(users.width(), area->viewport()->width());
 
+    auto closeAndReopen = [&]() -> QMdiSubWindow* {
+        clickButton(browse, "?CLOSE");
+        if (!waitFor([&] { return display.findWindow("EnvB") == nullptr; })) return nullptr;
+        browse = openEnvironmentBrowse();
+        return browse ? qobject_cast<QMdiSubWindow*>(browse->topWidget()) : nullptr;
+    };
+
     test::systemDoubleClick(sub, QPoint(sub->width() / 2, titleHeight / 2));
     settle();
     ASSERT_TRUE(sub->isMaximized());
-    clickButton(browse, "?CLOSE");
-    ASSERT_TRUE(waitFor([&] { return display.findWindow("EnvB") == nullptr; }));
-
-    browse = openEnvironmentBrowse();
-    ASSERT_NE(browse, nullptr);
-    sub = qobject_cast<QMdiSubWindow*>(browse->topWidget());
+    sub = closeAndReopen();
     ASSERT_NE(sub, nullptr);
     save(frame->topWidget(), "vxev-browse-reopened-maximised.png");
     EXPECT_TRUE(sub->isMaximized()) << "it was maximised when it closed";
@@ -147,11 +149,7 @@ TEST_F(VxevBrowseOnQt, ABrowseClosedMaximisedComesBackMaximisedAndRestoresToTheU
     EXPECT_NEAR(sub->height(), users.height(), 3);
 
     // Closed restored, it opens restored at that size.
-    clickButton(browse, "?CLOSE");
-    ASSERT_TRUE(waitFor([&] { return display.findWindow("EnvB") == nullptr; }));
-    browse = openEnvironmentBrowse();
-    ASSERT_NE(browse, nullptr);
-    sub = qobject_cast<QMdiSubWindow*>(browse->topWidget());
+    sub = closeAndReopen();
     ASSERT_NE(sub, nullptr);
     EXPECT_FALSE(sub->isMaximized());
     EXPECT_NEAR(sub->width(), users.width(), 3);

@@ -64,19 +64,7 @@ protected:
     }
     // A menu item chosen with the mouse: the menu's title in the bar, then the item.
     void chooseMenu(const QString& title, const QString& item) {
-        QMenuBar* bar = frame->frame()->menuBar();
-        for (QAction* menu : bar->actions()) {
-            if (menu->text() != title || !menu->menu()) continue;
-            systemClick(bar, bar->actionGeometry(menu).center());
-            ASSERT_TRUE(waitFor([&] { return menu->menu()->isVisible(); })) << "menu opened";
-            for (QAction* entry : menu->menu()->actions())
-                if (entry->text() == item) {
-                    systemClick(menu->menu(), menu->menu()->actionGeometry(entry).center());
-                    settle();
-                    return;
-                }
-        }
-        ADD_FAILURE() << "no menu item " << item.toStdString();
+        chooseFrameMenu(frame, title, item);
     }
     // International Files > Environment Files, with the mouse: the environment browse.
     WindowView* openEnvironmentBrowse() {

@@ -58,6 +58,15 @@ protected:
     QTableView* rowsOf(WindowView* editor) {
         return qobject_cast<QTableView*>(widget(editor, "?List"));
     }
+    // The filter button, then `text` typed as the filter window opens, and Return.
+    void typeFilter(WindowView* editor, const QString& text) {
+        systemClick(widget(editor, "?Filter"));
+        settle();
+        ASSERT_NE(display.findWindow("Filter"), nullptr);
+        systemType(text);
+        systemKey(Qt::Key_Return);
+        settle();
+    }
     int rowNamed(QTableView* rows, const QString& name) {
         for (int r = 0; r < rows->model()->rowCount(); ++r)
             if (rows->model()->data(rows->model()->index(r, 0)).toString() == name) return r;
@@ -170,12 +179,7 @@ TEST_F(PropertyEditorWindowTest, TheFilterTypedAsItsWindowOpensIsConfirmedByRetu
     QTableView* rows = rowsOf(editor);
     ASSERT_NE(rows, nullptr);
     const int all = rows->model()->rowCount();
-    systemClick(widget(editor, "?Filter"));
-    settle();
-    ASSERT_NE(display.findWindow("Filter"), nullptr);
-    systemType(QStringLiteral("change"));
-    systemKey(Qt::Key_Return);
-    settle();
+    ASSERT_NO_FATAL_FAILURE(typeFilter(editor, QStringLiteral("change")));
     EXPECT_EQ(display.findWindow("Filter"), nullptr);
     const int shown = rows->model()->rowCount();
     EXPECT_GT(shown, 0);
@@ -218,12 +222,7 @@ TEST_F(PropertyEditorWindowTest, TheFilterKeepsTheEditorsSizeAndItsButtonSaysWhe
     expectWhole("as opened");
     EXPECT_EQ(buttonText(), QStringLiteral("Filter off"));
 
-    systemClick(widget(editor, "?Filter"));
-    settle();
-    ASSERT_NE(display.findWindow("Filter"), nullptr);
-    systemType(QStringLiteral("change"));
-    systemKey(Qt::Key_Return);
-    settle();
+    ASSERT_NO_FATAL_FAILURE(typeFilter(editor, QStringLiteral("change")));
     ASSERT_EQ(display.findWindow("Filter"), nullptr);
     EXPECT_TRUE(top->grab().save(test::screenshotPath("editor-filter-applied.png")));
     expectWhole("with the filter on");

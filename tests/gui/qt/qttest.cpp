@@ -132,6 +132,22 @@ WindowView* QtDisplayTest::window(std::string_view key) {
     return view;
 }
 
+void QtDisplayTest::chooseFrameMenu(WindowView* frame, const QString& menu, const QString& item) {
+    QMenuBar* bar = frame->frame()->menuBar();
+    for (QAction* title : bar->actions()) {
+        if (title->text() != menu || !title->menu()) continue;
+        systemClick(bar, bar->actionGeometry(title).center());
+        ASSERT_TRUE(waitFor([&] { return title->menu()->isVisible(); })) << "menu opened";
+        for (QAction* entry : title->menu()->actions())
+            if (entry->text() == item) {
+                systemClick(title->menu(), title->menu()->actionGeometry(entry).center());
+                settle();
+                return;
+            }
+    }
+    ADD_FAILURE() << "no menu item " << item.toStdString();
+}
+
 QWidget* QtDisplayTest::widget(WindowView* view, std::string_view control) {
     if (!view) return nullptr;
     int number = view->control(control);

@@ -40,6 +40,9 @@ protected:
     void stop();
 
     WindowView* window(std::string_view key);
+    // The item `item` of the frame's menu `menu`, chosen with the mouse through the menu bar
+    // (a test failure when there is none).
+    void chooseFrameMenu(WindowView* frame, const QString& menu, const QString& item);
     QWidget* widget(WindowView* view, std::string_view control);
     // The tool button that shows a toolbar control of `view` (a failure when there is none).
     QWidget* toolButton(WindowView* view, std::string_view equate);

@@ -3,8 +3,6 @@
 // browse's list follows the size its window was given.
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QMenu>
-#include <QMenuBar>
 
 #include "gui/qt/dialogunits.h"
 #include "host/vxsm_host.h"
@@ -16,22 +14,7 @@ namespace {
 
 class TileOnQt : public test::SourceManagerOnQt {
 protected:
-    // The item `text` of the frame's menu `title`, chosen with the mouse.
-    void choose(const QString& title, const QString& text) {
-        QMenuBar* bar = frame->frame()->menuBar();
-        for (QAction* menu : bar->actions()) {
-            if (menu->text() != title || !menu->menu()) continue;
-            test::systemClick(bar, bar->actionGeometry(menu).center());
-            ASSERT_TRUE(waitFor([&] { return menu->menu()->isVisible(); }));
-            for (QAction* item : menu->menu()->actions())
-                if (item->text() == text) {
-                    test::systemClick(menu->menu(), menu->menu()->actionGeometry(item).center());
-                    settle();
-                    return;
-                }
-        }
-        ADD_FAILURE() << "no menu item " << text.toStdString();
-    }
+    void choose(const QString& menu, const QString& item) { chooseFrameMenu(frame, menu, item); }
 
     WindowView* frame = nullptr;
 };
