@@ -137,21 +137,27 @@ void OpenLangFile() {
     }
     int code = rtl::ERRORCODE();
     std::string secondError = rtl::ERROR();
+    const std::string name(G_STRFILE.clip());
     G_STRFILE.clear();
     // A language file of either kind that is damaged says so: only its own layout fits it.
     const bool damagedType = firstCode == rtl::BadFileErr && code == rtl::BadRecErr;
     const bool damagedString = firstCode == rtl::BadRecErr && code == rtl::BadFileErr;
-    if (damagedType || damagedString) {
-        VXTrn.MESSAGE(damagedType ? firstError : secondError, tr("Language File Open Error"),
-                      engine::OptionalText(rtl::ICON_EXCLAMATION));
-    } else if (isWrongKind(code)) {
-        rtl::MESSAGE("You Attempted to open a file that|is not a Language file",
-                     "Language File Open Error", rtl::ICON_EXCLAMATION);
-    } else {
-        VXTrn.MESSAGE(firstError.empty() ? secondError : firstError, tr("Language File Open Error"),
-                      engine::OptionalText(rtl::ICON_EXCLAMATION));
-    }
+    std::string why = firstError.empty() ? secondError : firstError;
+    if (damagedType) why = firstError;
+    if (damagedString) why = secondError;
+    ReportLangFileOpenError(!damagedType && !damagedString && isWrongKind(code), why, name);
     rtl::SETPATH(directory);
+}
+
+void ReportLangFileOpenError(bool wrongKind, const std::string& errorText,
+                             const std::string& name) {
+    const std::string file = "||" + tr("File:") + " " + name;
+    if (wrongKind)
+        messageWithValue("You Attempted to open a file that|is not a Language file", file,
+                         "Language File Open Error", rtl::ICON_EXCLAMATION);
+    else
+        VXTrn.MESSAGE(errorText + file, tr("Language File Open Error"),
+                      engine::OptionalText(rtl::ICON_EXCLAMATION));
 }
 
 bool ReadLangFile() {
@@ -233,9 +239,13 @@ void fillStr(StrRecord& r, const LangFileEntry& e) {
     r.REPLACEMENT = e.REPLACEMENT;
 }
 
-void reportWriteError(std::string_view fixedText) {
-    messageWithValue(fixedText, std::to_string(rtl::ERRORCODE()) + " " + rtl::ERROR(), "File Error",
-                     rtl::ICON_EXCLAMATION);
+// The error, and the file it concerns: the user may have several language files open in
+// their mind, and the error text alone does not say which.
+void reportWriteError(std::string_view fixedText, const std::string& name) {
+    messageWithValue(fixedText,
+                     std::to_string(rtl::ERRORCODE()) + " " + rtl::ERROR() + "||" + tr("File:") +
+                         " " + name,
+                     "File Error", rtl::ICON_EXCLAMATION);
 }
 
 void reportHeld(const std::string& name) {
@@ -258,7 +268,7 @@ bool userAllowsReplacing(const std::string& name) {
 bool openForWriting(data::File& file, const std::string& path, const std::string& name) {
     if (rtl::isReadOnly(path)) {
         rtl::setError(rtl::NoAccessErr, name);
-        reportWriteError("Error opening LangFile: ");
+        reportWriteError("Error opening LangFile: ", name);
         return false;
     }
     constexpr int kExclusiveWrite = data::mode::ReadWrite | data::mode::DenyWrite;
@@ -272,7 +282,7 @@ bool openForWriting(data::File& file, const std::string& path, const std::string
         if (code == rtl::NoAccessErr || code == rtl::IsLockedErr)
             reportHeld(name);
         else
-            reportWriteError("Error opening LangFile: ");
+            reportWriteError("Error opening LangFile: ", name);
         return false;
     }
     data::LOGOUT(kWriteLockWaitSeconds, {&file});
@@ -282,7 +292,7 @@ bool openForWriting(data::File& file, const std::string& path, const std::string
             reportHeld(name);
         } else {
             rtl::setError(code, name);
-            reportWriteError("Error opening LangFile: ");
+            reportWriteError("Error opening LangFile: ", name);
         }
         return false;
     }
@@ -314,7 +324,7 @@ bool WriteLangFile() {
         if (!seen.exists) {
             // Moved or deleted since it was read: made again under its name.
             file.CREATE();
-            if (rtl::ERRORCODE() != 0) reportWriteError("Error re-creating LangFile: ");
+            if (rtl::ERRORCODE() != 0) reportWriteError("Error re-creating LangFile: ", target);
         }
         if (!openForWriting(file, path, target)) return false;
         // Another program may have written while the user was asked: then ask again.
@@ -331,7 +341,7 @@ bool WriteLangFile() {
         data::ROLLBACK();
         file.CLOSE();
         rtl::setError(code, failedFile);
-        reportWriteError("Error appending LangFile: ");
+        reportWriteError("Error appending LangFile: ", target);
         return false;
     };
     file.EMPTY();
@@ -374,6 +384,7 @@ bool WriteLangFile() {
         if (refused.size() > kNamedRefusals)
             names += "|" + tr("More entries not written:") + " " +
                      std::to_string(refused.size() - kNamedRefusals);
+        names += "||" + tr("File:") + " " + target;
         messageWithValue("Error appending LangFile: ", names, "File Error", rtl::ICON_EXCLAMATION);
     }
     return true;

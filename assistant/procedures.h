@@ -35,6 +35,10 @@ void OpenLangFile();
 // Fills LangFileQueue from the bound file, which is open; false, with the queue empty and
 // the read error shown, when the file could not be read to its end.
 bool ReadLangFile();
+// Tells the user that the language file `name` could not be opened: as not a language file
+// when it is `wrongKind` (a file of another kind), else by the error's own text (a damaged
+// file says what is damaged).
+void ReportLangFileOpenError(bool wrongKind, const std::string& errorText, const std::string& name);
 // Replaces the bound file's contents with LangFileQueue; true when written (or when there
 // was nothing to write), false after a failure that was shown (the file is as it was and
 // G_LANGCHANGED stays set).

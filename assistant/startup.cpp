@@ -271,7 +271,10 @@ void FrameManager::loadLastFile() {
                                                            : static_cast<data::File&>(STR());
     file.CLOSE();
     file.OPEN(kOpenShared);
-    if (rtl::ERRORCODE() != 0) return;
+    // Said as the menu's open says it: a file that once loaded and now does not has changed
+    // since, which the user must learn before the next save or open.
+    if (rtl::ERRORCODE() != 0)
+        return ReportLangFileOpenError(false, rtl::ERROR(), std::string(G_LASTFILE.clip()));
     G_LANGLOADED = 1;
     const bool read = ReadLangFile();
     file.CLOSE();

@@ -208,6 +208,7 @@ TEST_F(LangFileSaveTest, AnEntryTheKeyRefusesIsNamedAndTheRestIsWritten) {
     apply();
     ASSERT_EQ(driver.messages().size(), 1u);
     EXPECT_NE(lastMessage().find("Hello"), std::string::npos) << lastMessage();
+    EXPECT_NE(lastMessage().find("File: " + path), std::string::npos) << lastMessage();
     EXPECT_EQ(readTypeFile(path), (std::vector<Entry>{{"Hello", "Salut"}, {"World", "Univers"}}));
     EXPECT_EQ(G_LANGCHANGED, 0);
     driver.close(editor());
@@ -238,9 +239,10 @@ TEST_F(LangFileSaveTest, AFileSizeLimitFailsTheSaveAndKeepsTheChange) {
             for (int row = 1; row <= 20; ++row) changeReplacement(row, std::string(250, 'x'));
             driver.expectMessage(rtl::BUTTON_OK);
             apply();
-            const bool reported =
-                driver.messages().size() == 1 &&
-                lastMessage().find(rtl::defaultErrorText(rtl::FileSystemErr)) != std::string::npos;
+            const bool reported = driver.messages().size() == 1 &&
+                                  lastMessage().find(rtl::defaultErrorText(rtl::FileSystemErr)) !=
+                                      std::string::npos &&
+                                  lastMessage().find("File: " + path) != std::string::npos;
             const bool kept = G_LANGCHANGED == 1 && driver.findWindow("EditLangFile") != nullptr;
             std::cerr << "message: " << lastMessage() << "; changed: " << int(G_LANGCHANGED)
                       << "\n";

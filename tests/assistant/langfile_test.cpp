@@ -56,7 +56,8 @@ TEST_F(LangFileTest, AStringFileOpensAsStringsAndADictionaryIsRefused) {
     start();
     driver.expectFileDialog(dictionary);
     driver.expectMessage(rtl::BUTTON_OK,
-                         "You Attempted to open a file that|is not a Language file");
+                         "You Attempted to open a file that|is not a Language file||File: " +
+                             dictionary);
     pressMenu("&Open Language File");
     EXPECT_EQ(driver.findWindow("EditLangFile"), nullptr);
     EXPECT_EQ(zone(2), "No Language File Loaded");
@@ -133,7 +134,10 @@ TEST_F(LangFileTest, AFileThatCannotBeWrittenKeepsItsBytesAndTheChange) {
     driver.expectMessage(rtl::BUTTON_OK);
     driver.press(e, driver.control(e, "&Apply"));
     ASSERT_EQ(driver.messages().size(), 1u);
-    EXPECT_NE(driver.messages()[0].text.find("Error opening LangFile: 5"), std::string::npos)
+    // The error and the file it concerns.
+    EXPECT_NE(
+        driver.messages()[0].text.find("Error opening LangFile: 5 Access Denied||File: " + path),
+        std::string::npos)
         << driver.messages()[0].text;
     EXPECT_EQ(fileBytes(path), before);
     EXPECT_EQ(G_LANGCHANGED, 1);

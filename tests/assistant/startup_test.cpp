@@ -1,5 +1,6 @@
 // Start-up, settings and the frame: first start, restart in another language, the last
 // file offered at start, enabling by state.
+#include <fstream>
 #include <ostream>
 
 #include "tests/assistant/assistant_fixture.h"
@@ -90,6 +91,25 @@ INSTANTIATE_TEST_SUITE_P(
                       LastFileCase{"WAYS", true, rtl::BUTTON_NO, false}, // unknown: ASK
                       LastFileCase{"", true, rtl::BUTTON_NO, false},     // blank: ASK
                       LastFileCase{"<none>", true, rtl::BUTTON_NO, false}));
+
+// A last file that no longer opens (damaged, or replaced by a file of another kind) is not
+// loaded, and the user is told which file and why, as the menu's open tells it.
+TEST_F(AssistantTest, ALastFileThatNoLongerOpensIsNamedAtStart) {
+    std::string path = (workDir.parent_path() / "app.ltf").string();
+    std::ofstream(path, std::ios::binary) << std::string(8192, '\x5A');
+    putSetting("LastFile", path);
+    putSetting("LastType", "2");
+    putSetting("Load Last Translation", "ALWAYS");
+    driver.expectMessage(rtl::BUTTON_OK);
+    start();
+    ASSERT_EQ(driver.messages().size(), 1u);
+    const std::string said = driver.messages().back().text;
+    EXPECT_EQ(said.rfind(rtl::defaultErrorText(rtl::BadFileErr), 0), 0u) << said;
+    EXPECT_NE(said.find("||File: " + path), std::string::npos) << said;
+    EXPECT_EQ(driver.findWindow("EditLangFile"), nullptr);
+    EXPECT_EQ(zone(2), "No Language File Loaded");
+    EXPECT_EQ(exitProgram(), 0);
+}
 
 TEST_F(AssistantTest, ARestartWithALoadedFileNeitherOffersNorDoublesIt) {
     std::string path = (workDir.parent_path() / "app.ltf").string();
