@@ -19,7 +19,9 @@ void changeCount(int by, std::string_view defaultValue) {
     const std::string file = vx::procedures::programIniFile();
     rtl::ExclusiveFileLock lock(rtl::iniPath(file));
     BYTE count = static_cast<BYTE>(numberOf(rtl::GETINI("Users", "No", defaultValue, file)));
-    count = static_cast<BYTE>(count + by); // byte arithmetic: 255 + 1 is 0, 0 - 1 is 255
+    // Byte arithmetic upwards (255 + 1 is 0), but a count of programs running never goes below
+    // none: a log-off finds 0 when the file was removed or the count reset meanwhile.
+    if (by > 0 || count > 0) count = static_cast<BYTE>(count + by);
     rtl::PUTINI("Users", "No", std::to_string(count), file);
 }
 

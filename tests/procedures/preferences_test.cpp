@@ -115,12 +115,20 @@ TEST_F(PreferencesTest, FilePathsComeFromTheControlRecordWithOneSeparator) {
     data::CLOSE(ctl);
 }
 
-TEST_F(PreferencesTest, TheLogOnCountWrapsAsAByte) {
+// The count wraps as a byte upwards, but never goes below 0: a log-off that finds the file
+// removed or the count at 0 (another program reset it) leaves 0.
+TEST_F(PreferencesTest, TheLogOnCountWrapsAsAByteButNeverGoesBelowZero) {
     rtl::PUTINI("Users", "No", "255", programIni());
     EXPECT_EQ(vxsmu::UT_Logon(), 1);
     EXPECT_EQ(ini("Users", "No", programIni()), "0");
     vxsmu::UT_Logoff();
-    EXPECT_EQ(ini("Users", "No", programIni()), "255");
+    EXPECT_EQ(ini("Users", "No", programIni()), "0");
+    std::filesystem::remove(rtl::iniPath(programIni()));
+    vxsmu::UT_Logoff();
+    EXPECT_EQ(ini("Users", "No", programIni()), "0");
+    EXPECT_EQ(vxsmu::UT_Logon(), 1);
+    vxsmu::UT_Logoff();
+    EXPECT_EQ(ini("Users", "No", programIni()), "0");
 }
 
 TEST_F(PreferencesTest, ProgramsLoggingOnTogetherCountEveryOne) {
