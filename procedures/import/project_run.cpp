@@ -39,6 +39,18 @@ std::string languageFileError() {
     return why;
 }
 
+// A file the user may not write (its mode says read-only, or the system refuses the user)
+// is named as such before anything is read, rather than each of its entries being counted
+// as not stored.
+bool readOnlyLanguageFile(std::string& why) {
+    const std::string native = rtl::nativePath(G_LANGFILE.str());
+    if (!rtl::EXISTS(native) || (!rtl::isReadOnly(native) && ::access(native.c_str(), W_OK) == 0))
+        return false;
+    why = std::string(rtl::defaultErrorText(rtl::NoAccessErr)) + " (" + G_LANGFILE.str() +
+          "): the language file is read-only, so nothing can be added to it";
+    return true;
+}
+
 } // namespace
 
 ProjectRun::ProjectRun(Importer importer, RunObserver observer)
@@ -56,6 +68,7 @@ bool ProjectRun::begin() {
         outcome_.error = "The project names no language file.";
         return false;
     }
+    if (readOnlyLanguageFile(outcome_.error)) return false;
     auto& ltf = LANGFILE();
     if (ltf.isOpen()) data::CLOSE(ltf);
     // The run holds the language file for its imports: one batch, written at the end. A file

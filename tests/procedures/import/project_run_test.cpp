@@ -81,6 +81,23 @@ TEST_F(CommandLineTest, ANameLongerThanAProjectNameMatchesNoProject) {
     }
 }
 
+// A language file the user may not write, even one that holds every entry already, is named
+// with the reason, and nothing is counted as an entry that could not be stored.
+TEST_F(CommandLineTest, ALanguageFileThatCannotBeWrittenIsNamedWithTheReason) {
+    addProject(1, "Locked", file("Locked.ltf"));
+    addRow(1, write("app.clw", "  STRING('One')\n  STRING('Two')\n"), true);
+    G_SOU = file("app.clw");
+    G_LANGFILE = file("Locked.ltf");
+    vxsmp::importWithoutWindow(vxsmp::SourceImport::Kind::Source, 1);
+    ASSERT_EQ(::chmod(file("Locked.ltf").c_str(), 0444), 0);
+    const ProgramRun run = runProject("Locked");
+    ::chmod(file("Locked.ltf").c_str(), 0644);
+    EXPECT_EQ(run.status, 1) << run.out << run.err;
+    EXPECT_NE(run.err.find(file("Locked.ltf")), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("read-only"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("could not be stored"), std::string::npos) << run.err;
+}
+
 // In the window: while an emptying run goes, the file holds its old entries for every other
 // reader; the run cancelled (before its first file, or with the run's Cancel while a file's
 // import window stands above it) leaves them; a run to its end replaces them.
