@@ -178,6 +178,11 @@ void setFileError(int err, std::string_view path) {
     case EINVAL:
         setError(InvalidFileNameErr, path);
         return;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: // past the file-size limit: to the writer, a disk with no room left
+        setError(FileSystemErr, path, "the disk is full");
+        return;
     default:
         setError(FileSystemErr, path);
         return;

@@ -64,7 +64,8 @@ bool REPLACE(std::string_view from, std::string_view to);
 bool isReadOnly(std::string_view path);
 
 // Sets ERRORCODE from an errno value of a file operation on `path` (ENOENT is 2 "file not
-// found" when the folder exists, else 3 "path not found"; EACCES 5; ...); 0 clears it.
+// found" when the folder exists, else 3 "path not found"; EACCES 5; ENOSPC, EDQUOT and EFBIG
+// 90 with the detail "the disk is full"; ...); 0 clears it.
 void setFileError(int err, std::string_view path);
 
 } // namespace vx::rtl

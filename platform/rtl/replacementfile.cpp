@@ -106,10 +106,12 @@ bool ReplacementFile::write(std::string_view bytes) {
     while (ok() && !bytes.empty()) {
         ssize_t wrote = ::write(fd_, bytes.data(), bytes.size());
         if (wrote < 0 && errno == EINTR) continue;
-        if (wrote < 0)
+        if (wrote < 0) {
             error_ = errno;
-        else
+            setFileError(error_, name_);
+        } else {
             bytes.remove_prefix(static_cast<std::size_t>(wrote));
+        }
     }
     return ok();
 }

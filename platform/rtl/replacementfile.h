@@ -47,6 +47,7 @@ public:
     ReplacementFile& operator=(const ReplacementFile&) = delete;
 
     bool ok() const { return fd_ >= 0 && error_ == 0; }
+    // False with ERRORCODE set when a write failed (or one before it did).
     bool write(std::string_view bytes);
     // Gives the new file `mode` (permission bits; negative keeps those of the file replaced,
     // or the umask's for a new one), syncs it when asked, and renames it over the target.

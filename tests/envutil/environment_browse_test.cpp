@@ -1,6 +1,8 @@
 // The environment browse and form driven as the user does: inserting with the locale's
 // defaults, writing the file from the browse and from the form, the extra messages.
 #include <filesystem>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include "platform/data/statements.h"
@@ -138,6 +140,37 @@ TEST_F(EnvironmentTest, CreateFileFromTheBrowseWritesWhatTheRunTimeReadsBackAndR
     ASSERT_TRUE(vx::rtl::LOCALE(std::string_view(inWork("DEU.env"))));
     EXPECT_EQ(vx::rtl::environment().months[11], "Dezember");
     EXPECT_EQ(vx::rtl::environment().message(2), nullptr);
+    closeAll();
+}
+
+// A disk that is full for the file being written: the message says why, and which file; the
+// old file stays as it was.
+TEST_F(EnvironmentTest, CreateFileOnAFullDiskSaysWhyAndWhichFile) {
+    openBrowse();
+    insertEnvironment("Germany");
+    std::ofstream(inWork("DEU.env"), std::ios::binary) << "CLAMSG2=old\r\n";
+    driver.expectMessage(BUTTON_OK);
+    press(browse, "?CREATEFILE");
+    {
+        // No file of the program may grow past a few bytes while the file is written.
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit saved{};
+        getrlimit(RLIMIT_FSIZE, &saved);
+        rlimit full = saved;
+        full.rlim_cur = 16;
+        setrlimit(RLIMIT_FSIZE, &full);
+        runProcess();
+        setrlimit(RLIMIT_FSIZE, &saved);
+    }
+    ASSERT_EQ(driver.messages().size(), 1u);
+    const std::string said = driver.messages().back().text;
+    EXPECT_NE(said.find("The environment file could not be written.|" +
+                        std::string(vx::rtl::defaultErrorText(vx::rtl::FileSystemErr)) +
+                        " (the disk is full)"),
+              std::string::npos)
+        << said;
+    EXPECT_NE(said.find(inWork("DEU.env")), std::string::npos) << said;
+    EXPECT_EQ(readFile(inWork("DEU.env")), "CLAMSG2=old\r\n");
     closeAll();
 }
 
