@@ -4,10 +4,12 @@
 
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -20,6 +22,7 @@
 #include "platform/data/statements.h"
 #include "procedures/import/source_import.h"
 #include "suitedata/records.h"
+#include "tests/procedures/language_file_count.h"
 #include "tests/procedures/source_manager_fixture.h"
 
 namespace vx::procedures::test {
@@ -29,7 +32,7 @@ namespace data = vx::data;
 using Entry = std::tuple<std::string, std::string, std::string>; // text, hot key, type
 using Entries = std::vector<Entry>;
 using LangFile = data::RecordFile<vx::suitedata::LangFileRecord>;
-using Count = std::pair<long long, long long>; // entries, old entries among them
+using Count = EntryCount;
 
 class SourceImportTest : public SourceManagerTest {
 protected:
@@ -125,20 +128,8 @@ protected:
         ASSERT_EQ(rtl::ERRORCODE(), 0) << rtl::ERROR();
         data::CLOSE(f);
     }
-    // How many entries the file holds, and how many of them are old ones.
-    Count count(const std::string& path) {
-        LangFile f(vx::suitedata::langFileLayout(), data::fixedName(path));
-        data::OPEN(f, data::mode::ReadOnly | data::mode::DenyNone);
-        EXPECT_EQ(rtl::ERRORCODE(), 0) << rtl::ERROR();
-        long long all = 0, old = 0;
-        data::SET(f);
-        for (data::NEXT(f); rtl::ERRORCODE() == 0; data::NEXT(f)) {
-            ++all;
-            if (f.rec.LOOKUP.clip().starts_with("Old ")) ++old;
-        }
-        data::CLOSE(f);
-        return {all, old};
-    }
+    // How many entries the file holds, and how many of them are old ones ("Old ...").
+    Count count(const std::string& path) { return countEntries(path, "Old "); }
     // Project 1, "Big", emptying `langFile` first: `files` source files of `lines` literals
     // each, every literal `width` characters long and new to the file.
     void addBigProject(const std::string& langFile, int files, int lines, int width = 20) {
@@ -167,6 +158,18 @@ protected:
         if (FILELIST().isOpen()) data::CLOSE(FILELIST());
     }
 };
+
+// For runProject's `inChild`: the disk is full for the program once a file of it would grow
+// past `bytes` (a file-size limit, SIGXFSZ ignored: the write fails as on a full disk).
+inline std::function<void()> diskFullPast(std::uintmax_t bytes) {
+    return [bytes] {
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = static_cast<rlim_t>(bytes);
+        setrlimit(RLIMIT_FSIZE, &limit);
+    };
+}
 
 // What vxsm answered: its exit status and what it printed.
 struct ProgramRun {

@@ -47,14 +47,8 @@ TEST_F(CommandLineTest, AnEmptyingRunOnAFullDiskKeepsTheOldEntriesAndSaysWhy) {
     makeLanguageFile(file("Full.ltf"), kOld);
     addBigProject(file("Full.ltf"), 10, 2000, 200);
     const auto size = fs::file_size(file("Full.ltf"));
-    const ProgramRun run = runProject("Big", 120, [size] {
-        // The disk is full for the program once a file of it has grown by 256 KB.
-        signal(SIGXFSZ, SIG_IGN);
-        rlimit limit{};
-        getrlimit(RLIMIT_FSIZE, &limit);
-        limit.rlim_cur = static_cast<rlim_t>(size) + 256 * 1024;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    });
+    // The disk is full for the program once a file of it has grown by 256 KB.
+    const ProgramRun run = runProject("Big", 120, diskFullPast(size + 256 * 1024));
     EXPECT_EQ(run.status, 1) << run.out << run.err;
     EXPECT_NE(run.out.find(", 0 entries added"), std::string::npos) << run.out;
     EXPECT_NE(run.err.find("keeps its old entries"), std::string::npos) << run.err;

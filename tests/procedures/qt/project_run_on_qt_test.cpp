@@ -1,10 +1,12 @@
 // The project run on the Qt display, used with the mouse: its own Cancel while the progress
 // window of one of its files stands above it.
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "browses_on_qt.h"
+#include "language_file_count.h"
 #include "procedures/process/vxsmp.h"
 
 namespace vx::qt {
@@ -33,21 +35,6 @@ protected:
         }
         writeFileList(1, names);
     }
-    // The entries of `ltf`, the old ones among them.
-    std::pair<long long, long long> count(const std::string& ltf) {
-        auto& f = vxsmf::LANGFILE();
-        vxsmf::G_LANGFILE = ltf;
-        data::OPEN(f, data::mode::ReadOnly | data::mode::DenyNone);
-        EXPECT_EQ(rtl::ERRORCODE(), 0) << rtl::ERROR();
-        long long all = 0, old = 0;
-        data::SET(f);
-        for (data::NEXT(f); rtl::ERRORCODE() == 0; data::NEXT(f)) {
-            ++all;
-            if (f.rec.LOOKUP.clip().starts_with("Old")) ++old;
-        }
-        data::CLOSE(f);
-        return {all, old};
-    }
 };
 
 // The run's Cancel, clicked while a file's progress window stands above the run's window,
@@ -57,7 +44,8 @@ TEST_F(ProjectRunOnQtTest, TheRunsCancelStopsTheRunWhileAFileIsImported) {
     const std::string ltf = (root / "work" / "big.ltf").string();
     writeProject(ltf, 30, 6000);
     writeLanguageFile(ltf, {"Old 1", "Old 2", "Old 3"});
-    start([] {
+    std::atomic<bool> ended = false;
+    start([&ended] {
         auto& projects = vxsmf::PROJECTS();
         data::OPEN(projects, data::mode::ReadWrite | data::mode::DenyNone);
         projects.CLEAR();
@@ -65,6 +53,7 @@ TEST_F(ProjectRunOnQtTest, TheRunsCancelStopsTheRunWhileAFileIsImported) {
         data::GET(projects, projects.key(suitedata::PRO_KPROID));
         vxsmp::PRO_FileListP();
         data::CLOSE(projects);
+        ended = true;
     });
     WindowView* form = window("UT:ProF");
     ASSERT_NE(form, nullptr);
@@ -76,11 +65,13 @@ TEST_F(ProjectRunOnQtTest, TheRunsCancelStopsTheRunWhileAFileIsImported) {
     QWidget* cancel = widget(run, "?Progress:Cancel");
     ASSERT_NE(cancel, nullptr);
     systemClick(cancel);
-    ASSERT_TRUE(waitFor([this] { return display.findWindow("PRO:FileListP") == nullptr; }));
-    settle();
-    EXPECT_EQ(display.findWindow("PRO:ImportSource"), nullptr);
+    // The program ends with the run (so no settling: input that comes after it has no taker).
+    ASSERT_TRUE(waitFor([&] { return ended || display.pendingRequest() != nullptr; }));
     EXPECT_EQ(answerMessageBox(), "") << "the user stopped the run: nothing to tell";
-    EXPECT_EQ(count(ltf), (std::pair<long long, long long>{3, 3}));
+    EXPECT_TRUE(waitFor([this] {
+        return !display.findWindow("PRO:ImportSource") && !display.findWindow("PRO:FileListP");
+    })) << "both progress windows closed";
+    EXPECT_EQ(procedures::test::countEntries(ltf, "Old"), (procedures::test::EntryCount{3, 3}));
 }
 
 } // namespace
