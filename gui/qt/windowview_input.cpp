@@ -92,6 +92,10 @@ void WindowView::editText(int control, bool typed) {
         c->properties[{PROP_SelEnd, 0}] = std::to_string(selEnd);
     }
     if (auto it = parts_.find(control); typed && it != parts_.end()) it->second.dirty = true;
+    // An immediate entry's program answers every key, and may write the entry back: the next
+    // keys wait for that answer, or they would be heard with a later caret and overwritten.
+    const ControlSnapshot* c = snapshotOf(control);
+    if (c && truth(*c, PROP_Immediate)) display_.programBusy();
     send(input::EditText{id(), control, value, selStart, selEnd, lastKey_});
 }
 

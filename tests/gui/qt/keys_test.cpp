@@ -1,7 +1,11 @@
 // Keys and mouse buttons as the model numbers them, also pressed through the window system
 // into a program; dialog units from the font.
 #include <QFontMetricsF>
+#include <cctype>
+#include <chrono>
 #include <mutex>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include "gui/qt/dialogunits.h"
@@ -78,8 +82,10 @@ std::vector<Heard> heardSoFar() {
 }
 
 // A window with an immediate entry that has the focus, alerting `alerts`: the program notes
-// each alert key and each new selection of the entry with the caret.
-void keysProgram(std::vector<int> alerts) {
+// each alert key and each new selection of the entry with the caret. With `capitals` it is
+// slow to answer each key and writes the text back in capitals, as a look-up writes back the
+// entry it completes.
+void keysProgram(std::vector<int> alerts, bool capitals = false) {
     registerResources(
         "qtkeys", {window("KEYS", "Keys")
                        .at(0, 0, 200, 60)
@@ -95,6 +101,12 @@ void keysProgram(std::vector<int> alerts) {
             std::lock_guard lock(heardLock);
             heard.push_back({event, KEYCODE(), w.property(entry, PROP_SelStart).integer()});
         }
+        if (capitals && event == EVENT_NewSelection && FIELD() == entry) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(40));
+            std::string text(w.property(entry, PROP_ScreenText).text());
+            for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            w.CHANGE(entry, text);
+        }
         if (event == EVENT_Accepted && FIELD() == w.feq("?CLOSE")) BREAK();
     }
     w.CLOSE();
@@ -102,9 +114,9 @@ void keysProgram(std::vector<int> alerts) {
 
 class KeysOnQtTest : public test::QtDisplayTest {
 protected:
-    void open(std::vector<int> alerts) {
+    void open(std::vector<int> alerts, bool capitals = false) {
         heard.clear();
-        start([alerts] { keysProgram(alerts); });
+        start([alerts, capitals] { keysProgram(alerts, capitals); });
         view = window("KEYS");
     }
     void TearDown() override {
@@ -216,6 +228,23 @@ TEST_F(KeysOnQtTest, AnImmediateEntryHearsTheKeysThatMoveItsCaret) {
     for (std::size_t i = 0; i < got.size(); ++i) {
         EXPECT_EQ(got[i].key, expected[i].key) << "event " << i;
         EXPECT_EQ(got[i].caret, expected[i].caret) << "event " << i;
+    }
+}
+
+// Keys typed faster than the program answers an immediate entry wait for its answer, as
+// a message queue keeps them: each is heard with the caret it left, and what the program
+// writes back is never overwritten by a key typed before the program had seen it.
+TEST_F(KeysOnQtTest, KeysTypedFasterThanAnImmediateEntrysProgramAnswersWaitForIt) {
+    open({}, true);
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(test::systemType(QStringLiteral("abcd")));
+    settle();
+    EXPECT_EQ(widget(view, "?IMMEDIATE")->property("text").toString(), QStringLiteral("ABCD"));
+    const std::vector<Heard> got = heardSoFar();
+    ASSERT_EQ(got.size(), 4u);
+    for (std::size_t i = 0; i < got.size(); ++i) {
+        EXPECT_EQ(got[i].key, "ABCD"[i]) << "event " << i;
+        EXPECT_EQ(got[i].caret, static_cast<long long>(i) + 2) << "event " << i;
     }
 }
 
