@@ -21,6 +21,7 @@
 
 #include "platform/data/statements.h"
 #include "procedures/import/source_import.h"
+#include "procedures/process/vxsmp.h"
 #include "suitedata/records.h"
 #include "tests/procedures/language_file_count.h"
 #include "tests/procedures/source_manager_fixture.h"
@@ -156,6 +157,16 @@ protected:
         data::GET(projects, projects.key(vx::suitedata::PRO_KPROID));
         ASSERT_EQ(rtl::ERRORCODE(), 0);
         if (FILELIST().isOpen()) data::CLOSE(FILELIST());
+    }
+    // Project 1's file list run in its window (PRO:FileListP), its form confirmed.
+    void startRunInItsWindow() {
+        start([this] {
+            current(1);
+            vxsmp::PRO_FileListP();
+        });
+        ui::WindowId form = driver.window("UT:ProF");
+        ASSERT_NE(form, 0u);
+        press(form, "?OK");
     }
 };
 

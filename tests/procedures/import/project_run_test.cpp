@@ -100,17 +100,7 @@ TEST_F(SourceImportTest, AnEmptyingRunInItsWindowReplacesTheEntriesOnlyAtItsEnd)
     makeLanguageFile(file("Win.ltf"), kOld);
     // Each file takes its import window a few timer events.
     addBigProject(file("Win.ltf"), 3, 5000);
-    const auto startRun = [this] {
-        start([this] {
-            current(1);
-            vxsmp::PRO_FileListP();
-        });
-        ui::WindowId form = driver.window("UT:ProF");
-        ASSERT_NE(form, 0u);
-        press(form, "?OK");
-    };
-
-    startRun();
+    startRunInItsWindow();
     ui::WindowId progress = driver.window("PRO:FileListP");
     ASSERT_NE(progress, 0u);
     press(progress, "?Progress:Cancel");
@@ -124,7 +114,7 @@ TEST_F(SourceImportTest, AnEmptyingRunInItsWindowReplacesTheEntriesOnlyAtItsEnd)
         ASSERT_NE(driver.findWindow("PRO:ImportSource"), nullptr);
         EXPECT_EQ(count(file("Win.ltf")), (Count{kOld, kOld})) << "while a file is imported";
     };
-    startRun();
+    startRunInItsWindow();
     whileTheFirstFileIsImported();
     press(driver.window("PRO:FileListP"), "?Progress:Cancel");
     EXPECT_EQ(driver.findWindow("PRO:ImportSource"), nullptr);
@@ -135,7 +125,7 @@ TEST_F(SourceImportTest, AnEmptyingRunInItsWindowReplacesTheEntriesOnlyAtItsEnd)
     EXPECT_EQ(count(file("Win.ltf")), (Count{kOld, kOld})) << "after the run's Cancel";
     EXPECT_TRUE(driver.messages().empty());
 
-    startRun();
+    startRunInItsWindow();
     whileTheFirstFileIsImported();
     for (int i = 0; i < 400 && driver.findWindow("PRO:FileListP"); ++i) driver.advanceClock(1);
     driver.join();

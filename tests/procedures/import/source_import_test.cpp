@@ -583,17 +583,7 @@ TEST_F(ImportWindowTest, CancelInTheRunEndsItAndCancelInOneFileEndsOnlyThatFile)
         for (int i = 0; i < 200 && driver.findWindow("PRO:FileListP"); ++i) driver.advanceClock(1);
         driver.join();
     };
-    auto runProject = [this] {
-        start([this] {
-            current(1);
-            vxsmp::PRO_FileListP();
-        });
-        ui::WindowId form = driver.window("UT:ProF");
-        ASSERT_NE(form, 0u);
-        press(form, "?OK");
-    };
-
-    runProject();
+    startRunInItsWindow();
     ui::WindowId progress = driver.window("PRO:FileListP");
     ASSERT_NE(progress, 0u);
     EXPECT_EQ(text(progress, "?Progress:UserString"), "App");
@@ -604,7 +594,7 @@ TEST_F(ImportWindowTest, CancelInTheRunEndsItAndCancelInOneFileEndsOnlyThatFile)
 
     // The first row imports; the second row's import is cancelled before it reads a line; the
     // third row imports.
-    runProject();
+    startRunInItsWindow();
     for (int i = 0; i < 200 && !driver.findWindow("PRO:SouP"); ++i) driver.advanceClock(1);
     ui::WindowId textImport = driver.window("PRO:SouP");
     ASSERT_NE(textImport, 0u);
