@@ -41,7 +41,9 @@ bool FileManager::HasAutoNumber() const {
 
 int FileManager::reportFile(int messageId) {
     if (!errors_) return Notify;
-    int level = errors_->ThrowFile(messageId, label_);
+    // The user knows a file by where it lies; the label serves while it has no name yet.
+    const std::string& path = file().physicalName();
+    int level = errors_->ThrowFile(messageId, path.empty() ? label_ : path);
     return level == Benign ? Notify : level;
 }
 

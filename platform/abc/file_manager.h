@@ -33,7 +33,8 @@ public:
     FileManager(const FileManager&) = delete;
     FileManager& operator=(const FileManager&) = delete;
 
-    // Binds the manager. `label` names the file in messages (blank: the layout's name).
+    // Binds the manager. `label` names the file in messages until it has a physical name
+    // (blank: the layout's name).
     virtual void Init(FileAccessor file, ErrorClass& errors, std::string_view label = {});
     void Init(data::File& file, ErrorClass& errors, std::string_view label = {});
     virtual void Kill();

@@ -277,8 +277,9 @@ TEST_F(BrowseLtfTest, ADamagedFileIsRefusedWithItsDamageNamed) {
         }
         driver.join();
         ASSERT_EQ(driver.messages().size(), messages + 1);
-        EXPECT_NE(driver.messages().back().text.find("Invalid Data File"), std::string::npos)
-            << driver.messages().back().text;
+        const std::string& told = driver.messages().back().text;
+        EXPECT_NE(told.find("Invalid Data File"), std::string::npos) << told;
+        EXPECT_NE(told.find(projectFile), std::string::npos) << "the file is named: " << told;
         EXPECT_TRUE(data::test::readBytes(projectFile) == before) << "written into";
     }
 }
