@@ -39,6 +39,14 @@ using namespace vx::ui;
 
 namespace {
 
+// The printable character a key typed, in the code page; 0 for none (a control character, or
+// text an input method gives in more than one).
+char typedCharacterOf(const QKeyEvent* event) {
+    const std::string text = fromQt(event->text());
+    const auto c = text.size() == 1 ? static_cast<unsigned char>(text[0]) : 0;
+    return c >= 0x20 && c != 0x7F ? static_cast<char>(c) : 0;
+}
+
 // Controls that show something and do nothing when clicked.
 bool takesNoClick(int type) {
     return type == CREATE_String || type == CREATE_SString || type == CREATE_Prompt ||
@@ -233,7 +241,7 @@ bool WindowView::handleKey(int control, QKeyEvent* event) {
     if (alerted(control, code)) {
         // Escape abandons what was typed into the control that has the focus.
         commitEdits(base == EscKey ? control : 0);
-        send(input::Key{id(), control, code});
+        send(input::Key{id(), control, code, typedCharacterOf(event)});
         return true;
     }
     const ControlSnapshot* c = control ? snapshotOf(control) : nullptr;
@@ -265,7 +273,7 @@ bool WindowView::handleKey(int control, QKeyEvent* event) {
     }
     if (c && truth(*c, PROP_Immediate)) {
         if (isEntryLike(c->type)) return takeImmediateKey(control, event);
-        send(input::Key{id(), control, code});
+        send(input::Key{id(), control, code, typedCharacterOf(event)});
     }
     return false;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <string_view>
 
 #include "platform/abc/locator.h"
 #include "platform/abc/relation_manager.h"
@@ -601,7 +602,7 @@ int BrowseClass::TakeEvent() {
                 ui::POST(ui::EVENT_Accepted, button);
             return Notify;
         }
-        if (locator && !locator->control() && locator->TakeKey(key)) {
+        if (locator && !locator->control() && locator->TakeKey(key, ui::KEYCHAR())) {
             Locate(*locator);
             return Notify;
         }
@@ -639,8 +640,13 @@ void BrowseClass::SetAlerts() {
                           ui::InsertKey,
                           ui::DeleteKey,
                           ui::CtrlKey | ui::EnterKey};
-    for (int c = '0'; c <= '9'; ++c) keys.push_back(c);
-    for (int c = 'A'; c <= 'Z'; ++c) keys.push_back(c);
+    // The keys that type a character for the locator, with and without Shift.
+    for (int shift : {0, int(ui::ShiftKey)}) {
+        for (int c = '0'; c <= '9'; ++c) keys.push_back(c | shift);
+        for (int c = 'A'; c <= 'Z'; ++c) keys.push_back(c | shift);
+        for (char sign : std::string_view(";=,-./`[\\]'"))
+            keys.push_back(ui::characterKey(sign) | shift);
+    }
     int slot = 1;
     for (int key : keys) {
         while (slot <= 255 && w.property(ListControl, ui::PROP_Alrt, slot).integer() != 0) ++slot;

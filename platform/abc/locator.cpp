@@ -16,29 +16,31 @@ void LocatorClass::Set(std::string_view text) {
     text_ = rtl::clipped(text);
 }
 
-char LocatorClass::characterOf(int keyCode) {
+char LocatorClass::characterOf(int keyCode, char character) const {
     if (keyCode & (ui::CtrlKey | ui::AltKey)) return 0;
-    int code = keyCode & 0xFF;
-    // Key codes carry letters as their upper-case virtual keys.
-    if ((code >= 'A' && code <= 'Z') || (code >= '0' && code <= '9') || code == ' ')
-        return static_cast<char>(code);
-    return 0;
+    // Key codes name keys (letters as upper-case virtual keys); the character says what the
+    // keyboard typed, capitals and signs included.
+    if (!character) character = ui::typedCharacter(keyCode);
+    if (static_cast<unsigned char>(character) < 0x20 || character == 0x7F) return 0;
+    return caseInsensitive_
+               ? static_cast<char>(rtl::upperChar(static_cast<unsigned char>(character)))
+               : character;
 }
 
-bool StepLocatorClass::TakeKey(int keyCode) {
-    char c = characterOf(keyCode);
+bool StepLocatorClass::TakeKey(int keyCode, char character) {
+    char c = characterOf(keyCode, character);
     if (!c) return false;
     text_.assign(1, c);
     return true;
 }
 
-bool IncrementalLocatorClass::TakeKey(int keyCode) {
+bool IncrementalLocatorClass::TakeKey(int keyCode, char character) {
     if (keyCode == ui::BSKey) {
         if (text_.empty()) return false;
         text_.pop_back();
         return true;
     }
-    char c = characterOf(keyCode);
+    char c = characterOf(keyCode, character);
     if (!c) return false;
     text_ += c;
     return true;

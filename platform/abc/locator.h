@@ -19,8 +19,9 @@ public:
     // `field`: the field of the browse's file (by number) that the rows are located by;
     // `control`: the entry that shows the text, 0 for none.
     virtual void Init(std::size_t field, int control = 0, bool caseInsensitive = true);
-    // A key typed on the list: true when the text changed.
-    virtual bool TakeKey(int keyCode) = 0;
+    // A key typed on the list, with the character it typed (0: the one its code types on the
+    // US keyboard): true when the text changed.
+    virtual bool TakeKey(int keyCode, char character = 0) = 0;
     // The text of the locator control.
     virtual void Set(std::string_view text);
     virtual void Reset() { text_.clear(); }
@@ -31,8 +32,9 @@ public:
     bool caseInsensitive() const { return caseInsensitive_; }
 
 protected:
-    // The character a key code types, 0 for none.
-    static char characterOf(int keyCode);
+    // The character a key adds to the text, 0 for none: as typed where the locator's key tells
+    // capitals apart, else upper-case.
+    char characterOf(int keyCode, char character) const;
     std::string text_;
 
 private:
@@ -43,12 +45,12 @@ private:
 
 class StepLocatorClass : public LocatorClass {
 public:
-    bool TakeKey(int keyCode) override;
+    bool TakeKey(int keyCode, char character = 0) override;
 };
 
 class IncrementalLocatorClass : public LocatorClass {
 public:
-    bool TakeKey(int keyCode) override;
+    bool TakeKey(int keyCode, char character = 0) override;
 };
 
 } // namespace vx::abc

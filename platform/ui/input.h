@@ -40,11 +40,13 @@ struct ChooseTab {
     int sheet = 0;
     int tab = 0;
 };
-// A key pressed while `control` had the focus.
+// A key pressed while `control` had the focus, and the character it typed in the code page
+// (0 for none): a key code names the key, not the letter's case or the sign a keyboard gives.
 struct Key {
     WindowId window = 0;
     int control = 0;
     int keyCode = 0;
+    char character = 0;
 };
 // A mouse button pressed on a list: where (row 1-based, 0 none; column 1-based, 0 none;
 // zone LISTZONE_...) and which button (keyCode: MouseLeft, MouseRight, MouseLeft2 for a

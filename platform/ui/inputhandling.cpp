@@ -28,8 +28,8 @@ std::size_t rowCount(const ControlModel& c) {
     return c.from ? c.from->rowCount() : c.shownRows.size();
 }
 
-void post(const WindowModel& w, int event, int control, int key = 0) {
-    Runtime::instance().post(w.thread, QueuedEvent{w.id, event, control, key});
+void post(const WindowModel& w, int event, int control, int key = 0, char character = 0) {
+    Runtime::instance().post(w.thread, QueuedEvent{w.id, event, control, key, character});
 }
 
 // Moves a list's highlight to `row`; true when it moved.
@@ -101,14 +101,14 @@ bool isTopOfThread(const WindowModel& w) {
     return !t || t->windows.empty() || t->windows.back() == &w;
 }
 
-void pressKey(WindowModel& w, int control, int keyCode, bool moveListHighlight) {
+void pressKey(WindowModel& w, int control, int keyCode, bool moveListHighlight, char character) {
     ControlModel* c = nullptr;
     if (control) {
         c = w.control(control);
         if (!c || !usable(w, *c)) return;
     }
     if (isAlerted(w, c, keyCode)) {
-        post(w, EVENT_AlertKey, control, keyCode);
+        post(w, EVENT_AlertKey, control, keyCode, character);
     } else if (c && c->get(PROP_Immediate).truth()) {
         post(w, EVENT_NewSelection, c->number, keyCode);
     } else if (c && keyCode == EnterKey && textIsPicture(c->type)) {
@@ -266,7 +266,7 @@ void Runtime::apply(const Input& in) {
                 sheet->properties[{PROP_Choice, 0}] = i.tab;
                 event(EVENT_NewSelection, sheet->number);
             } else if constexpr (std::is_same_v<T, input::Key>) {
-                pressKey(*w, i.control, i.keyCode, false);
+                pressKey(*w, i.control, i.keyCode, false, i.character);
             } else if constexpr (std::is_same_v<T, input::MousePress>) {
                 pressMouse(*w, i);
             } else if constexpr (std::is_same_v<T, input::Focus>) {

@@ -110,4 +110,17 @@ constexpr int characterKey(char c) {
     return 0;
 }
 
+// The printable character a key code types on the US keyboard, Caps Lock off: for input that
+// names only the key (a program's PRESSKEY, a test driver). 0 for a key that types none.
+constexpr char typedCharacter(int keyCode) {
+    if (keyCode & (CtrlKey | AltKey)) return 0;
+    const int base = keyCode & 0xFF;
+    if (base >= 'A' && base <= 'Z')
+        return static_cast<char>(keyCode & ShiftKey ? base : base - 'A' + 'a');
+    for (char c = ' '; c < 0x7F; ++c)
+        if (!(c >= 'a' && c <= 'z') && !(c >= 'A' && c <= 'Z') && characterKey(c) == keyCode)
+            return c;
+    return 0;
+}
+
 } // namespace vx::ui

@@ -8,6 +8,7 @@
 
 #include "platform/rtl/read_epoch.h"
 #include "platform/ui/events.h"
+#include "platform/ui/keycodes.h"
 #include "platform/ui/properties.h"
 #include "platform/ui/runtimestate.h"
 #include "platform/ui/windowmodel.h"
@@ -487,7 +488,10 @@ bool ACCEPT() {
             }
         }
         if (t.current.event != 0) {
-            if (t.current.keyCode != 0) t.keyCode = t.current.keyCode;
+            if (t.current.keyCode != 0) {
+                t.keyCode = t.current.keyCode;
+                t.keyChar = t.current.keyChar;
+            }
             return true;
         }
         refreshWindow(*w);
@@ -503,6 +507,9 @@ int FIELD() {
 }
 int KEYCODE() {
     return tlSelf ? tlSelf->keyCode : 0;
+}
+char KEYCHAR() {
+    return tlSelf ? tlSelf->keyChar : 0;
 }
 
 int FOCUS() {
@@ -550,13 +557,17 @@ bool closeOtherWindows() {
 }
 
 void SETKEYCODE(int keyCode) {
-    requireRunLock().keyCode = keyCode;
+    PlatformThread& t = requireRunLock();
+    t.keyCode = keyCode;
+    t.keyChar = typedCharacter(keyCode);
 }
 
 void PRESSKEY(int keyCode) {
     PlatformThread& t = requireRunLock();
     t.keyCode = keyCode;
-    if (WindowModel* w = currentWindow(t); w && w->open) pressKey(*w, w->focus, keyCode, true);
+    t.keyChar = typedCharacter(keyCode);
+    if (WindowModel* w = currentWindow(t); w && w->open)
+        pressKey(*w, w->focus, keyCode, true, t.keyChar);
 }
 
 WindowId applicationFrame() {

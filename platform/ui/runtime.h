@@ -73,6 +73,8 @@ bool ACCEPT();
 int EVENT();
 int FIELD();
 int KEYCODE();
+// KEYCHAR: the character the key of KEYCODE() typed, 0 for a key that types none.
+char KEYCHAR();
 // The control that has the focus in the current window.
 int FOCUS();
 // CYCLE: the run-time's default action for the current event is skipped (for a

@@ -34,6 +34,7 @@ struct QueuedEvent {
     int event = 0;
     int control = 0;
     int keyCode = 0;
+    char keyChar = 0;
 };
 
 enum class WaitKind { None, Start, Accept, Modal, Yield, Closing };
@@ -57,6 +58,7 @@ struct PlatformThread {
     bool cycled = false;
     bool breakLoop = false;
     int keyCode = 0;
+    char keyChar = 0;
 };
 
 class Runtime {

@@ -376,7 +376,7 @@ void TestDriver::chooseTab(WindowId window, int sheet, int tab) {
 
 void TestDriver::key(WindowId window, int control, int keyCode) {
     if (reachable(window, control, "press a key"))
-        sendAndSettle(input::Key{window, control, keyCode});
+        sendAndSettle(input::Key{window, control, keyCode, typedCharacter(keyCode)});
 }
 
 void TestDriver::editKey(WindowId window, int control, int keyCode) {

@@ -99,7 +99,8 @@ bool isAlerted(const WindowModel& window, const ControlModel* control, int keyCo
 // new-selection or accepted event the run-time raises for it. With `moveListHighlight` a
 // list's navigation keys (Up, Down, PgUp, PgDn, Home, End) move its highlight here: a key
 // the program presses itself (PRESSKEY); a display moves the highlight and reports the row.
-void pressKey(WindowModel& window, int control, int keyCode, bool moveListHighlight);
+void pressKey(WindowModel& window, int control, int keyCode, bool moveListHighlight,
+              char character);
 // A mouse press on a list: where it fell, the highlight and current column, and the
 // new-selection, pre-alert-key/alert-key or accepted events.
 void pressMouse(WindowModel& window, const input::MousePress& press);

@@ -154,13 +154,13 @@ TEST_F(EnvironmentTest, CreateFileOnAFullDiskSaysWhyAndWhichFile) {
     {
         // No file of the program may grow past a few bytes while the file is written.
         signal(SIGXFSZ, SIG_IGN);
-        rlimit saved{};
-        getrlimit(RLIMIT_FSIZE, &saved);
-        rlimit full = saved;
+        rlimit before{};
+        getrlimit(RLIMIT_FSIZE, &before);
+        rlimit full = before;
         full.rlim_cur = 16;
         setrlimit(RLIMIT_FSIZE, &full);
         runProcess();
-        setrlimit(RLIMIT_FSIZE, &saved);
+        setrlimit(RLIMIT_FSIZE, &before);
     }
     ASSERT_EQ(driver.messages().size(), 1u);
     const std::string said = driver.messages().back().text;

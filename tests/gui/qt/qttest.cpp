@@ -21,6 +21,7 @@
 #include <memory>
 
 #include "gui/qt/framewindow.h"
+#include "platform/ui/keycodes.h"
 #include "platform/ui/runtimestate.h"
 
 // The window system's wheel input, as a platform plug-in hands it to Qt (its header is not
@@ -251,10 +252,15 @@ bool systemType(const QString& text) {
         QWindow* window = focusWindow();
         if (!window) return false;
         // Printable ASCII carries its key code as a keyboard gives it (Qt's codes are the
-        // upper-case characters); anything else its text alone, as an input method would.
-        int code = c.unicode() >= 0x20 && c.unicode() < 0x7f ? c.toUpper().unicode() : 0;
-        qt_handleKeyEvent(window, QEvent::KeyPress, code, {}, QString(c));
-        qt_handleKeyEvent(window, QEvent::KeyRelease, code, {}, QString(c));
+        // upper-case characters), with Shift for a capital or a shifted sign of the US
+        // keyboard; anything else its text alone, as an input method would.
+        const bool ascii = c.unicode() >= 0x20 && c.unicode() < 0x7f;
+        const int code = ascii ? c.toUpper().unicode() : 0;
+        Qt::KeyboardModifiers modifiers;
+        if (ascii && (c.isUpper() || (ui::characterKey(char(c.unicode())) & ui::ShiftKey)))
+            modifiers = Qt::ShiftModifier;
+        qt_handleKeyEvent(window, QEvent::KeyPress, code, modifiers, QString(c));
+        qt_handleKeyEvent(window, QEvent::KeyRelease, code, modifiers, QString(c));
         QCoreApplication::processEvents();
     }
     return true;
