@@ -5,6 +5,7 @@
 // where a result needs one (&, UPPER, SUB, ...). A view filter runs this per record.
 #include "platform/rtl/expression.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -204,9 +205,9 @@ private:
     Val concat(const Term& t) const {
         Val out = eval(t.args[0]);
         std::string& s = out.owned();
-        for (std::size_t i = 1; i < t.args.size(); ++i) {
+        for (std::size_t i = 1; i < t.args.size() && s.size() < kExpressionTextLimit; ++i) {
             Val part = eval(t.args[i]);
-            s.append(part.asText());
+            s.append(part.asText().substr(0, kExpressionTextLimit - s.size()));
         }
         return out;
     }
@@ -231,8 +232,11 @@ private:
             return Val::ofNumber(static_cast<double>(a.asText().size()));
         case Function::NUMERIC:
             return flag(a.isNumber() || NUMERIC(a.text()));
-        case Function::LEFT:
-            return Val::ofText(LEFT(a.asText(), t.args.size() > 1 ? toInt(num(t, 1)) : -1));
+        case Function::LEFT: {
+            int length = t.args.size() > 1 ? toInt(num(t, 1)) : -1;
+            length = std::min(length, static_cast<int>(kExpressionTextLimit));
+            return Val::ofText(LEFT(a.asText(), length));
+        }
         case Function::SUB:
             return Val::ofText(SUB(a.asText(), toInt(num(t, 1)), toInt(num(t, 2))));
         case Function::INSTRING: {

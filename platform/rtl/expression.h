@@ -61,6 +61,10 @@ private:
     int error_ = 0;
 };
 
+// The longest text an expression makes: LEFT pads and & joins no further, so that no
+// expression (a list filter is the user's own text) can take the machine's memory.
+inline constexpr std::size_t kExpressionTextLimit = std::size_t{1} << 20;
+
 // EVALUATE(text): compile and evaluate once. ERRORCODE is 0 after success.
 Value EVALUATE(std::string_view text);
 

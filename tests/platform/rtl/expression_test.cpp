@@ -342,6 +342,14 @@ TEST_F(ExpressionTest, DeepNestingIsRefusedWithoutCrashing) {
     EXPECT_EQ(EVALUATE(std::string(50, '(') + "2" + std::string(50, ')')).text(), "2");
 }
 
+TEST_F(ExpressionTest, TextsStopAtTheirLimitSoNoExpressionExhaustsMemory) {
+    const auto limit = std::to_string(kExpressionTextLimit);
+    EXPECT_EQ(EVALUATE("LEN(LEFT('a', 2000000000))").text(), limit);
+    EXPECT_EQ(EVALUATE("LEN(LEFT('a', 800000) & LEFT('b', 800000) & 'c')").text(), limit);
+    EXPECT_EQ(EVALUATE("SUB(LEFT('a', 800000) & 'bc', 800001, 2)").text(), "bc");
+    EXPECT_EQ(ERRORCODE(), 0);
+}
+
 TEST_F(ExpressionTest, BindUnbindPushPop) {
     String<10> first("one"), second("two");
     BIND("Loc:Value", first);
