@@ -1,4 +1,5 @@
-// Resource module "vxta008": the About window.
+// Resource module "vxta008": the About window. It carries the program's name as its title:
+// an empty one would show the window system's stand-in, the file name "vxta".
 #include "platform/ui/resource.h"
 #include "resources/vxta/vxta_resources.h"
 
@@ -10,7 +11,7 @@ void registerVxta008() {
     vx::ui::registerResources(
         "vxta008",
         {
-            window("About", "")
+            window("About", "QZ Translation Assistant")
                 .center()
                 .modal()
                 .at(0, 0, 180, 90)

@@ -12,6 +12,8 @@ TEST_F(AboutOnQt, AboutStaysInTheMiddleOfTheFrameAsTheFrameIsSized) {
     start([] { ui::runProgram(vxta::vxtaProgram()); });
     WindowView* about = window("About");
     ASSERT_NE(about, nullptr);
+    EXPECT_EQ(about->topWidget()->windowTitle(), QStringLiteral("QZ Translation Assistant"))
+        << "not the window system's stand-in, the program's file name";
     WindowView* frame = window("P1$APPFRAME");
     ASSERT_NE(frame, nullptr);
     auto expectCentred = [&](const char* when) {
