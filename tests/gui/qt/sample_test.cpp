@@ -182,6 +182,7 @@ TEST_F(SampleTest, EscapeCancelsTheFormAndTheToolbarOpensAnotherBrowse) {
     settle();
     EXPECT_EQ(display.findWindow("Change Item"), nullptr);
     EXPECT_EQ(cell(0, 0), QStringLiteral("Apples"));
+    EXPECT_EQ(frame->frame()->statusText(1), QString()) << "a cancelled form counts no change";
 
     QToolBar* tools = frame->frame()->toolBar();
     ASSERT_EQ(tools->actions().size(), 1);

@@ -50,24 +50,28 @@ bool editKeyPressed(Window& w, std::string_view procedure) {
     return true;
 }
 
-void form(Item& item) {
+// True when the form was completed with OK.
+bool form(Item& item) {
     Window w = loadWindow("uisample", "P1$FORM");
     Item edited = item;
     w.USE(w.feq("?NAME"), USE(edited.name));
     w.USE(w.feq("?QTY"), USE(edited.quantity));
     open(w, "ChangeItem");
+    bool completed = false;
     while (ACCEPT()) {
         if (editKeyPressed(w, "ChangeItem")) continue;
         if (EVENT() != EVENT_Accepted) continue;
         if (FIELD() == w.feq("?OK")) {
             w.UPDATE();
             item = edited;
+            completed = true;
             BREAK();
         } else if (FIELD() == w.feq("?CANCEL")) {
             BREAK();
         }
     }
     close(w, "ChangeItem");
+    return completed;
 }
 
 void browse() {
@@ -88,10 +92,11 @@ void browse() {
         case EVENT_Accepted:
             if (FIELD() == w.feq("?CHANGE") && selected() > 0) {
                 d.items.GET(selected());
-                form(d.items.buffer);
-                d.items.PUT();
-                ++d.changes;
-                POST(EVENT_Accepted, kStatisticsItem, 1);
+                if (form(d.items.buffer)) {
+                    d.items.PUT();
+                    ++d.changes;
+                    POST(EVENT_Accepted, kStatisticsItem, 1);
+                }
             } else if (FIELD() == w.feq("?DELETE") && selected() > 0) {
                 d.items.GET(selected());
                 int answer =
