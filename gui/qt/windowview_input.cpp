@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
@@ -403,6 +404,8 @@ bool WindowView::eventFilter(QObject* watched, QEvent* event) {
             reportShownRows(control, Shown::Resized);
         return false;
     case QEvent::KeyPress:
+        // An open menu takes its own keys: Return chooses its item, Escape closes it.
+        if (qobject_cast<QMenu*>(watched)) return false;
         return handleKey(control, static_cast<QKeyEvent*>(event));
     case QEvent::ShortcutOverride: {
         // Enter and Escape belong to the window's own keys, not to a widget's shortcut.
