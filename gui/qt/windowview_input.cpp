@@ -248,7 +248,14 @@ bool WindowView::handleKey(int control, QKeyEvent* event) {
     const ControlSnapshot* c = control ? snapshotOf(control) : nullptr;
     if (c && c->type == CREATE_List && moveToListEnd(control, event)) return true;
     if (base == EnterKey && plain && (!c || c->type != CREATE_Text)) {
-        if (c && c->type == CREATE_Button) return false; // the button presses itself
+        // A button with the focus is pressed by Enter, as by Space: Qt's push button takes
+        // Enter only as a dialog's default.
+        if (c && c->type == CREATE_Button) {
+            if (auto* button = qobject_cast<QAbstractButton*>(widget(control));
+                button && button->isEnabled())
+                button->click();
+            return true;
+        }
         commitEdits();
         if (int button = defaultButton()) {
             accept(button);

@@ -197,6 +197,29 @@ TEST_F(SampleTest, EscapeCancelsTheFormAndTheToolbarOpensAnotherBrowse) {
     EXPECT_TRUE(display.windows().empty());
 }
 
+// The browse's Change button taken with Tab from the list and pressed with Return or Space, as
+// a keyboard user does; the name typed straight on replaces the one the form proposes.
+TEST_F(SampleTest, AButtonWithTheFocusIsPressedByReturnOrSpaceAndTheFormTakesWhatIsTyped) {
+    openBrowse();
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+        SCOPED_TRACE(key == Qt::Key_Return ? "Return" : "Space");
+        clickRow(1);
+        ASSERT_TRUE(test::systemKey(Qt::Key_Tab));
+        settle();
+        ASSERT_TRUE(widget(browseView, "?CHANGE")->hasFocus());
+        ASSERT_TRUE(test::systemKey(key));
+        test::systemType(QStringLiteral("Birnen"));
+        settle();
+        WindowView* form = display.findWindow("Change Item");
+        ASSERT_NE(form, nullptr) << "the button was pressed";
+        auto* name = qobject_cast<QLineEdit*>(widget(form, "?NAME"));
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->text(), QStringLiteral("Birnen"));
+        click(form, "?CANCEL");
+        ASSERT_EQ(display.findWindow("Change Item"), nullptr);
+    }
+}
+
 TEST_F(SampleTest, TheCloseBoxOfABrowseAsksTheProgram) {
     openBrowse();
     QMdiSubWindow* sub = frame->frame()->mdiArea()->subWindowList()[0];
