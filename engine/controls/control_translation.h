@@ -181,6 +181,9 @@ private:
     LangEntry* findLang(ProcEntry& proc, std::string_view language);
     // A list format with the current overrides applied and the rest translated.
     std::string translatedFormat(LONG control, std::string_view format);
+    // GETPROPERTY for a picture: in the source language the control file holds the design's
+    // own pictures as defaults, which are no translation of them.
+    bool pictureOverride(LONG control, LONG property, LONG index);
     void addColumnDefaults(ui::Window& window, LONG control, LONG type);
 
     ProcEntry* proc_ = nullptr;

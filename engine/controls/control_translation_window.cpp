@@ -126,7 +126,7 @@ void VXCTLCT::TRANSLATEPROPERTY(ui::Window& window, LONG control, LONG property)
     const auto type = static_cast<LONG>(window.property(control, ui::PROP_Type).integer());
     if (property == ui::PROP_Text && showsPicture(type)) {
         // The control file's picture first; else the locale's, a string picture kept.
-        if (GETPROPERTY(control, property, 0))
+        if (pictureOverride(control, property, 0))
             return setIfChanged(window, control, property, value, CURRENTVALUE);
         std::string picture = entryPicture(value);
         if (isStringPicture(picture)) return;
@@ -177,7 +177,7 @@ std::string VXCTLCT::translatedFormat(LONG control, std::string_view original) {
                 set(ui::PROPLIST_GroupHeader, i, TRANSLATEHEADER(g.header));
             groupDone[*c.group] = true;
         }
-        if (GETPROPERTY(control, ui::PROPLIST_Picture, field))
+        if (pictureOverride(control, ui::PROPLIST_Picture, field))
             set(ui::PROPLIST_Picture, i, CURRENTVALUE);
         else if (!c.picture.empty() && !isStringPicture(c.picture))
             set(ui::PROPLIST_Picture, i, TRANSLATEFMTPICTURE(c.picture));
@@ -185,6 +185,17 @@ std::string VXCTLCT::translatedFormat(LONG control, std::string_view original) {
             set(ui::PROPLIST_Width, i, CURRENTVALUE);
     }
     return format;
+}
+
+bool VXCTLCT::pictureOverride(LONG control, LONG property, LONG index) {
+    if (!GETPROPERTY(control, property, index)) return false;
+    if (!lang_ || languageCode(lang_->LANGUAGE) != languageCode(SOURCELANGUAGE)) return true;
+    // Written when the window first opened (SAVEDEFAULTS), the default would otherwise keep
+    // the locale's picture from every later opening.
+    return std::none_of(proc_->DEFAULTQ.begin(), proc_->DEFAULTQ.end(), [&](const DefaultEntry& d) {
+        return d.FEQ == control && d.PROPERTY == property && d.INDEX == index &&
+               rtl::clipped(d.SOURCE) == rtl::clipped(CURRENTVALUE);
+    });
 }
 
 } // namespace vx::engine

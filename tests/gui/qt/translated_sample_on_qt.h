@@ -36,8 +36,9 @@ protected:
         std::filesystem::remove_all(folder_, ec);
     }
 
-    // Deutsch chosen in the locale chooser with a double click: the frame, in German.
-    WindowView* chooseGerman() {
+    // The language of row `row` chosen in the locale chooser with a double click: the frame,
+    // found by its title in that language.
+    WindowView* choose(int row, std::string_view frameTitle) {
         WindowView* chooser = window("VXINITPICCT");
         auto* languages = chooser ? qobject_cast<QTableView*>(widget(chooser, "?List")) : nullptr;
         if (!languages) {
@@ -45,10 +46,11 @@ protected:
             return nullptr;
         }
         systemDoubleClick(languages->viewport(),
-                          languages->visualRect(languages->model()->index(1, 0)).center());
+                          languages->visualRect(languages->model()->index(row, 0)).center());
         settle();
-        return window("Beispielprogramm");
+        return window(frameTitle);
     }
+    WindowView* chooseGerman() { return choose(1, "Beispielprogramm"); }
 
 private:
     std::filesystem::path folder_;

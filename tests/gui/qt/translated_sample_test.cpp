@@ -120,6 +120,30 @@ TEST_F(TranslatedSampleTest, AStatusTextSetLaterIsTranslatedWithTheCountAfterIt)
     EXPECT_EQ(frame->frame()->statusText(1), QStringLiteral("\u00c4nderungen: 0"));
 }
 
+// English, the language the program is written in: the control file then holds the design's
+// own values as the source language's defaults, written when a window first opens. They are
+// no translation of the window's pictures, so a browse shows its dates in the locale's form
+// when it opens again as when it first opened.
+TEST_F(TranslatedSampleTest, InTheSourceLanguageAWindowShowsItsPicturesAlikeEveryTimeItOpens) {
+    WindowView* frame = choose(0, "Sample Frame");
+    ASSERT_NE(frame, nullptr);
+    QAction* browseItems = test::frameMenuItem(frame, QStringLiteral("&Browse"));
+    ASSERT_NE(browseItems, nullptr);
+    QStringList delivered;
+    for (int time = 0; time < 2; ++time) {
+        browseItems->trigger();
+        settle();
+        WindowView* browse = window("BrowseItems");
+        ASSERT_NE(browse, nullptr);
+        auto* list = qobject_cast<QTableView*>(widget(browse, "?LIST"));
+        ASSERT_NE(list, nullptr);
+        delivered << list->model()->data(list->model()->index(0, 3)).toString();
+        click(browse, "?CLOSE");
+        ASSERT_EQ(display.findWindow("BrowseItems"), nullptr);
+    }
+    EXPECT_EQ(delivered, (QStringList{"3/14/2024", "3/14/2024"})) << "the en-US short date";
+}
+
 // The editor as the user drives it with the keyboard and the mouse: Down in an in-place edit
 // takes the value and edits the row below at once; Escape with a change asks first.
 TEST_F(TranslatedSampleTest, TheEditorTakesKeysAsTheUserGivesThem) {
