@@ -24,14 +24,15 @@ if command -v ccache >/dev/null; then
     export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 fi
 
-# The optimised builds here keep line tables only (-g1): enough for every backtrace and
-# sanitizer report, and about a quarter less compile time than full debug information, which
-# counts on a two-core machine. A build by hand keeps the full -g.
+# The builds here keep line tables only (-g1), the unoptimised sanitizer build too: enough
+# for every backtrace and sanitizer report, and about a quarter less compile time than full
+# debug information, which counts on a two-core machine. A build by hand keeps the full -g.
 configure() { # dir, extra cmake arguments...
     local dir=$1; shift
     cmake -S . -B "$dir" -G Ninja -DCMAKE_EXPORT_COMPILE_COMMANDS=ON \
         -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
-        -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" "$@" >/dev/null
+        -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
+        -DCMAKE_C_FLAGS_DEBUG="-g1" -DCMAKE_CXX_FLAGS_DEBUG="-g1" "$@" >/dev/null
 }
 
 phase build
