@@ -50,15 +50,7 @@ protected:
         switch (GetParam().browse) {
         case BrowseKind::LanguageFile:
             writeLanguageFile(languageFile, entries);
-            start([this] {
-                ui::START(
-                    [this] {
-                        PROJECTS().rec.PROJECT = "Long";
-                        PROJECTS().rec.RESOURCEFILENAME = languageFile;
-                        vxsmb::BrowseLTF();
-                    },
-                    25000);
-            });
+            startLanguageFileBrowse("Long", languageFile);
             break;
         case BrowseKind::Projects: {
             std::vector<std::pair<std::string, std::string>> projects;

@@ -8,8 +8,6 @@
 #include <string>
 
 #include "platform/data/statements.h"
-#include "platform/ui/runtime.h"
-#include "procedures/browse/vxsmb.h"
 #include "qttest.h"
 #include "source_manager_on_qt.h"
 #include "suitedata/vxsmf.h"
@@ -48,15 +46,7 @@ protected:
         }
         data::FLUSH(f);
         data::CLOSE(f);
-        start([this] {
-            ui::START(
-                [this] {
-                    PROJECTS().rec.PROJECT = "Words";
-                    PROJECTS().rec.RESOURCEFILENAME = languageFile_;
-                    vxsmb::BrowseLTF();
-                },
-                25000);
-        });
+        startLanguageFileBrowse("Words", languageFile_);
         WindowView* browse = window("BrowseLTF");
         if (!browse) return nullptr;
         auto* list = qobject_cast<QTableView*>(widget(browse, "?BROWSE:1"));

@@ -14,8 +14,6 @@
 #include "platform/rtl/folders.h"
 #include "platform/rtl/ini.h"
 #include "platform/ui/resource.h"
-#include "platform/ui/runtime.h"
-#include "procedures/browse/vxsmb.h"
 #include "procedures/utility/vxsmu.h"
 #include "qttest.h"
 #include "source_manager_on_qt.h"
@@ -70,15 +68,7 @@ protected:
 };
 
 TEST_F(LanguageFileScreenshotTest, BrowseFormAndPictureSettings) {
-    start([this] {
-        ui::START(
-            [this] {
-                PROJECTS().rec.PROJECT = "Invoices";
-                PROJECTS().rec.RESOURCEFILENAME = languageFile;
-                vxsmb::BrowseLTF();
-            },
-            25000);
-    });
+    startLanguageFileBrowse("Invoices", languageFile);
     WindowView* browse = window("BrowseLTF");
     ASSERT_NE(browse, nullptr);
     browse->topWidget()->resize(900, 480);

@@ -10,8 +10,6 @@
 #include <string>
 
 #include "platform/data/statements.h"
-#include "platform/ui/runtime.h"
-#include "procedures/browse/vxsmb.h"
 #include "qttest.h"
 #include "source_manager_on_qt.h"
 #include "suitedata/vxsmf.h"
@@ -62,15 +60,7 @@ protected:
         fs::current_path(root / "work");
         languageFile_ = (root / "work" / "long.ltf").string();
         fs::copy_file(master(), languageFile_);
-        start([this] {
-            ui::START(
-                [this] {
-                    PROJECTS().rec.PROJECT = "Long";
-                    PROJECTS().rec.RESOURCEFILENAME = languageFile_;
-                    vxsmb::BrowseLTF();
-                },
-                25000);
-        });
+        startLanguageFileBrowse("Long", languageFile_);
         browse_ = window("BrowseLTF");
         if (!browse_) return nullptr;
         browse_->topWidget()->resize(size);

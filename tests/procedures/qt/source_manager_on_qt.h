@@ -14,7 +14,10 @@
 #include "gui/qt/framewindow.h"
 #include "platform/rtl/folders.h"
 #include "platform/ui/resource.h"
+#include "platform/ui/runtime.h"
+#include "procedures/browse/vxsmb.h"
 #include "qttest.h"
+#include "suitedata/vxsmf.h"
 
 namespace vx::qt::test {
 
@@ -45,6 +48,19 @@ protected:
         ASSERT_NE(button, nullptr) << equate;
         QTest::mouseClick(button, Qt::LeftButton);
         settle();
+    }
+    // The language-file browse of project `project` over `languageFile`, started on a thread
+    // of its own as the project browse starts it.
+    void startLanguageFileBrowse(std::string project, std::string languageFile) {
+        start([project, languageFile] {
+            ui::START(
+                [project, languageFile] {
+                    vxsmf::PROJECTS().rec.PROJECT = project;
+                    vxsmf::PROJECTS().rec.RESOURCEFILENAME = languageFile;
+                    vxsmb::BrowseLTF();
+                },
+                25000);
+        });
     }
     // The item `text` of the frame's menu `menu`.
     static QAction* menuItem(WindowView* frame, const QString& menu, const QString& text) {
